@@ -1,0 +1,7 @@
+#include "shell/machines.h"
+
+namespace zelvaro {
+
+void PlayBlackjack(Console&, Session&, const AdviceTables&) {}
+
+}  // namespace zelvaro

@@ -1,0 +1,89 @@
+// The Blackjack Strategy chart: fixed text, one row per player hand, the
+// dealer's up-card 2 to 10 and A across.
+#include <string_view>
+
+#include "shell/machines.h"
+
+namespace zelvaro {
+namespace {
+
+struct ChartRow {
+  int labelColumn;
+  std::string_view label;
+  std::string_view letters;  // up-card 2, 3, ..., 10, A
+};
+
+// Screen rows 3 to 23.
+constexpr ChartRow kChart[] = {
+    {5, "  8", "HHHDDHHHHH"},      {5, "  9", "DDDDDHHHHH"},
+    {5, " 10", "DDDDDDDDHH"},      {5, " 11", "DDDDDDDDDD"},
+    {5, " 12", "HHSSSHHHHH"},      {4, " 13-16", "SSSSSHHHHH"},
+    {5, " 17", "SSSSSSSSSS"},      {3, " A,2-A,5", "HHDDDHHHHH"},
+    {5, " A,6", "DDDDDHHHHH"},     {5, " A,7", "SDDDDSSHHS"},
+    {5, " A,8", "SSSSDSSSSS"},     {5, " A,9", "SSSSSSSSSS"},
+    {5, " A,A", "PPPPPPPPPP"},     {5, " 2,2", "HPPPPPHHHH"},
+    {5, " 3,3", "HHPPPPHHHH"},     {5, " 4,4", "HHHDDHHHHH"},
+    {5, " 6,6", "PPPPPHHHHH"},     {5, " 7,7", "PPPPPPHHSH"},
+    {5, " 8,8", "PPPPPPPPPP"},     {5, " 9,9", "PPPPPSPPSS"},
+    {5, "10,10", "SSSSSSSSSS"},
+};
+
+struct Letter {
+  char letter;
+  std::uint8_t attribute;
+  int legendRow;
+  std::string_view english;
+  std::string_view spanish;
+};
+
+constexpr Letter kLetters[] = {
+    {'H', 0x1c, 3, "         H = HIT", "          H = PEGAR"},
+    {'S', 0x1b, 9, "         S = STAND", "          S = PARAR"},
+    {'D', 0x1a, 6, "         D = DOUBLE DOWN", "          D = DOBLE JUDADA"},
+    {'P', 0x1e, 12, "         P = SPLIT PAIR", "          P = PAR DIVIDIO"},
+};
+
+const Letter& LetterOf(char c) {
+  for (const Letter& l : kLetters) {
+    if (l.letter == c) return l;
+  }
+  return kLetters[0];
+}
+
+void DrawChartRow(Console& con, const Session& session, int row, const ChartRow& chart) {
+  con.SetAttribute(0x1f);
+  con.SetCursor(row, chart.labelColumn);
+  con.PrintText(chart.label);
+  con.PrintText(std::string(17 - chart.labelColumn - chart.label.size(), ' '));
+  for (std::size_t i = 0; i < chart.letters.size(); ++i) {
+    con.SetAttribute(LetterOf(chart.letters[i]).attribute);
+    con.PrintText(std::string(1, chart.letters[i]));
+    if (i + 1 < chart.letters.size()) con.PrintText("   ");
+  }
+  for (const Letter& l : kLetters) {
+    if (l.legendRow != row) continue;
+    con.SetAttribute(l.attribute);
+    con.PrintText(Say(session, l.english, l.spanish));
+  }
+}
+
+}  // namespace
+
+void ShowStrategyChart(Console& con, const Session& session) {
+  con.SetAttribute(0x1f);
+  con.ClearScreen();
+  con.SetCursor(1, 5);
+  con.PrintText(Say<std::string_view>(session, "YOUR                   DEALER'S UP-CARD",
+                                      " LA                    DEALER'S UP-CARD"));
+  con.SetCursor(2, 5);
+  con.PrintText(Say<std::string_view>(session, "HAND        2   3   4   5   6   7   8   9  10   A",
+                                      "MANO        2   3   4   5   6   7   8   9  10   A"));
+  int row = 3;
+  for (const ChartRow& chart : kChart) DrawChartRow(con, session, row++, chart);
+  con.SetAttribute(0x1f);
+  con.PrintCentred(25, 40, Say<std::string_view>(session, "Press any key to return",
+                                                 "Use cualquier tecla para continuar"));
+  con.WaitAnyKey();
+}
+
+}  // namespace zelvaro

@@ -1,0 +1,7 @@
+#include "shell/machines.h"
+
+namespace zelvaro {
+
+void PlayKeno(Console&, Session&, const KenoPayTable&) {}
+
+}  // namespace zelvaro

@@ -1,0 +1,7 @@
+#include "shell/machines.h"
+
+namespace zelvaro {
+
+void PlayPoker(Console&, Session&) {}
+
+}  // namespace zelvaro

@@ -1,0 +1,112 @@
+#include "shell/main_menu.h"
+
+#include "shell/data_list.h"
+
+namespace zelvaro {
+
+GameTables StartUp(Console& con, Session& session) {
+  con.ShowCursor(false);
+  session.monochromeDisplay = con.DisplayIsMonochrome();
+  con.SetNumLock(true);
+  con.SetAttribute(0x9e);
+  con.SetBorder(1);
+  con.ClearScreen();
+  con.PrintCentred(10, 40, "Loading....Please Wait");
+  con.NewLine();
+  con.Present();
+  DataList data = DataList::BuiltIn();
+  GameTables tables;
+  tables.keno = LoadKenoPayTable(data);
+  tables.advice = LoadAdviceTables(data);
+  con.SetCursor(10, 1);
+  con.ClearToEndOfLine();
+  return tables;
+}
+
+void DrawMainMenu(Console& con) {
+  struct Line {
+    int row;
+    int column;  // 0: centred on column 40
+    std::uint8_t attribute;
+    const char* text;
+  };
+  static constexpr Line kLines[] = {
+      {3, 13, 0x1f, "The following games are all very close approximations of"},
+      {4, 13, 0x1f, "The Video Poker, Blackjack and Keno machines as found on"},
+      {5, 13, 0x1f, "the Strip and Downtown Las Vegas. We hope you enjoy them"},
+      {6, 13, 0x1f, "and that your luck is improved by practicing with them."},
+      {9, 0, 0x1f, "English                        Espanol"},
+      {10, 0, 0x1f, "Ingles                         Spanish"},
+      {12, 0, 0x1e, "[F1]       Video Poker        [F5]"},
+      {14, 0, 0x1b, "[F2]       Video Keno         [F6]"},
+      {16, 0, 0x1d, "[F3]     Video Blackjack      [F7]"},
+      {18, 0, 0x1a, "[F4]    Blackjack Strategy    [F8]"},
+      {20, 0, 0x1f, "[F9] Exit"},
+      {22, 0, 0x1f, "All numeric entries may be made from the keypad"},
+  };
+  con.SetAttribute(0x1d);
+  con.PrintCentred(1, 40, "Zelvaro");
+  con.NewLine();
+  for (const Line& line : kLines) {
+    con.SetAttribute(line.attribute);
+    if (line.column == 0) {
+      con.PrintCentred(line.row, 40, line.text);
+    } else {
+      con.SetCursor(line.row, line.column);
+      con.PrintText(line.text);
+    }
+  }
+  con.SetAttribute(0x1a);
+  con.PrintCentred(25, 40, std::string("Version ") + kVersionText);
+}
+
+void MainMenuLoop(Console& con, Session& session, const GameTables& tables) {
+  for (;;) {
+    session.language = kEnglish;
+    DrawMainMenu(con);
+    int choice = 0;
+    while (choice == 0) {
+      con.SetAttribute(0x1f);
+      con.SetCursor(11, 60);
+      Key key = con.WaitKey();
+      if (key.empty()) continue;
+      int last = static_cast<unsigned char>(key.back());
+      if (last == kEsc) ExitProgram(con);
+      if (last - 58 >= 1 && last - 58 <= 9) choice = last - 58;
+    }
+    if (choice == 9) ExitProgram(con);
+    if (choice > 4) session.language = kSpanish;
+    switch ((choice - 1) % 4) {
+      case 0: PlayPoker(con, session); break;
+      case 1: PlayKeno(con, session, tables.keno); break;
+      case 2: PlayBlackjack(con, session, tables.advice); break;
+      case 3: ShowStrategyChart(con, session); break;
+    }
+    con.ClearScreen();
+  }
+}
+
+void ExitProgram(Console& con) {
+  con.SetNumLock(false);
+  con.SetAttribute(0x07);
+  con.SetBorder(0);
+  con.ShowCursor(true);
+  con.ClearScreen();
+  con.CloseFiles();
+  con.Present();
+  throw ProgramEnd{0};
+}
+
+int RunZelvaro(Ports ports) {
+  Console con(ports);
+  Session session;
+  try {
+    GameTables tables = StartUp(con, session);
+    MainMenuLoop(con, session, tables);
+  } catch (const ProgramEnd& end) {
+    con.Present();
+    return end.status;
+  }
+}
+
+}  // namespace zelvaro

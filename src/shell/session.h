@@ -1,0 +1,44 @@
+#pragma once
+// The values that live for the whole run and that every machine shares.
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace zelvaro {
+
+enum Language : int { kEnglish = 0, kSpanish = 1 };
+
+// Where a machine's credits dialogues write: the three-row, 50-column message
+// area and the centre of the value in its credits box.
+struct CreditsSettings {
+  int messageRow = 0;
+  int messageColumn = 0;
+  int creditsRow = 0;
+  int creditsColumn = 0;
+  std::string extension;
+};
+
+struct Session {
+  int language = kEnglish;
+  bool monochromeDisplay = false;
+  std::int32_t credits = 0;
+  std::string creditsText;  // the balance as last shown, what a store writes
+  CreditsSettings creditsSettings;
+};
+
+// The English or Spanish form of a text, by the session's language.
+template <typename T>
+const T& Say(const Session& s, const T& english, const T& spanish) {
+  return s.language == kSpanish ? spanish : english;
+}
+
+// A balance moves by bets and pays; at the ends of the 32-bit range it stays
+// there instead of wrapping round.
+inline std::int32_t AddCredits(std::int32_t credits, std::int64_t change) {
+  std::int64_t sum = std::int64_t{credits} + change;
+  if (sum > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+  if (sum < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(sum);
+}
+
+}  // namespace zelvaro

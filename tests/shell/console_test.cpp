@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include "shell/cp437.h"
+#include "shell/text_fields.h"
+#include "support/test_rig.h"
+
+namespace zelvaro {
+namespace {
+
+using testing::TestRig;
+
+TEST(TextFields, NumberText) {
+  struct Case { std::int64_t n; const char* text; };
+  for (Case c : {Case{100, " 100"}, {-5, "-5"}, {0, " 0"}, {-2147483648LL, "-2147483648"}, {50000, " 50000"}}) {
+    EXPECT_EQ(NumberText(c.n), c.text) << c.n;
+  }
+}
+
+TEST(TextFields, ValueOf) {
+  struct Case { const char* text; std::int32_t value; };
+  for (Case c : {Case{"250", 250}, {" 250", 250}, {"-15", -15}, {"  +7x", 7}, {"3.9", 3}, {"-3.9", -3},
+                 {"abc", 0}, {"", 0}, {"-", 0}, {".5", 0}, {"1 2", 1}, {"99999999999", 2147483647},
+                 {"-99999999999", -2147483647 - 1}, {"2147483648", 2147483647}, {"\x1a", 0}}) {
+    EXPECT_EQ(ValueOf(c.text), c.value) << c.text;
+  }
+}
+
+TEST(TextFields, FirstField) {
+  struct Case { const char* line; const char* field; };
+  for (Case c : {Case{"bob", "bob"}, {"  bob  ", "bob  "}, {"bob,smith", "bob"}, {"\"a,b\"c,d", "a,b"},
+                 {"\"open", "open"}, {"", ""}, {",x", ""}}) {
+    EXPECT_EQ(FirstField(c.line), c.field) << c.line;
+  }
+}
+
+TEST(TextFields, UpperCaseTouchesOnlyAtoZ) {
+  EXPECT_EQ(UpperCase("aZ9\xa4{y"), "AZ9\xa4{Y");
+}
+
+TEST(Console, PrintCentredStartsAtCentreMinusHalfLength) {
+  TestRig rig;
+  rig.con.PrintCentred(5, 40, "123456789");
+  EXPECT_EQ(rig.Text(5, 36, 9), "123456789");
+  rig.con.PrintCentred(6, 40, std::string(34, 'x'));
+  EXPECT_EQ(rig.Char(6, 22), ' ');
+  EXPECT_EQ(rig.Char(6, 23), 'x');
+}
+
+TEST(Console, PrintWrapsAfterColumn80AndScrollsFromRow25) {
+  TestRig rig;
+  rig.con.SetAttribute(0x1f);
+  rig.con.ClearScreen();
+  rig.con.SetCursor(1, 1);
+  rig.con.PrintText("top");
+  rig.con.SetCursor(24, 79);
+  rig.con.PrintText("abc");
+  EXPECT_EQ(rig.Text(24, 79, 2), "ab");
+  EXPECT_EQ(rig.Char(25, 1), 'c');
+  EXPECT_EQ(rig.Text(1, 1, 3), "top");  // no scroll yet
+  rig.con.SetAttribute(0x42);
+  rig.con.SetCursor(25, 80);
+  rig.con.PrintText("z");  // the last cell: the cursor moves down and scrolls
+  EXPECT_EQ(rig.Char(24, 80), 'z');
+  EXPECT_EQ(rig.Char(24, 1), 'c');
+  EXPECT_EQ(rig.Text(1, 1, 3), "   ");
+  EXPECT_TRUE(rig.AttrRun(25, 1, 80, 0x42));
+  EXPECT_EQ(rig.con.state().cursorRow, 25);
+  EXPECT_EQ(rig.con.state().cursorColumn, 1);
+}
+
+TEST(Console, ControlCodesInPrintText) {
+  TestRig rig;
+  rig.con.SetCursor(3, 10);
+  rig.con.PrintText("ab\bX\rY\nZ\a");
+  EXPECT_EQ(rig.Text(3, 1, 1), "Y");
+  EXPECT_EQ(rig.Text(3, 10, 2), "aX");
+  EXPECT_EQ(rig.Text(4, 2, 1), "Z");
+  EXPECT_EQ(rig.display.bells, 1);
+  rig.con.PrintText(std::string("\x01\x11", 2));  // other control codes are glyphs
+  EXPECT_EQ(rig.Text(4, 3, 2), "☺◄");
+}
+
+TEST(Console, ClippedTextNeverLeavesTheScreen) {
+  TestRig rig;
+  rig.con.SetAttribute(0x1f);
+  rig.con.ClearScreen();
+  rig.con.PrintClipped(25, 75, "TOTAL = 21 ");
+  EXPECT_EQ(rig.Text(25, 75, 6), "TOTAL ");
+  EXPECT_EQ(rig.Row(1), std::string(80, ' '));  // nothing wrapped or scrolled
+  rig.con.PrintClipped(26, 1, "x");
+  rig.con.PrintClipped(3, -5, "abcdefg");  // starts off the left edge
+  EXPECT_EQ(rig.Text(3, 1, 2), "g ");
+}
+
+TEST(Console, ClearToEndOfLineKeepsTheCursor) {
+  TestRig rig;
+  rig.con.SetCursor(10, 1);
+  rig.con.PrintText(std::string(80, 'x'));
+  rig.con.SetAttribute(0x11);
+  rig.con.SetCursor(10, 30);
+  rig.con.ClearToEndOfLine();
+  EXPECT_EQ(rig.Text(10, 29, 2), "x ");
+  EXPECT_TRUE(rig.AttrRun(10, 30, 51, 0x11));
+  EXPECT_EQ(rig.con.state().cursorColumn, 30);
+}
+
+TEST(Console, ReadLineEditing) {
+  struct Case {
+    std::vector<Key> keys;
+    std::string result;
+    std::string echo;  // row 5 from column 10
+  };
+  const Key enter(1, kEnter);
+  std::vector<Case> cases = {
+      {{"a", "b", "c", enter}, "abc", "abc "},
+      {{"a", "b", Key(1, kBackspace), "c", enter}, "ac", "ac  "},
+      {{"a", "b", ExtendedKey(kScanLeft), enter}, "a", "a   "},
+      {{"a", ExtendedKey(kScanRight), "b", enter}, "a b", "a b "},
+      {{"a", "b", Key(1, kCtrlX), "z", enter}, "z", "z   "},
+      {{"a", "b", Key(1, kCtrlC)}, "", "ab  "},
+      {{Key(1, kEsc), Key(1, '\t'), enter}, "\x1b\t", "←○  "},
+      {{FunctionKey(1), enter}, std::string(1, static_cast<char>(59 + 128)), "╗   "},
+      {{Key(1, kBackspace), "q", enter}, "q", "q   "},
+  };
+  for (const Case& c : cases) {
+    TestRig rig;
+    for (const Key& k : c.keys) rig.keys.Press(k);
+    rig.con.SetCursor(5, 10);
+    EXPECT_EQ(rig.con.ReadLine(), c.result);
+    EXPECT_EQ(rig.Text(5, 10, 4), c.echo);
+    EXPECT_EQ(rig.con.state().cursorRow, 6);  // Enter echoes a line end
+    EXPECT_EQ(rig.con.state().cursorColumn, 1);
+  }
+}
+
+TEST(Console, ReadLineLimitBeeps) {
+  TestRig rig;
+  rig.keys.Type("abcdef");
+  rig.keys.Press(Key(1, kEnter));
+  rig.con.SetCursor(5, 10);
+  EXPECT_EQ(rig.con.ReadLine(3), "abc");
+  EXPECT_EQ(rig.display.bells, 3);
+  EXPECT_EQ(rig.Text(5, 13, 1), " ");
+}
+
+TEST(Console, ReadLineTakes255Characters) {
+  TestRig rig;
+  rig.keys.Type(std::string(260, 'k'));
+  rig.keys.Press(Key(1, kEnter));
+  rig.con.SetCursor(1, 1);
+  EXPECT_EQ(rig.con.ReadLine().size(), 255u);
+  EXPECT_EQ(rig.display.bells, 5);
+}
+
+TEST(Console, TypedAheadKeysAreWaitingOthersAreNot) {
+  TestRig rig;
+  rig.keys.PressAhead("1");
+  rig.keys.Press("2");
+  EXPECT_TRUE(rig.con.KeyWaiting());
+  EXPECT_EQ(rig.con.ReadKey(), "1");
+  EXPECT_FALSE(rig.con.KeyWaiting());
+  EXPECT_EQ(rig.con.ReadKey(), "");
+  EXPECT_EQ(rig.con.WaitKey(), "2");
+  EXPECT_THROW(rig.con.WaitKey(), testing::ScriptExhausted);
+}
+
+TEST(Console, TonesAndDelaysAdvanceTheVirtualClock) {
+  TestRig rig;
+  rig.con.Tone(880, 50);
+  rig.con.Tone(440, 0);  // no sound at all
+  rig.con.Tone(20, 30);  // silent pause, still timed
+  rig.con.Delay(20);
+  rig.con.Delay(0);
+  EXPECT_EQ(rig.clock.now, 100u);
+  EXPECT_EQ(rig.clock.ToneList(), (std::vector<std::pair<int, int>>{{880, 50}, {20, 30}}));
+}
+
+TEST(Console, RandomIsUniformAndRejectsTheBiasedTail) {
+  TestRig rig;
+  // 32768 % 80 = 48: raw values from 32720 up would favour 1..48.
+  rig.random.Push(32767);
+  rig.random.Push(32720);
+  rig.random.Push(32719);
+  EXPECT_EQ(rig.con.Random(80), 32719 % 80 + 1);
+  for (int n : {1, 2, 13, 52, 80}) {
+    for (int i = 0; i < 200; ++i) {
+      int v = rig.con.Random(n);
+      ASSERT_GE(v, 1);
+      ASSERT_LE(v, n);
+    }
+  }
+}
+
+TEST(Console, ReseedUsesSecondsAndHundredths) {
+  TestRig rig;
+  rig.clock.now = 1234;  // 1.23 s after noon
+  rig.con.Reseed();
+  ASSERT_EQ(rig.random.seeds.size(), 1u);
+  EXPECT_EQ(rig.random.seeds[0], (12u * 3600 + 1) * 100 + 23);
+}
+
+TEST(Cp437, RoundTripsTheGlyphs) {
+  EXPECT_EQ(Cp437("¿ñ╔═╗░◄Φ"), "\xa8\xa4\xc9\xcd\xbb\xb0\x11\xe8");
+  EXPECT_EQ(Utf8FromCp437("\x03\x04\x05\x06"), "♥♦♣♠");
+  for (int b = 1; b < 256; ++b) {
+    std::string one(1, static_cast<char>(b));
+    if (b < 32) continue;  // control codes stay control codes in literals
+    EXPECT_EQ(Cp437(Utf8FromCp437(one)), one) << b;
+  }
+}
+
+}  // namespace
+}  // namespace zelvaro

@@ -1,0 +1,124 @@
+#include "support/test_rig.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "shell/cp437.h"
+
+namespace zelvaro::testing {
+
+void VirtualClock::Tone(int hertz, int milliseconds) {
+  tones.push_back({hertz, milliseconds, now});
+  now += static_cast<std::uint64_t>(milliseconds);
+}
+
+TimeOfDay VirtualClock::Now() {
+  std::uint64_t hundredths = now / 10;
+  return TimeOfDay{static_cast<int>((startSeconds + hundredths / 100) % 86400), static_cast<int>(hundredths % 100)};
+}
+
+std::vector<std::pair<int, int>> VirtualClock::ToneList() const {
+  std::vector<std::pair<int, int>> out;
+  for (const ToneEvent& t : tones) out.emplace_back(t.hertz, t.duration);
+  return out;
+}
+
+void ScriptedKeys::Type(const std::string& text) {
+  for (char c : text) Press(Key(1, c));
+}
+
+bool ScriptedKeys::KeyWaiting() {
+  return !script_.empty() && script_.front().at && *script_.front().at <= clock_.now;
+}
+
+Key ScriptedKeys::TakeKey() {
+  if (!KeyWaiting()) return {};
+  Key k = script_.front().key;
+  script_.pop_front();
+  return k;
+}
+
+Key ScriptedKeys::WaitKey() {
+  ++waits;
+  if (script_.empty()) throw ScriptExhausted("the program waits for a key the script does not have");
+  Entry e = script_.front();
+  script_.pop_front();
+  if (e.at && *e.at > clock_.now) clock_.now = *e.at;
+  return e.key;
+}
+
+int StackedRandom::Next15() {
+  if (!queued_.empty()) {
+    int v = queued_.front();
+    queued_.pop_front();
+    return v;
+  }
+  return fallback_.Next15();
+}
+
+void StackedRandom::StackPool(const std::vector<int>& wanted, int size) {
+  std::vector<int> pool(size);
+  std::iota(pool.begin(), pool.end(), 1);
+  int n = size;
+  for (int card : wanted) {
+    auto it = std::find(pool.begin(), pool.begin() + n, card);
+    if (it == pool.begin() + n) throw std::logic_error("stacked a card twice or out of range");
+    int p = static_cast<int>(it - pool.begin());  // Random(n) must give p + 1
+    Push(p);                                      // p < n, so never rejected
+    pool[p] = pool[n - 1];
+    --n;
+  }
+}
+
+void StackedRandom::StackDeal(const std::vector<int>& cards) { StackPool(cards, 52); }
+void StackedRandom::StackDraw(const std::vector<int>& numbers) { StackPool(numbers, 80); }
+
+namespace {
+std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+}  // namespace
+
+std::optional<std::string> MemoryFiles::Read(const std::string& name) {
+  for (const auto& [disk, content] : files) {
+    if (Upper(disk) == Upper(name)) return content;
+  }
+  return std::nullopt;
+}
+
+FileError MemoryFiles::BeginReplace(const std::string& name) {
+  if (failAt == FailAt::Begin) return FileError::Disk;
+  pending_ = name;
+  return FileError::None;
+}
+
+FileError MemoryFiles::CommitReplace(std::string_view content) {
+  if (!pending_) return FileError::FileNotOpen;
+  std::string name = *pending_;
+  pending_.reset();
+  if (failAt == FailAt::Commit) return FileError::DiskFull;
+  for (auto it = files.begin(); it != files.end(); ++it) {
+    if (Upper(it->first) == Upper(name)) {
+      files.erase(it);
+      break;
+    }
+  }
+  files[name] = std::string(content);
+  return FileError::None;
+}
+
+std::string TestRig::Text(int row, int column, int length) const {
+  std::string cp;
+  for (int c = column; c < column + length && c <= kColumns; ++c) cp += static_cast<char>(Char(row, c));
+  return Utf8FromCp437(cp);
+}
+
+bool TestRig::AttrRun(int row, int column, int length, std::uint8_t attribute) const {
+  for (int c = column; c < column + length; ++c) {
+    if (Attr(row, c) != attribute) return false;
+  }
+  return true;
+}
+
+}  // namespace zelvaro::testing
