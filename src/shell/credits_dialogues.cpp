@@ -1,0 +1,116 @@
+#include "shell/credits_dialogues.h"
+
+#include "shell/cp437.h"
+#include "shell/text_fields.h"
+
+namespace zelvaro {
+namespace {
+
+constexpr int kMessageWidth = 50;
+
+// The dialogue questions take no key typed ahead: a key pressed during a
+// pay-out count must not answer them unseen.
+bool AnswerIsYes(Console& con) {
+  con.DiscardWaitingKeys();
+  return UpperCase(con.WaitKey()) == "Y";
+}
+
+// A field that a store could have written: at most 11 characters, no
+// control codes.
+bool PlausibleBalance(const std::string& field) {
+  if (field.size() > 11) return false;
+  for (char c : field) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+  }
+  return true;
+}
+
+void NoCreditsStored(Console& con, const Session& s) {
+  const CreditsSettings& m = s.creditsSettings;
+  ClearMessageArea(con, s);
+  con.SetAttribute(0x1f);
+  con.PrintCentred(m.messageRow, 40, "You do not have credits stored");
+  con.PrintCentred(m.messageRow + 2, 40, "Press any key to return");
+  con.DiscardWaitingKeys();
+  con.WaitKey();
+  ClearMessageArea(con, s);
+}
+
+}  // namespace
+
+void EnterMachine(Session& session, const CreditsSettings& settings) {
+  session.creditsSettings = settings;
+  session.credits = 0;
+  session.creditsText = " 0";
+}
+
+void ClearMessageArea(Console& con, const Session& s) {
+  const CreditsSettings& m = s.creditsSettings;
+  con.SetAttribute(0x11);
+  for (int r = 0; r < 3; ++r) {
+    con.SetCursor(m.messageRow + r, m.messageColumn);
+    con.PrintText(std::string(kMessageWidth, ' '));
+    con.NewLine();
+  }
+}
+
+std::string AskPlayerName(Console& con, const Session& s) {
+  const CreditsSettings& m = s.creditsSettings;
+  con.SetAttribute(0x17);
+  con.SetCursor(m.messageRow, m.messageColumn);
+  con.PrintText(std::string(kMessageWidth, ' '));
+  con.NewLine();
+  con.SetAttribute(0x1f);
+  con.SetCursor(m.messageRow, 24);
+  con.PrintText(Cp437(Say<std::string>(s, " What is your name ?", " ¿Cual es su nombre?")));
+  con.NewLine();
+  con.SetCursor(m.messageRow, 46);
+  return FirstField(con.ReadLine(kMaxNameLength)) + m.extension;
+}
+
+void LoadCreditsDialogue(Console& con, Session& s) {
+  const CreditsSettings& m = s.creditsSettings;
+  con.SetAttribute(0x1f);
+  con.PrintCentred(m.messageRow, 40,
+                   Cp437(Say<std::string>(s, "Do you have credits from a previous session?",
+                                          "¿Tiene usted creditos de una sesion anterior?")));
+  bool yes = AnswerIsYes(con);
+  std::string fileName;
+  if (yes) fileName = AskPlayerName(con, s);
+  ClearMessageArea(con, s);
+  if (!yes) return;
+  std::string field;
+  bool found = con.OpenForInput(fileName) == FileError::None && con.ReadField(field) == FileError::None;
+  con.CloseFiles();
+  if (!found || !PlausibleBalance(field)) {
+    NoCreditsStored(con, s);
+    return;
+  }
+  con.SetAttribute(0x1f);
+  con.PrintCentred(m.creditsRow, m.creditsColumn, field);
+  con.NewLine();
+  s.credits = ValueOf(field);
+  s.creditsText = field;
+}
+
+void StoreCreditsDialogue(Console& con, Session& s) {
+  const CreditsSettings& m = s.creditsSettings;
+  con.SetAttribute(0x1f);
+  con.SetCursor(m.messageRow + 2, 23);
+  con.PrintText(Cp437(Say<std::string>(s, "  Store credits for a future session?",
+                                       "¿Guarde creditos para una sesion futura?")));
+  con.NewLine();
+  con.SetCursor(m.messageRow, 20);
+  con.PrintText(std::string(40, ' '));
+  con.NewLine();
+  if (!AnswerIsYes(con)) return;
+  std::string fileName = AskPlayerName(con, s);
+  if (FileError e = con.OpenForOutput(fileName); e != FileError::None) con.IoErrorReport(e);
+  if (FileError e = con.WriteLine(s.creditsText); e != FileError::None) {
+    con.IoErrorReport(e);
+    return;
+  }
+  if (FileError e = con.CloseFiles(); e != FileError::None) con.IoErrorReport(e);
+}
+
+}  // namespace zelvaro
