@@ -2,31 +2,11 @@
 // dealer's up-card 2 to 10 and A across.
 #include <string_view>
 
+#include "chart/chart_rows.h"
 #include "shell/machines.h"
 
 namespace zelvaro {
 namespace {
-
-struct ChartRow {
-  int labelColumn;
-  std::string_view label;
-  std::string_view letters;  // up-card 2, 3, ..., 10, A
-};
-
-// Screen rows 3 to 23.
-constexpr ChartRow kChart[] = {
-    {5, "  8", "HHHDDHHHHH"},      {5, "  9", "DDDDDHHHHH"},
-    {5, " 10", "DDDDDDDDHH"},      {5, " 11", "DDDDDDDDDD"},
-    {5, " 12", "HHSSSHHHHH"},      {4, " 13-16", "SSSSSHHHHH"},
-    {5, " 17", "SSSSSSSSSS"},      {3, " A,2-A,5", "HHDDDHHHHH"},
-    {5, " A,6", "DDDDDHHHHH"},     {5, " A,7", "SDDDDSSHHS"},
-    {5, " A,8", "SSSSDSSSSS"},     {5, " A,9", "SSSSSSSSSS"},
-    {5, " A,A", "PPPPPPPPPP"},     {5, " 2,2", "HPPPPPHHHH"},
-    {5, " 3,3", "HHPPPPHHHH"},     {5, " 4,4", "HHHDDHHHHH"},
-    {5, " 6,6", "PPPPPHHHHH"},     {5, " 7,7", "PPPPPPHHSH"},
-    {5, " 8,8", "PPPPPPPPPP"},     {5, " 9,9", "PPPPPSPPSS"},
-    {5, "10,10", "SSSSSSSSSS"},
-};
 
 struct Letter {
   char letter;
@@ -79,7 +59,7 @@ void ShowStrategyChart(Console& con, const Session& session) {
   con.PrintText(Say<std::string_view>(session, "HAND        2   3   4   5   6   7   8   9  10   A",
                                       "MANO        2   3   4   5   6   7   8   9  10   A"));
   int row = 3;
-  for (const ChartRow& chart : kChart) DrawChartRow(con, session, row++, chart);
+  for (const ChartRow& chart : kChartRows) DrawChartRow(con, session, row++, chart);
   con.SetAttribute(0x1f);
   con.PrintCentred(25, 40, Say<std::string_view>(session, "Press any key to return",
                                                  "Use cualquier tecla para continuar"));
