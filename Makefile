@@ -1,8 +1,9 @@
 # Set-up and build commands; CMake does the real work.
 BUILD ?= build
+ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build play test clean
+.PHONY: all deps configure build play test test-plain test-sanitize fuzz bench install clean
 
 all: build
 
@@ -10,7 +11,7 @@ deps:
 	@scripts/install-deps.sh
 
 configure:
-	@cmake -S . -B $(BUILD) >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -18,8 +19,29 @@ build: configure
 play: deps build
 	@$(BUILD)/zelvaro
 
-test: deps build
+# Every test: the plain build, the same suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and a bounded run of each fuzz target.
+test: deps
+	@$(MAKE) --no-print-directory test-plain
+	@$(MAKE) --no-print-directory test-sanitize
+	@$(MAKE) --no-print-directory fuzz
+
+test-plain: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+test-sanitize:
+	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZELVARO_SANITIZE=ON >/dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+	@cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+fuzz:
+	@if [ -x scripts/run-fuzz.sh ]; then scripts/run-fuzz.sh; fi
+
+bench: build
+	@if [ -d bench ]; then for b in bench/*.sh; do [ -x "$$b" ] && "$$b" $(BUILD); done; fi
+
+install: build
+	@cmake --install $(BUILD)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz
