@@ -18,6 +18,7 @@ void Console::SetCursor(int row, int column) {
 }
 
 void Console::Scroll() {
+  ++scrolls_;
   for (int r = 1; r < kRows; ++r) screen_.cells[r - 1] = screen_.cells[r];
   for (Cell& c : screen_.cells[kRows - 1]) c = Cell{' ', attribute_};
 }

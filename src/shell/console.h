@@ -88,6 +88,8 @@ class Console {
   const Screen& screen() const { return screen_; }
   const ScreenState& state() const { return state_; }
   void Present() { ports_.display.Present(screen_, state_); }
+  // How often the screen has scrolled; no screen of the game means to.
+  int scrolls() const { return scrolls_; }
 
  private:
   void Put(std::uint8_t ch);
@@ -99,6 +101,7 @@ class Console {
   Screen screen_;
   ScreenState state_;
   std::uint8_t attribute_ = 0x07;
+  int scrolls_ = 0;
 
   enum class FileMode { Closed, Input, Output };
   FileMode fileMode_ = FileMode::Closed;
