@@ -97,9 +97,7 @@ void ExitProgram(Console& con) {
   throw ProgramEnd{0};
 }
 
-int RunZelvaro(Ports ports) {
-  Console con(ports);
-  Session session;
+int RunZelvaro(Console& con, Session& session) {
   try {
     GameTables tables = StartUp(con, session);
     MainMenuLoop(con, session, tables);
@@ -107,6 +105,12 @@ int RunZelvaro(Ports ports) {
     con.Present();
     return end.status;
   }
+}
+
+int RunZelvaro(Ports ports) {
+  Console con(ports);
+  Session session;
+  return RunZelvaro(con, session);
 }
 
 }  // namespace zelvaro

@@ -17,5 +17,7 @@ void DrawMainMenu(Console& con);
 
 // The whole program on the given platform; the exit status.
 int RunZelvaro(Ports ports);
+// The same on a console and session of the caller's, which may watch them.
+int RunZelvaro(Console& con, Session& session);
 
 }  // namespace zelvaro

@@ -1,0 +1,143 @@
+// Seeded streams of random keys drive the whole program through the menu and
+// every machine, checking all along that nothing breaks.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <stdexcept>
+
+#include "shell/main_menu.h"
+#include "shell/text_fields.h"
+#include "support/test_rig.h"
+
+namespace zelvaro {
+namespace {
+
+using testing::MemoryFiles;
+using testing::TestDisplay;
+using testing::VirtualClock;
+
+enum class Machine { Poker, Keno, Blackjack, Chart };
+
+constexpr int kKeysPerMachine = 100000;
+
+// The keys a player can press, weighted toward those the machines answer.
+Key RandomKey(std::mt19937& rng) {
+  static const std::string kUseful = "0123456789*.NnYySsDdCc \r\x1b";
+  std::uniform_int_distribution<int> kind(0, 99);
+  int k = kind(rng);
+  if (k < 70) return Key(1, kUseful[std::uniform_int_distribution<std::size_t>(0, kUseful.size() - 1)(rng)]);
+  if (k < 80) return FunctionKey(std::uniform_int_distribution<int>(1, 10)(rng));
+  if (k < 85) {
+    static const int kScans[] = {kScanUp, kScanLeft, kScanRight, kScanDown, kScanDel};
+    return ExtendedKey(kScans[std::uniform_int_distribution<int>(0, 4)(rng)]);
+  }
+  if (k < 90) {
+    static const char kEdits[] = {kBackspace, kCtrlC, kCtrlX, '\t', '\n', '\a', '\0'};
+    return Key(1, kEdits[std::uniform_int_distribution<int>(0, 6)(rng)]);
+  }
+  // Any byte at all, as a terminal might deliver after decoding.
+  return Key(1, static_cast<char>(std::uniform_int_distribution<int>(1, 255)(rng)));
+}
+
+class Monkey final : public KeySource {
+ public:
+  Monkey(std::uint32_t seed, Machine machine, Console*& con, Session*& session, MemoryFiles& files)
+      : rng_(seed), machine_(machine), con_(con), session_(session), files_(files) {}
+
+  bool KeyWaiting() override { return typedAhead_; }
+  Key TakeKey() override {
+    if (!typedAhead_) return {};
+    typedAhead_ = false;
+    return RandomKey(rng_);
+  }
+  Key WaitKey() override {
+    Check();
+    if (::testing::Test::HasFatalFailure()) throw std::runtime_error("an invariant broke");
+    // Now and then a key arrives while the program is busy.
+    typedAhead_ = std::uniform_int_distribution<int>(0, 19)(rng_) == 0;
+    if (++sent_ > kKeysPerMachine) return ExitKey();
+    if (AtMenu()) return EntryKey();
+    return RandomKey(rng_);
+  }
+  void SetNumLock(bool) override {}
+
+  bool Exiting() const { return sent_ > kKeysPerMachine; }
+  int exitKeys = 0;
+
+ private:
+  bool AtMenu() const {
+    const Screen& s = con_->screen();
+    std::string row;
+    for (int c = 23; c < 23 + 34; ++c) row += static_cast<char>(s.at(12, c).ch);
+    return row == "[F1]       Video Poker        [F5]" && s.at(1, 37).attr == 0x1d;
+  }
+  Key EntryKey() {
+    int n = static_cast<int>(machine_) + 1;
+    if (++entries_ % 2 == 0) n += 4;  // alternate English and Spanish
+    return FunctionKey(n);
+  }
+  // A fixed sequence that leaves any screen: stand or end an entry, leave,
+  // decline the store, go on after a file error, and leave the menu.
+  Key ExitKey() {
+    static const Key kSequence[] = {"\r", "\x1b", "N", "C"};
+    return kSequence[exitKeys++ % 4];
+  }
+  void Check() {
+    const Console& con = *con_;
+    ASSERT_EQ(con.scrolls(), 0) << "the screen scrolled";
+    ASSERT_TRUE(Screen::Inside(con.state().cursorRow, con.state().cursorColumn));
+    std::int32_t credits = session_->credits;
+    std::int64_t change = std::int64_t{credits} - lastCredits_;
+    if (change < -10 || change > 50000) {
+      // Only a fresh machine (0) or a load of a stored balance may jump.
+      bool stored = credits == 0;
+      for (const auto& [name, content] : files_.files) stored = stored || ValueOf(content) == credits;
+      ASSERT_TRUE(stored) << "credits jumped from " << lastCredits_ << " to " << credits;
+    }
+    lastCredits_ = credits;
+  }
+
+  std::mt19937 rng_;
+  Machine machine_;
+  Console*& con_;
+  Session*& session_;
+  MemoryFiles& files_;
+  bool typedAhead_ = false;
+  int sent_ = 0;
+  int entries_ = 0;
+  std::int32_t lastCredits_ = 0;
+};
+
+// Runs the program again after every early end (a stop at a file error)
+// until the keys are spent; the fixed sequence must then end it normally.
+void RunMonkey(Machine machine, std::uint32_t seed) {
+  VirtualClock clock;
+  TestDisplay display;
+  testing::StackedRandom random;
+  MemoryFiles files;
+  Console* con = nullptr;
+  Session* session = nullptr;
+  Monkey monkey(seed, machine, con, session, files);
+  for (int run = 0;; ++run) {
+    ASSERT_LT(run, 10000) << "the program keeps ending early";
+    Console console(Ports{monkey, display, clock, random, files});
+    Session watched;
+    con = &console;
+    session = &watched;
+    int status = RunZelvaro(console, watched);
+    if (::testing::Test::HasFatalFailure()) return;
+    if (monkey.Exiting()) {
+      EXPECT_EQ(status, 0);
+      EXPECT_LE(monkey.exitKeys, 40) << "the fixed sequence took too long to leave";
+      return;
+    }
+  }
+}
+
+TEST(Monkey, Poker) { RunMonkey(Machine::Poker, 1); }
+TEST(Monkey, Keno) { RunMonkey(Machine::Keno, 2); }
+TEST(Monkey, Blackjack) { RunMonkey(Machine::Blackjack, 3); }
+TEST(Monkey, Chart) { RunMonkey(Machine::Chart, 4); }
+
+}  // namespace
+}  // namespace zelvaro
