@@ -1,0 +1,332 @@
+#include "e2e/pty_session.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vterm.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+
+namespace zelvaro::e2e {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// ANSI colour order (red first) against the game's (blue first); the map is
+// its own inverse.
+constexpr int kAnsiToGame[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+void AppendUtf8(std::string& out, char32_t u) {
+  if (u < 0x80) {
+    out += static_cast<char>(u);
+  } else if (u < 0x800) {
+    out += static_cast<char>(0xC0 | (u >> 6));
+    out += static_cast<char>(0x80 | (u & 0x3F));
+  } else if (u < 0x10000) {
+    out += static_cast<char>(0xE0 | (u >> 12));
+    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (u & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (u >> 18));
+    out += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (u & 0x3F));
+  }
+}
+
+int PaletteIndex(const VTermColor& c) {
+  if (!VTERM_COLOR_IS_INDEXED(&c)) return -1;
+  if (VTERM_COLOR_IS_DEFAULT_FG(&c) || VTERM_COLOR_IS_DEFAULT_BG(&c)) return -1;
+  return c.indexed.idx;
+}
+
+int GameColour(int index) {
+  if (index < 0 || index > 15) return -1;
+  return kAnsiToGame[index & 7] | (index & 8);
+}
+
+std::string MakeTempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "zelvaro-e2e-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+  return pattern;
+}
+
+}  // namespace
+
+struct VTermCallbacks {
+  static int MoveCursor(VTermPos pos, VTermPos, int visible, void* user) {
+    auto* s = static_cast<PtySession*>(user);
+    s->cursorRow_ = pos.row;
+    s->cursorCol_ = pos.col;
+    s->cursorVisible_ = visible != 0;
+    return 1;
+  }
+  static int SetTermProp(VTermProp prop, VTermValue* val, void* user) {
+    auto* s = static_cast<PtySession*>(user);
+    if (prop == VTERM_PROP_ALTSCREEN) s->altScreen_ = val->boolean != 0;
+    if (prop == VTERM_PROP_CURSORVISIBLE) s->cursorVisible_ = val->boolean != 0;
+    return 1;
+  }
+  static int Bell(void* user) {
+    ++static_cast<PtySession*>(user)->bells_;
+    return 1;
+  }
+  static void Output(const char* bytes, std::size_t n, void* user) {
+    // Answers to the program's queries go back to it.
+    auto* s = static_cast<PtySession*>(user);
+    if (s->master_ >= 0) {
+      ssize_t ignored = write(s->master_, bytes, n);
+      (void)ignored;
+    }
+  }
+};
+
+PtySession::PtySession(PtyOptions options) : rows_(options.rows), cols_(options.cols) {
+  workDir_ = options.workDir;
+  if (workDir_.empty()) {
+    workDir_ = MakeTempDir();
+    ownWorkDir_ = true;
+  }
+
+  vt_ = vterm_new(rows_, cols_);
+  vterm_set_utf8(vt_, 1);
+  vterm_output_set_callback(vt_, &VTermCallbacks::Output, this);
+  screen_ = vterm_obtain_screen(vt_);
+  static const VTermScreenCallbacks callbacks = {
+      nullptr, nullptr, &VTermCallbacks::MoveCursor, &VTermCallbacks::SetTermProp,
+      &VTermCallbacks::Bell, nullptr, nullptr, nullptr};
+  vterm_screen_set_callbacks(screen_, &callbacks, this);
+  vterm_screen_enable_altscreen(screen_, 1);
+  vterm_screen_reset(screen_, 1);
+
+  winsize size{};
+  size.ws_row = static_cast<unsigned short>(rows_);
+  size.ws_col = static_cast<unsigned short>(cols_);
+  pid_ = forkpty(&master_, nullptr, nullptr, &size);
+  if (pid_ < 0) throw std::runtime_error(std::string("forkpty: ") + std::strerror(errno));
+  if (pid_ == 0) {
+    if (chdir(workDir_.c_str()) != 0) _exit(126);
+    setenv("TERM", options.term.c_str(), 1);
+    setenv("LANG", options.locale.c_str(), 1);
+    setenv("LC_ALL", options.locale.c_str(), 1);
+    unsetenv("COLUMNS");
+    unsetenv("LINES");
+    for (const std::string& entry : options.env) putenv(strdup(entry.c_str()));
+    std::vector<char*> argv;
+    for (std::string& arg : options.argv) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+}
+
+PtySession::~PtySession() {
+  if (pid_ > 0 && !status_) {
+    kill(pid_, SIGKILL);
+    Reap(true);
+  }
+  if (master_ >= 0) close(master_);
+  if (vt_) vterm_free(vt_);
+  if (ownWorkDir_) {
+    std::error_code ignored;
+    std::filesystem::remove_all(workDir_, ignored);
+  }
+}
+
+void PtySession::Send(std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = write(master_, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EAGAIN || errno == EINTR) {
+        Pump(10ms);
+        continue;
+      }
+      return;  // the program has gone
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+void PtySession::Resize(int rows, int cols) {
+  rows_ = rows;
+  cols_ = cols;
+  vterm_set_size(vt_, rows, cols);
+  winsize size{};
+  size.ws_row = static_cast<unsigned short>(rows);
+  size.ws_col = static_cast<unsigned short>(cols);
+  ioctl(master_, TIOCSWINSZ, &size);  // the kernel sends SIGWINCH
+}
+
+void PtySession::Feed(const char* bytes, std::size_t n) {
+  output_.append(bytes, n);
+  vterm_input_write(vt_, bytes, n);
+}
+
+void PtySession::Pump(Millis timeout) {
+  if (master_ < 0) return;
+  pollfd pfd{master_, POLLIN, 0};
+  int wait = static_cast<int>(timeout.count());
+  while (poll(&pfd, 1, wait) > 0) {
+    char buf[8192];
+    ssize_t n = read(master_, buf, sizeof buf);
+    if (n > 0) {
+      Feed(buf, static_cast<std::size_t>(n));
+      wait = 0;  // take what else is there at once, then return
+      continue;
+    }
+    if (n < 0 && (errno == EAGAIN || errno == EINTR)) break;
+    break;  // EOF or EIO: the program's side is closed
+  }
+  vterm_screen_flush_damage(screen_);
+}
+
+bool PtySession::WaitFor(const std::function<bool()>& condition, Millis timeout) {
+  auto deadline = Clock::now() + timeout;
+  for (;;) {
+    Pump();
+    if (condition()) return true;
+    auto left = std::chrono::duration_cast<Millis>(deadline - Clock::now());
+    if (left <= 0ms) return false;
+    Pump(std::min(left, Millis(50)));
+    if (!Running()) Reap(false);
+  }
+}
+
+bool PtySession::WaitForText(std::string_view utf8, Millis timeout) {
+  return WaitFor([&] { return Contains(utf8); }, timeout);
+}
+
+bool PtySession::WaitForTextAt(int row, int col, std::string_view utf8, Millis timeout) {
+  return WaitFor(
+      [&] {
+        // Count the code points of the wanted text for the length.
+        int length = 0;
+        for (unsigned char c : utf8) length += (c & 0xC0) != 0x80;
+        return Text(row, col, length) == utf8;
+      },
+      timeout);
+}
+
+bool PtySession::WaitForNoText(std::string_view utf8, Millis timeout) {
+  return WaitFor([&] { return !Contains(utf8); }, timeout);
+}
+
+void PtySession::Reap(bool block) {
+  if (pid_ <= 0 || status_) return;
+  int raw = 0;
+  pid_t r = waitpid(pid_, &raw, block ? 0 : WNOHANG);
+  if (r != pid_) return;
+  if (WIFEXITED(raw)) status_ = WEXITSTATUS(raw);
+  else if (WIFSIGNALED(raw)) status_ = 128 + WTERMSIG(raw);
+}
+
+std::optional<int> PtySession::WaitExit(Millis timeout) {
+  auto deadline = Clock::now() + timeout;
+  while (!status_) {
+    Reap(false);
+    if (status_) break;
+    if (Clock::now() >= deadline) return std::nullopt;
+    Pump(20ms);
+  }
+  // Whatever the program wrote last (leaving the alternate screen, say) is
+  // still in the pty.
+  Pump(0ms);
+  return status_;
+}
+
+CellInfo PtySession::Cell(int row, int col) const {
+  CellInfo info;
+  if (row < 1 || row > rows_ || col < 1 || col > cols_) return info;
+  VTermScreenCell cell{};
+  vterm_screen_get_cell(screen_, VTermPos{row - 1, col - 1}, &cell);
+  info.ch = cell.chars[0];
+  info.fg = PaletteIndex(cell.fg);
+  info.bg = PaletteIndex(cell.bg);
+  info.bold = cell.attrs.bold;
+  info.blink = cell.attrs.blink;
+  info.reverse = cell.attrs.reverse;
+  info.underline = cell.attrs.underline != 0;
+  return info;
+}
+
+std::string PtySession::Text(int row, int col, int length) const {
+  std::string out;
+  for (int c = col; c < col + length; ++c) {
+    char32_t ch = Char(row, c);
+    AppendUtf8(out, ch == 0 ? U' ' : ch);
+  }
+  return out;
+}
+
+std::string PtySession::Row(int row) const { return Text(row, 1, cols_); }
+
+bool PtySession::Contains(std::string_view utf8) const {
+  for (int r = 1; r <= rows_; ++r) {
+    if (Row(r).find(utf8) != std::string::npos) return true;
+  }
+  return false;
+}
+
+int PtySession::Attr(int row, int col) const {
+  CellInfo cell = Cell(row, col);
+  int fg = cell.fg, bg = cell.bg;
+  if (cell.reverse) std::swap(fg, bg);
+  if (fg >= 0 && fg < 8 && cell.bold) fg += 8;  // 8-colour terminals
+  int gameFg = GameColour(fg), gameBg = GameColour(bg);
+  if (gameFg < 0 || gameBg < 0 || gameBg > 7) return -1;
+  return gameFg | (gameBg << 4) | (cell.blink ? 0x80 : 0);
+}
+
+int PtySession::Background(int row, int col) const {
+  CellInfo cell = Cell(row, col);
+  return GameColour(cell.reverse ? cell.fg : cell.bg);
+}
+
+std::string PtySession::Dump() const {
+  std::string out;
+  for (int r = 1; r <= rows_; ++r) {
+    char label[16];
+    std::snprintf(label, sizeof label, "%2d|", r);
+    out += label;
+    out += Row(r);
+    out += "|\n";
+  }
+  return out;
+}
+
+std::pair<int, int> PtySession::Origin() const {
+  return {rows_ > 25 ? (rows_ - 25) / 2 + 1 : 1, cols_ > 80 ? (cols_ - 80) / 2 + 1 : 1};
+}
+
+namespace keys {
+
+std::string F(int n) {
+  static const char* const kCodes[] = {"\x1bOP",   "\x1bOQ",   "\x1bOR",   "\x1bOS",
+                                       "\x1b[15~", "\x1b[17~", "\x1b[18~", "\x1b[19~",
+                                       "\x1b[20~", "\x1b[21~"};
+  if (n < 1 || n > 10) throw std::out_of_range("F key");
+  return kCodes[n - 1];
+}
+
+std::string Keypad(char key) {
+  std::string s = "\x1bO";
+  if (key >= '0' && key <= '9') s += static_cast<char>('p' + (key - '0'));
+  else if (key == '*') s += 'j';
+  else if (key == '.') s += 'n';
+  else if (key == 'E') s += 'M';
+  else throw std::out_of_range("keypad key");
+  return s;
+}
+
+}  // namespace keys
+
+}  // namespace zelvaro::e2e

@@ -1,0 +1,153 @@
+#pragma once
+// Runs the built game (or any program) in a pseudo-terminal and reads what it
+// writes through libvterm, a real terminal emulator, so end-to-end tests can
+// check the screen cell by cell.
+//
+// Typical use:
+//
+//   PtySession game;                        // the game, xterm-256color, 80x25,
+//                                           // in a fresh temporary directory
+//   ASSERT_TRUE(game.WaitForText("[F1]")) << game.Dump();
+//   EXPECT_EQ(game.Text(12, 23, 4), "[F1]");
+//   EXPECT_EQ(game.Attr(12, 23), 0x1e);     // our attribute byte
+//   game.Send(keys::F(4));                  // F4 as xterm sends it
+//   game.Send("7");                         // plain keys are their bytes
+//   game.Resize(30, 100);
+//   EXPECT_EQ(game.WaitExit(), 0);
+//
+// Rows and columns are 1-based, as in the game. Text() gives UTF-8, so
+// compare with the glyphs the screen shows ("╔", "¿", "♥"); Char() gives the
+// Unicode code point. Attr() turns the cell's colours back into the game's
+// attribute byte (foreground 0-15 in bits 0-3, background 0-7 in bits 4-6,
+// blink in bit 7): it undoes the ANSI colour order and takes bold on colours
+// 0-7 as the bright form, so it works for xterm-256color and for 8-colour
+// terminals. With the game at 80x25 the screen starts at row 1, column 1;
+// on a larger terminal the game centres it (Origin() tells where).
+//
+// Every Wait* reads the program's output while it waits and returns as soon
+// as its condition holds, false on timeout; nothing sleeps a fixed time.
+#include <sys/types.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct VTerm;
+struct VTermScreen;
+
+namespace zelvaro::e2e {
+
+using namespace std::chrono_literals;
+using Millis = std::chrono::milliseconds;
+
+struct PtyOptions {
+  // The program and its arguments; the game by default.
+  std::vector<std::string> argv = {ZELVARO_BINARY};
+  std::string term = "xterm-256color";
+  int rows = 25;
+  int cols = 80;
+  // Working directory of the program; empty: a fresh temporary directory that
+  // the session removes at the end (see WorkDir()).
+  std::string workDir;
+  // LANG/LC_ALL for the program; the game shows its glyphs in UTF-8 only.
+  std::string locale = "C.UTF-8";
+  // More "NAME=value" entries for the program's environment.
+  std::vector<std::string> env;
+};
+
+struct CellInfo {
+  char32_t ch = 0;     // 0 for an empty cell
+  int fg = -1;         // libvterm palette index, -1 for the default colour
+  int bg = -1;
+  bool bold = false, blink = false, reverse = false, underline = false;
+};
+
+class PtySession {
+ public:
+  explicit PtySession(PtyOptions options = {});
+  ~PtySession();  // kills the program if it still runs
+  PtySession(const PtySession&) = delete;
+  PtySession& operator=(const PtySession&) = delete;
+
+  // Input.
+  void Send(std::string_view bytes);
+  void Resize(int rows, int cols);
+
+  // Reads what is there, waiting at most `timeout` for the first byte.
+  void Pump(Millis timeout = 0ms);
+  bool WaitFor(const std::function<bool()>& condition, Millis timeout = 3000ms);
+  bool WaitForText(std::string_view utf8, Millis timeout = 3000ms);  // anywhere
+  bool WaitForTextAt(int row, int col, std::string_view utf8, Millis timeout = 3000ms);
+  bool WaitForNoText(std::string_view utf8, Millis timeout = 3000ms);
+  // The exit status, 128 + signal number when killed by a signal, or nothing
+  // on timeout. Reads the output to its end first.
+  std::optional<int> WaitExit(Millis timeout = 3000ms);
+
+  // The screen as the terminal shows it now.
+  int Rows() const { return rows_; }
+  int Cols() const { return cols_; }
+  CellInfo Cell(int row, int col) const;
+  char32_t Char(int row, int col) const { return Cell(row, col).ch; }
+  std::string Text(int row, int col, int length) const;  // UTF-8; empty cells as blanks
+  std::string Row(int row) const;
+  bool Contains(std::string_view utf8) const;
+  // The game's attribute byte of a cell; -1 when its colours are not two of
+  // the 16 standard ones (a default colour, say).
+  int Attr(int row, int col) const;
+  // The game's colour (0-15) of a cell's background; -1 when not standard.
+  int Background(int row, int col) const;
+  std::string Dump() const;  // the rows as text, for failure messages
+
+  // Terminal state.
+  bool AltScreen() const { return altScreen_; }
+  bool CursorVisible() const { return cursorVisible_; }
+  int CursorRow() const { return cursorRow_ + 1; }
+  int CursorCol() const { return cursorCol_ + 1; }
+  int Bells() const { return bells_; }
+  // Every byte the program wrote, for checks of the raw output.
+  const std::string& Output() const { return output_; }
+  // Where the game's row 1, column 1 is when it centres its 80x25 screen.
+  std::pair<int, int> Origin() const;
+
+  pid_t Pid() const { return pid_; }
+  const std::string& WorkDir() const { return workDir_; }
+  bool Running() const { return pid_ > 0 && !status_; }
+
+ private:
+  void Feed(const char* bytes, std::size_t n);
+  void Reap(bool block);
+
+  VTerm* vt_ = nullptr;
+  VTermScreen* screen_ = nullptr;
+  int master_ = -1;
+  pid_t pid_ = -1;
+  std::optional<int> status_;
+  int rows_, cols_;
+  std::string workDir_;
+  bool ownWorkDir_ = false;
+  std::string output_;
+  bool altScreen_ = false, cursorVisible_ = true;
+  int cursorRow_ = 0, cursorCol_ = 0, bells_ = 0;
+
+  friend struct VTermCallbacks;
+};
+
+// Keys as an xterm sends them (normal cursor-key and keypad modes).
+namespace keys {
+std::string F(int n);  // F1..F10
+inline constexpr const char* kUp = "\x1b[A";
+inline constexpr const char* kDown = "\x1b[B";
+inline constexpr const char* kRight = "\x1b[C";
+inline constexpr const char* kLeft = "\x1b[D";
+inline constexpr const char* kDel = "\x1b[3~";
+inline constexpr const char* kEnter = "\r";
+inline constexpr const char* kEsc = "\x1b";
+inline constexpr const char* kBackspace = "\x7f";
+// The keypad in application mode: '0'..'9', '*', '.', 'E' for Enter.
+std::string Keypad(char key);
+}  // namespace keys
+
+}  // namespace zelvaro::e2e
