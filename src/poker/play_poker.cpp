@@ -1,7 +1,107 @@
+// The poker machine: its screen, the coins question and the order of a
+// round, from the bet to the pay-out.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "poker/count_payout.h"
+#include "poker/discard_entry.h"
+#include "poker/pay_table.h"
+#include "poker/poker_screen.h"
+#include "poker/value_hand.h"
+#include "shell/cp437.h"
+#include "shell/credits_dialogues.h"
 #include "shell/machines.h"
+#include "shell/text_fields.h"
 
 namespace zelvaro {
+namespace {
 
-void PlayPoker(Console&, Session&) {}
+constexpr CreditsSettings kPokerDialogues{14, 17, kValueRow, kCreditsCentre, ".PKR"};
+
+// An 11 by 4 frame with its label on the first inner row.
+void DrawBox(Console& con, int left, int labelColumn, std::string_view label) {
+  con.SetAttribute(kBoxAttribute);
+  con.SetCursor(14, left);
+  con.PrintText(Cp437("┌─────────┐"));
+  for (int row = 15; row <= 16; ++row) {
+    con.SetCursor(row, left);
+    con.PrintText(Cp437("│         │"));
+  }
+  con.SetCursor(17, left);
+  con.PrintText(Cp437("└─────────┘"));
+  con.SetCursor(15, labelColumn);
+  con.PrintText(label);
+}
+
+void DrawMachine(Console& con, const Session& session) {
+  DrawCardRow(con, session);
+  DrawBox(con, 5, 7, Say<std::string_view>(session, " COINS", "MONEDAS"));
+  DrawBox(con, 67, 68, Say<std::string_view>(session, " CREDITS", "CREDITOS"));
+  con.SetAttribute(0x1d);
+  con.SetCursor(25, 29);  // no line end: row 25 never scrolls
+  con.PrintText(Say<std::string_view>(session, "The Video POKER Machine", "El Video POKER Machine"));
+}
+
+// The bet, 1..5, or nothing on Esc. Keys typed ahead are taken as they come.
+std::optional<int> AskCoins(Console& con, const Session& session) {
+  con.SetAttribute(kTextAttribute);
+  con.SetCursor(14, 30);
+  con.PrintText(Cp437(Say<std::string>(session, " How many coins ? (1-5)", "¿Cuantas monedos? (1-5)")));
+  con.SetCursor(16, 30);
+  con.PrintText(Say<std::string_view>(session, "  Press [Esc] to quit ", "Use [Esc] para terminar"));
+  for (;;) {
+    const Key key = con.WaitKey();
+    if (key == "\x1b") return std::nullopt;
+    if (key.size() == 1 && key[0] >= '1' && key[0] <= '5') return key[0] - '0';
+  }
+}
+
+void TakeBet(Console& con, Session& session, int coinsBet) {
+  con.SetAttribute(kTextAttribute);
+  con.SetCursor(kValueRow, kCoinsColumn);
+  con.PrintNumber(coinsBet);
+  con.SetAttribute(kBlankAttribute);
+  con.Blank(kValueRow, 70, 6);
+  session.credits = AddCredits(session.credits, -coinsBet);
+  session.creditsText = NumberText(session.credits);
+  con.SetAttribute(kTextAttribute);
+  con.PrintCentred(kValueRow, kCreditsCentre, session.creditsText);
+}
+
+// One round; false when the player leaves the machine.
+bool PlayRound(Console& con, Session& session, int& payMultiplier) {
+  const std::optional<int> coinsBet = AskCoins(con, session);
+  if (!coinsBet) return false;
+  TakeBet(con, session, *coinsBet);
+  ClearMessageArea(con, session);
+  ShowPayTable(con, session, *coinsBet);
+  DrawCardRow(con, session);
+  DealOrder deal;
+  ShuffleDeal(con, deal, kDealSize);
+  for (int p = 1; p <= kHandSize; ++p) DrawFaceAt(con, session, deal, p);
+  ShowDiscardInstructions(con, session);
+  if (DiscardEntry(con, session, deal) == DiscardResult::Leave) return false;
+  payMultiplier = ValueHand(deal, *coinsBet);
+  CountPayout(con, session, payMultiplier, *coinsBet);
+  return true;
+}
+
+}  // namespace
+
+void PlayPoker(Console& con, Session& session) {
+  int payMultiplier = 0;
+  EnterMachine(session, kPokerDialogues);
+  con.Reseed();
+  con.ShowCursor(false);
+  con.SetAttribute(kTextAttribute);
+  con.ClearScreen();
+  DrawMachine(con, session);
+  LoadCreditsDialogue(con, session);
+  while (PlayRound(con, session, payMultiplier)) {
+  }
+  StoreCreditsDialogue(con, session);
+  con.ClearScreen();
+}
 
 }  // namespace zelvaro

@@ -1,0 +1,101 @@
+#include "poker/discard_entry.h"
+
+#include <array>
+#include <string_view>
+
+#include "cards/card_faces.h"
+#include "poker/poker_screen.h"
+#include "shell/credits_dialogues.h"
+#include "shell/text_fields.h"
+
+namespace zelvaro {
+namespace {
+
+constexpr int kInstructionsColumn = 19;
+constexpr int kFirstReplacement = kHandSize + 1;
+// The stock holds five cards: a press beyond them would read past the deal.
+constexpr int kMaxDiscards = kDealSize - kHandSize;
+
+struct Instruction {
+  int row;
+  std::string_view english;
+  std::string_view spanish;
+};
+
+constexpr Instruction kInstructions[] = {
+    {14, "  Press numbers of cards you wish to discard", "    Use cuantas cartas desea descontinuar"},
+    {15, "         Press [Del] to cancel entries ", "        Use [Del] para cancelar entrada"},
+    {16, "          Press [*] to complete hand", "        Use [*] para completar la mano"},
+};
+
+enum class EntryEnd { Complete, Cancel, Leave };
+
+// One pass of marking, from a fresh copy of the dealt hand to the key that
+// ends it. The deal takes each replacement as its key is pressed.
+EntryEnd MarkDiscards(Console& con, const Session& session, DealOrder& deal, std::vector<int>& discardList) {
+  int nextReplacement = kFirstReplacement;
+  con.DiscardWaitingKeys();  // nothing typed during the deal marks a card
+  for (;;) {
+    const Key key = UpperCase(con.WaitKey());
+    if (key == "*") {
+      ClearMessageArea(con, session);
+      return EntryEnd::Complete;
+    }
+    if (key == ".") return EntryEnd::Cancel;  // the keypad's Del under NumLock
+    if (key == "\x1b") {
+      ClearMessageArea(con, session);
+      return EntryEnd::Leave;
+    }
+    if (key.size() != 1 || key[0] < '1' || key[0] > '5') continue;
+    if (static_cast<int>(discardList.size()) == kMaxDiscards) continue;
+    const int p = key[0] - '0';
+    deal.card[p] = deal.card[nextReplacement++];
+    discardList.push_back(p);
+    WriteLabel(con, p, kMarkedAttribute);
+    deal.Describe(p);  // the screen still shows the dealt card
+  }
+}
+
+}  // namespace
+
+void ShowDiscardInstructions(Console& con, const Session& session) {
+  con.SetAttribute(0x1b);
+  for (const Instruction& line : kInstructions) {
+    con.SetCursor(line.row, kInstructionsColumn);
+    con.PrintText(Say(session, line.english, line.spanish));
+  }
+}
+
+DiscardResult DiscardEntry(Console& con, const Session& session, DealOrder& deal) {
+  const std::array<int, kDeckSize + 1> savedDeal = deal.card;
+  std::vector<int> discardList;
+  for (;;) {
+    discardList.clear();
+    const EntryEnd end = MarkDiscards(con, session, deal, discardList);
+    if (end == EntryEnd::Leave) return DiscardResult::Leave;
+    if (discardList.empty()) {
+      // Del with nothing marked stands pat like "*", and like it leaves the
+      // message area clear for the next coins question.
+      if (end == EntryEnd::Cancel) ClearMessageArea(con, session);
+      break;
+    }
+    for (int p : discardList) WriteLabel(con, p, kLabelAttribute);
+    if (end == EntryEnd::Complete) break;
+    deal.card = savedDeal;  // the screen never changed: only the marks go
+    for (int k = 1; k <= kDealSize; ++k) deal.Describe(k);
+    ShowDiscardInstructions(con, session);
+  }
+  for (int k = 1; k <= kDealSize; ++k) deal.Describe(k);
+  DrawReplacements(con, session, deal, discardList);
+  return DiscardResult::Complete;
+}
+
+void DrawReplacements(Console& con, const Session& session, const DealOrder& deal,
+                      const std::vector<int>& discardList) {
+  if (discardList.empty()) return;
+  con.SetAttribute(session.monochromeDisplay ? 0x07 : kCardBack);
+  for (int p : discardList) DrawCardBack(con, CardSize::Large, kCardTop, CardLeft(p));
+  for (int p : discardList) DrawFaceAt(con, session, deal, p);
+}
+
+}  // namespace zelvaro

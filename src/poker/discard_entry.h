@@ -1,0 +1,28 @@
+#pragma once
+// The player marks the cards to throw away by their positions, may cancel
+// the marks, and completes the hand; the marked positions then take cards
+// from the stock in the order of the presses.
+#include <vector>
+
+#include "cards/card.h"
+#include "shell/console.h"
+#include "shell/session.h"
+
+namespace zelvaro {
+
+// The three instruction lines in the message area.
+void ShowDiscardInstructions(Console& con, const Session& session);
+
+enum class DiscardResult { Complete, Leave };
+
+// Runs the entry over the dealt hand in positions 1..5 with the stock in
+// 6..10. On Complete the hand holds its replacements, described and drawn; on
+// Leave (Esc) the message area is cleared and nothing is valued.
+DiscardResult DiscardEntry(Console& con, const Session& session, DealOrder& deal);
+
+// Backs over every discarded position in the order of the presses, then the
+// new faces in the same order.
+void DrawReplacements(Console& con, const Session& session, const DealOrder& deal,
+                      const std::vector<int>& discardList);
+
+}  // namespace zelvaro

@@ -1,0 +1,37 @@
+#include "poker/poker_screen.h"
+
+#include "cards/card_faces.h"
+
+namespace zelvaro {
+namespace {
+
+// A monochrome display has no red: the card row and every face show in
+// black on grey.
+constexpr std::uint8_t kMonochromeCard = 0x70;
+
+std::uint8_t FaceAttribute(const Session& session, int suitCode) {
+  if (session.monochromeDisplay) return kMonochromeCard;
+  return IsRedSuit(suitCode) ? kRedFace : kBlackFace;
+}
+
+}  // namespace
+
+void WriteLabel(Console& con, int position, std::uint8_t attribute) {
+  con.SetAttribute(attribute);
+  con.SetCursor(kLabelRow, LabelColumn(position));
+  con.PrintNumber(position);
+}
+
+void DrawCardRow(Console& con, const Session& session) {
+  for (int p = 1; p <= kHandSize; ++p) WriteLabel(con, p, kLabelAttribute);
+  con.SetAttribute(session.monochromeDisplay ? kMonochromeCard : kCardBack);
+  for (int p = 1; p <= kHandSize; ++p) DrawCardBack(con, CardSize::Large, kCardTop, CardLeft(p));
+}
+
+void DrawFaceAt(Console& con, const Session& session, const DealOrder& deal, int position) {
+  con.SetAttribute(FaceAttribute(session, deal.suitCode[position]));
+  DrawCardFace(con, CardSize::Large, kCardTop, CardLeft(position), deal.rank[position],
+               deal.rankText[position], deal.suitSymbol[position]);
+}
+
+}  // namespace zelvaro

@@ -1,0 +1,65 @@
+#include "poker/value_hand.h"
+
+#include <utility>
+
+#include "poker/pay_table.h"
+
+namespace zelvaro {
+namespace {
+
+constexpr int kAce = 1, kTen = 10;
+
+// Positions 1..5 into ascending order: at most four passes, stopping after a
+// pass without an exchange.
+void BubbleSort(std::array<int, kDeckSize + 1>& values) {
+  for (int pass = 1; pass <= 4; ++pass) {
+    bool exchanged = false;
+    for (int i = 1; i <= 5 - pass; ++i) {
+      if (values[i] > values[i + 1]) {
+        std::swap(values[i], values[i + 1]);
+        exchanged = true;
+      }
+    }
+    if (!exchanged) return;
+  }
+}
+
+// Tests in order, best first; the first that matches is the hand's line.
+// The ace is 1, so it runs low in a straight; the ace-high straight is its
+// own test, and nothing wraps from the king to the two.
+int LineOf(const std::array<int, kDeckSize + 1>& r, bool flush) {
+  const bool run = r[2] == r[1] + 1 && r[3] == r[1] + 2 && r[4] == r[1] + 3 && r[5] == r[1] + 4;
+  const bool aceHigh = r[1] == kAce && r[2] == 10 && r[3] == 11 && r[4] == 12 && r[5] == 13;
+  if (flush && aceHigh) return kRoyalFlush;
+  if (flush && run) return kStraightFlush;
+  if ((r[1] == r[2] && r[2] == r[3] && r[3] == r[4]) || (r[2] == r[3] && r[3] == r[4] && r[4] == r[5])) {
+    return kFourOfAKind;
+  }
+  if ((r[1] == r[2] && r[2] == r[3] && r[4] == r[5]) || (r[1] == r[2] && r[3] == r[4] && r[4] == r[5])) {
+    return kFullHouse;
+  }
+  if (flush) return kFlush;
+  if (run || aceHigh) return kStraight;
+  if ((r[1] == r[2] && r[2] == r[3]) || (r[2] == r[3] && r[3] == r[4]) || (r[3] == r[4] && r[4] == r[5])) {
+    return kThreeOfAKind;
+  }
+  if ((r[1] == r[2] && r[3] == r[4]) || (r[1] == r[2] && r[4] == r[5]) || (r[2] == r[3] && r[4] == r[5])) {
+    return kTwoPair;
+  }
+  for (int i = 1; i <= 4; ++i) {
+    if (r[i] == r[i + 1] && (r[i] == kAce || r[i] > kTen)) return kJacksOrBetter;
+  }
+  return kPayLineCount;
+}
+
+}  // namespace
+
+int ValueHand(DealOrder& deal, int coinsBet) {
+  BubbleSort(deal.suitCode);
+  BubbleSort(deal.rank);
+  const bool flush = deal.suitCode[1] == deal.suitCode[5];
+  const int line = LineOf(deal.rank, flush);
+  return line == kPayLineCount ? 0 : PayPerCoin(line, coinsBet);
+}
+
+}  // namespace zelvaro

@@ -1,0 +1,12 @@
+#pragma once
+// The value of the final hand: the pay per coin bet of its best line.
+#include "cards/card.h"
+
+namespace zelvaro {
+
+// Sorts the ranks and, separately, the suit codes of positions 1..5 in place
+// (nothing pairs them again before the next shuffle) and gives the pay per
+// coin for the bet, 0 when the hand pays nothing.
+int ValueHand(DealOrder& deal, int coinsBet);
+
+}  // namespace zelvaro
