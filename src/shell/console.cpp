@@ -167,14 +167,20 @@ void Console::Reseed() {
 
 int Console::Random(int n) {
   if (n <= 1) return 1;
+  // One 15-bit value serves up to 32768 results; a wider range takes two
+  // (without this, the rejection below would never end).
+  constexpr std::int64_t kWide = std::int64_t{1} << 30;
+  const std::int64_t range = n <= 32768 ? 32768 : kWide;
+  if (n > kWide) n = static_cast<int>(kWide);
   // Values past the last whole multiple of n would favour the low results;
   // they are drawn again.
-  const int limit = 32768 - 32768 % n;
-  int v;
+  const std::int64_t limit = range - range % n;
+  std::int64_t v;
   do {
     v = ports_.random.Next15();
+    if (range == kWide) v = (v << 15) | ports_.random.Next15();
   } while (v >= limit);
-  return v % n + 1;
+  return static_cast<int>(v % n) + 1;
 }
 
 }  // namespace zelvaro

@@ -60,7 +60,31 @@ void DrawMainMenu(Console& con) {
   con.PrintCentred(25, 40, std::string("Version ") + kVersionText);
 }
 
+int MenuChoiceOf(const Key& key) {
+  if (key.empty()) return 0;
+  int last = static_cast<unsigned char>(key.back());
+  if (last == kEsc) return 9;
+  int choice = last - 58;
+  return choice >= 1 && choice <= 9 ? choice : 0;
+}
+
+const MenuEntries& Machines() {
+  static const MenuEntries kMachines = {
+      [](Console& con, Session& session, const GameTables&) { PlayPoker(con, session); },
+      [](Console& con, Session& session, const GameTables& tables) { PlayKeno(con, session, tables.keno); },
+      [](Console& con, Session& session, const GameTables& tables) {
+        PlayBlackjack(con, session, tables.advice);
+      },
+      [](Console& con, Session& session, const GameTables&) { ShowStrategyChart(con, session); },
+  };
+  return kMachines;
+}
+
 void MainMenuLoop(Console& con, Session& session, const GameTables& tables) {
+  MainMenuLoop(con, session, tables, Machines());
+}
+
+void MainMenuLoop(Console& con, Session& session, const GameTables& tables, const MenuEntries& entries) {
   for (;;) {
     session.language = kEnglish;
     DrawMainMenu(con);
@@ -68,20 +92,11 @@ void MainMenuLoop(Console& con, Session& session, const GameTables& tables) {
     while (choice == 0) {
       con.SetAttribute(0x1f);
       con.SetCursor(11, 60);
-      Key key = con.WaitKey();
-      if (key.empty()) continue;
-      int last = static_cast<unsigned char>(key.back());
-      if (last == kEsc) ExitProgram(con);
-      if (last - 58 >= 1 && last - 58 <= 9) choice = last - 58;
+      choice = MenuChoiceOf(con.WaitKey());
     }
     if (choice == 9) ExitProgram(con);
     if (choice > 4) session.language = kSpanish;
-    switch ((choice - 1) % 4) {
-      case 0: PlayPoker(con, session); break;
-      case 1: PlayKeno(con, session, tables.keno); break;
-      case 2: PlayBlackjack(con, session, tables.advice); break;
-      case 3: ShowStrategyChart(con, session); break;
-    }
+    entries[(choice - 1) % 4](con, session, tables);
     con.ClearScreen();
   }
 }

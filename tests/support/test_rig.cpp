@@ -1,6 +1,7 @@
 #include "support/test_rig.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <numeric>
 
 #include "shell/cp437.h"
@@ -108,13 +109,52 @@ FileError MemoryFiles::CommitReplace(std::string_view content) {
   return FileError::None;
 }
 
+Screen FilledScreen(std::uint8_t ch, std::uint8_t attribute) {
+  Screen s;
+  for (auto& row : s.cells) row.fill(Cell{ch, attribute});
+  return s;
+}
+
+void Paint(Screen& screen, int row, int column, std::string_view cp437, std::uint8_t attribute) {
+  for (std::size_t i = 0; i < cp437.size(); ++i) {
+    int c = column + static_cast<int>(i);
+    if (Screen::Inside(row, c)) screen.at(row, c) = Cell{static_cast<std::uint8_t>(cp437[i]), attribute};
+  }
+}
+
+std::string ScreenDiff(const Screen& actual, const Screen& expected, std::uint8_t blankMask) {
+  std::string out;
+  int reported = 0;
+  auto show = [](const Cell& c) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "0x%02x", c.attr);
+    return "'" + Utf8FromCp437(std::string(1, static_cast<char>(c.ch))) + "' " + buf;
+  };
+  for (int r = 1; r <= kRows; ++r) {
+    for (int c = 1; c <= kColumns; ++c) {
+      const Cell& a = actual.at(r, c);
+      const Cell& e = expected.at(r, c);
+      std::uint8_t mask = e.ch == ' ' ? blankMask : 0xFF;
+      if (a.ch == e.ch && (a.attr & mask) == (e.attr & mask)) continue;
+      if (++reported <= 12) {
+        out += "row " + std::to_string(r) + " col " + std::to_string(c) + ": " + show(a) + ", want " + show(e) + "\n";
+      }
+    }
+  }
+  if (reported > 12) out += "... " + std::to_string(reported) + " cells differ\n";
+  return out;
+}
+
 std::string TestRig::Text(int row, int column, int length) const {
   std::string cp;
-  for (int c = column; c < column + length && c <= kColumns; ++c) cp += static_cast<char>(Char(row, c));
+  if (row < 1 || row > kRows) return cp;
+  for (int c = std::max(column, 1); c < column + length && c <= kColumns; ++c) cp += static_cast<char>(Char(row, c));
   return Utf8FromCp437(cp);
 }
 
 bool TestRig::AttrRun(int row, int column, int length, std::uint8_t attribute) const {
+  if (length <= 0) return true;
+  if (!Screen::Inside(row, column) || !Screen::Inside(row, column + length - 1)) return false;
   for (int c = column; c < column + length; ++c) {
     if (Attr(row, c) != attribute) return false;
   }

@@ -74,12 +74,19 @@ class ScriptedKeys final : public KeySource {
 
 class TestDisplay final : public Display {
  public:
-  void Present(const Screen&, const ScreenState&) override { ++presents; }
+  void Present(const Screen& s, const ScreenState& st) override {
+    ++presents;
+    shown = s;
+    shownState = st;
+  }
   bool IsMonochrome() override { return monochrome; }
   void Bell() override { ++bells; }
   bool monochrome = false;
   int presents = 0;
   int bells = 0;
+  // What the player saw last: the screen and state of the latest Present.
+  Screen shown;
+  ScreenState shownState;
 };
 
 // Raw 15-bit values given by the test come first; then a seeded generator.
@@ -120,6 +127,17 @@ class MemoryFiles final : public FileSystem {
   std::optional<std::string> pending_;
 };
 
+// The cells where a screen differs from the expected one, one line each
+// ("row 3 col 17: 'S' 0x1b, want 'H' 0x1c"), at most a dozen; empty when they
+// agree. Where the expected cell is a blank, only the attribute bits in
+// blankMask are compared (0xF0: any blank on the same background).
+std::string ScreenDiff(const Screen& actual, const Screen& expected, std::uint8_t blankMask = 0xFF);
+
+// Building expected screens: every cell the same, then runs of text
+// (code-page-437 bytes) painted in, clipped to the screen.
+Screen FilledScreen(std::uint8_t ch, std::uint8_t attribute);
+void Paint(Screen& screen, int row, int column, std::string_view cp437, std::uint8_t attribute);
+
 struct TestRig {
   VirtualClock clock;
   ScriptedKeys keys{clock};
@@ -134,7 +152,8 @@ struct TestRig {
   std::string Row(int row) const { return Text(row, 1, kColumns); }
   std::uint8_t Attr(int row, int column) const { return con.screen().at(row, column).attr; }
   std::uint8_t Char(int row, int column) const { return con.screen().at(row, column).ch; }
-  // True when every cell of the run has the attribute.
+  // True when every cell of the run has the attribute (a run that leaves the
+  // screen never matches).
   bool AttrRun(int row, int column, int length, std::uint8_t attribute) const;
 };
 
