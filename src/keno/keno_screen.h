@@ -1,0 +1,34 @@
+#pragma once
+// The keno screen: the board of 80 numbers in two frames, the pay, credits
+// and coins boxes, the title and help lines, and the marks on the board.
+#include <cstdint>
+
+#include "shell/console.h"
+#include "shell/session.h"
+
+namespace zelvaro {
+
+// Frames and boxes, without the numbers.
+void DrawKenoScreen(Console& con, const Session& session);
+// All 80 numbers white on blue, which also removes every mark.
+void ShowBoardNumbers(Console& con);
+void ShowKenoTitle(Console& con, const Session& session);
+void ShowKenoHelp(Console& con, const Session& session);
+
+// The board cell of a number: rows 2..8 and 11..17 by tens, columns 5..50.
+int BoardRow(int number);
+int BoardColumn(int number);
+
+enum class MarkUse { Picking, Kept, Drawn };
+// Shows a number of the board in the attribute and sounds its tone; kept and
+// drawn marks clear the message rows after them.
+void MarkNumber(Console& con, int number, std::uint8_t attribute, MarkUse use);
+
+// Rows 20 to 23 from column 10, blue on blue; leaves 0x11 in force.
+void ClearKenoMessages(Console& con);
+// The hits and pay entries of rows 3 to 8 of the pay box.
+void ClearPayRows(Console& con);
+// Row 20, where the prompts and the number entry are.
+void BlankPromptRow(Console& con);
+
+}  // namespace zelvaro
