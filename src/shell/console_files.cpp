@@ -43,7 +43,9 @@ FileError Console::OpenForOutput(std::string_view name) {
   CloseFiles();
   auto shortName = ShortFileName(name);
   if (!shortName) return FileError::BadFileName;
-  if (ports_.files.BeginReplace(*shortName) != FileError::None) return FileError::Disk;
+  if (FileError e = ports_.files.BeginReplace(*shortName); e != FileError::None) {
+    return e == FileError::BadFileName ? e : FileError::Disk;
+  }
   fileMode_ = FileMode::Output;
   fileData_.clear();
   return FileError::None;

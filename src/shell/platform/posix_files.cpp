@@ -125,11 +125,7 @@ FileError PosixFiles::BeginReplace(const std::string& name) {
   if (!disk) return FileError::BadFileName;
   dirFd_ = OpenDirectory();
   if (dirFd_ < 0) return FileError::Disk;
-  // A new file gets the usual permissions under the umask; a replaced one
-  // keeps its own.
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  mode_t mode = 0666 & ~mask;
+  std::optional<mode_t> keepMode;
   struct stat info {};
   if (::fstatat(dirFd_, disk->c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
     // A link, a directory or a device in the name's place is left alone.
@@ -137,16 +133,15 @@ FileError PosixFiles::BeginReplace(const std::string& name) {
       CloseFd(dirFd_);
       return FileError::Disk;
     }
-    mode = info.st_mode & 0777;
+    keepMode = info.st_mode & 07777;
   }
-  if (int injected = Fault(Step::CreateTemp)) {
-    errno = injected;
+  if (Fault(Step::CreateTemp)) {
     CloseFd(dirFd_);
     return FileError::Disk;
   }
   for (int attempt = 0; attempt < 8 && tempFd_ < 0; ++attempt) {
     tempName_ = TempName();
-    tempFd_ = ::openat(dirFd_, tempName_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    tempFd_ = ::openat(dirFd_, tempName_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (tempFd_ < 0 && errno != EEXIST) break;
   }
   if (tempFd_ < 0) {
@@ -154,7 +149,9 @@ FileError PosixFiles::BeginReplace(const std::string& name) {
     CloseFd(dirFd_);
     return FileError::Disk;
   }
-  ::fchmod(tempFd_, mode);
+  // A new file gets the usual permissions under the umask; a replaced one
+  // keeps its own.
+  if (keepMode) ::fchmod(tempFd_, *keepMode);
   target_ = *disk;
   return FileError::None;
 }

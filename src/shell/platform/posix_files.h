@@ -19,8 +19,8 @@ class PosixFiles final : public FileSystem {
  public:
   // The steps of a replacement, for fault injection.
   enum class Step { CreateTemp, Write, SyncFile, Rename, SyncDirectory };
-  // Returns an errno value to make the step fail with it, or 0 to let it run.
-  using FaultHook = std::function<int(Step)>;
+  // Returns true to make the step fail as if the disk refused it.
+  using FaultHook = std::function<bool(Step)>;
 
   PosixFiles();  // the current directory
   explicit PosixFiles(std::string directory);
@@ -42,7 +42,7 @@ class PosixFiles final : public FileSystem {
 
  private:
   int OpenDirectory() const;
-  int Fault(Step step) const { return fault_ ? fault_(step) : 0; }
+  bool Fault(Step step) const { return fault_ && fault_(step); }
 
   std::string directory_;
   FaultHook fault_;
