@@ -1,7 +1,164 @@
+#include "blackjack/blackjack_table.h"
+#include "blackjack/deal_card.h"
+#include "blackjack/show_advice.h"
+#include "blackjack/split_and_double.h"
+#include "shell/credits_dialogues.h"
 #include "shell/machines.h"
+#include "shell/text_fields.h"
 
 namespace zelvaro {
+namespace {
 
-void PlayBlackjack(Console&, Session&, const AdviceTables&) {}
+void ChooseResultTexts(BlackjackGame& g) {
+  const Session& s = g.session;
+  g.winText = Say<std::string>(s, "YOU WIN", "USTED GANA");
+  g.loseText = Say<std::string>(s, "YOU LOSE", "USTED PIERDE");
+  g.pushText = Say<std::string>(s, "WE PUSH", "NOSTROS ENIPUJAMOS");
+  g.bustText = Say<std::string>(s, "*** BUST ***", "*** REVENTAR ***");
+}
+
+// The coins question until 1 to 5 coins or Esc; false on Esc.
+bool AskCoins(BlackjackGame& g) {
+  ShowCoinsQuestion(g.con, g.session);
+  for (;;) {
+    Key key = ReadBetKey(g);
+    if (key == "\x1b") return false;
+    if (IsExtended(key)) continue;
+    int coins = ValueOf(key);
+    if (coins >= 1 && coins <= 5) {
+      g.round.coinsBet = coins;
+      return true;
+    }
+  }
+}
+
+void DealRound(BlackjackGame& g) {
+  BlackjackRound& r = g.round;
+  r.firstPosition = g.nextCard;
+  r.firstCard = DealCard(g, Owner::Player, 9, 1);
+  DealHoleCard(g);
+  r.secondCard = DealCard(g, Owner::Player, 9, 11);
+  r.upCard = DealCard(g, Owner::Dealer, 1, 11);
+  r.dealerColumn = 11;
+  r.handColumn = 11;
+}
+
+// True when a natural ends the player's part of the round.
+bool Naturals(BlackjackGame& g) {
+  BlackjackRound& r = g.round;
+  if (r.dealer.total == 21) {
+    WriteTableText(g.con, 3, 21, "BLACKJACK");
+    return true;
+  }
+  if (r.player.total == 21) {
+    r.playerBlackjack = true;
+    WriteTableText(g.con, 11, 21, "BLACKJACK");
+    return true;
+  }
+  return false;
+}
+
+void PlayerTurn(BlackjackGame& g) {
+  Console& con = g.con;
+  BlackjackRound& r = g.round;
+  for (;;) {
+    ShowPlayPrompt(con, g.session, 12, r.handColumn + 10);
+    Key key = ReadPlayKey(con);
+    ClearPlayPrompt(con, 12, r.handColumn + 10);
+    if (key == "\r") break;
+    if (key == "*") {
+      DealCard(g, Owner::Player, 9, r.handColumn + 10);
+      r.handColumn += 10;
+      r.hitTaken = true;
+      if (r.player.total > 21) break;
+    } else if (key == " ") {
+      ShowAdvice(g);
+    } else if (key == "D") {
+      DoubleDown(g);
+      return;
+    } else if (key == "S") {
+      if (SplitPair(g)) return;
+    }
+  }
+  ShowPlayerTotal(g);
+}
+
+void DealerTurn(BlackjackGame& g) {
+  BlackjackRound& r = g.round;
+  TurnHoleCard(g);
+  bool draws = r.split || (r.player.total <= 21 && !r.playerBlackjack);
+  // The dealer stands on every 17, soft ones too.
+  while (draws && r.dealer.total < 17) {
+    DealCard(g, Owner::Dealer, 1, r.dealerColumn + 10);
+    r.dealerColumn += 10;
+  }
+  WriteTotal(g.con, 1, r.dealerColumn + 10, r.dealer.total);
+  if (r.dealer.total > 21) WriteTableText(g.con, 3, r.dealerColumn + 10, g.bustText);
+}
+
+void SettleRound(BlackjackGame& g) {
+  const BlackjackRound& r = g.round;
+  const int p = r.player.total, d = r.dealer.total;
+  const int stakes = r.doubled ? 2 : 1;
+  const std::string* text = &g.pushText;
+  if (p <= 21 && (p > d || d > 21)) {
+    for (int i = 0; i < stakes; ++i) PayTones(g.con, r.coinsBet);
+    g.session.credits = AddCredits(g.session.credits, std::int64_t{stakes} * r.coinsBet);
+    text = &g.winText;
+  } else if (p > 21 || p < d) {
+    g.session.credits = AddCredits(g.session.credits, -std::int64_t{stakes} * r.coinsBet);
+    text = &g.loseText;
+  }
+  WriteTableText(g.con, 13, r.handColumn + 10, *text);
+}
+
+void PlayRound(BlackjackGame& g) {
+  Console& con = g.con;
+  Session& s = g.session;
+  con.SetAttribute(0x1f);
+  con.ClearScreen();
+  DrawBlackjackTable(con, s);
+  // The balance lives in CreditsText from round to round.
+  s.credits = ValueOf(s.creditsText);
+  ShowCoinsBet(con, g.round.coinsBet);
+  s.creditsText = NumberText(s.credits);
+  ShowBalance(con, s);
+
+  DealRound(g);
+  if (!Naturals(g)) PlayerTurn(g);
+  DealerTurn(g);
+  if (g.round.split) {
+    SettleSplitRound(g);
+  } else {
+    SettleRound(g);
+  }
+  s.creditsText = NumberText(s.credits);
+  ShowBalance(con, s);
+}
+
+}  // namespace
+
+void PlayBlackjack(Console& con, Session& session, const AdviceTables& advice) {
+  EnterMachine(session, {20, 18, 22, 75, ".BJK"});
+  con.SetAttribute(0x1f);
+  con.SetBorder(1);
+  con.ShowCursor(false);
+  con.ClearScreen();
+  DrawBlackjackTable(con, session);
+  LoadCreditsDialogue(con, session);
+
+  BlackjackGame game{con, session, advice, {}, 1, {}, {}, {}, {}, {}};
+  ChooseResultTexts(game);
+  con.ShowCursor(false);
+  NewShoe(game);
+  game.nextCard = 1;
+
+  for (;;) {
+    game.round = BlackjackRound{};
+    if (!AskCoins(game)) break;
+    PlayRound(game);
+  }
+  StoreCreditsDialogue(con, session);
+}
 
 }  // namespace zelvaro

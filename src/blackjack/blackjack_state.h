@@ -1,0 +1,50 @@
+#pragma once
+// What Video Blackjack keeps: the shoe and the result texts for a visit, the
+// hands and stakes for one round.
+#include <string>
+
+#include "blackjack/advice_tables.h"
+#include "blackjack/hand_total.h"
+#include "cards/card.h"
+#include "shell/console.h"
+#include "shell/session.h"
+
+namespace zelvaro {
+
+struct BlackjackRound {
+  int coinsBet = 0;
+  HandTotal dealer;
+  HandTotal player;  // the hand in play; in a split round, the split hand in play
+  CardDescription holeCard;
+  CardDescription upCard;
+  CardDescription firstCard;   // the player's first two cards, for the pair
+  CardDescription secondCard;  // test and the two-card advice
+  int handColumn = 0;          // left column of the player's latest card
+  int dealerColumn = 0;        // left column of the dealer's latest card
+  bool playerBlackjack = false;
+  bool doubled = false;
+  bool hitTaken = false;
+  // Split round.
+  bool split = false;
+  bool splitAces = false;
+  int handInPlay = 0;  // 1 or 2 while a split hand is played
+  int hand1Total = 0;
+  int hand2Total = 0;
+  int c1 = 0;  // columns of each split hand's latest card
+  int c2 = 0;
+  // Shoe position of the round's first card: the cards from there on are on
+  // the table.
+  int firstPosition = 1;
+};
+
+struct BlackjackGame {
+  Console& con;
+  Session& session;
+  const AdviceTables& advice;
+  DealOrder shoe;
+  int nextCard = 1;
+  std::string winText, loseText, pushText, bustText;
+  BlackjackRound round;
+};
+
+}  // namespace zelvaro

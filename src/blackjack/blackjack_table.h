@@ -1,0 +1,38 @@
+#pragma once
+// The blackjack table: its fixed screen, the shoe, the key reading, the play
+// marker with the key legend, and the win tones.
+#include <string_view>
+
+#include "blackjack/blackjack_state.h"
+
+namespace zelvaro {
+
+// Title, coins box and credits box; leaves attribute 0x1f in force.
+void DrawBlackjackTable(Console& con, const Session& session);
+// The coins question and the Esc hint of a new round.
+void ShowCoinsQuestion(Console& con, const Session& session);
+void ShowCoinsBet(Console& con, int coinsBet);
+// CreditsText in the credits box; its old place is blanked first, so a
+// shorter balance leaves nothing of the longer one behind.
+void ShowBalance(Console& con, const Session& session);
+
+// Shuffles all 52 cards and shows the coins question again.
+void NewShoe(BlackjackGame& game);
+// A key in upper case; keys typed ahead are discarded first.
+Key ReadPlayKey(Console& con);
+// The coins question's key: the shoe is shuffled first once 40 cards are gone.
+Key ReadBetKey(BlackjackGame& game);
+
+void ShowPlayPrompt(Console& con, const Session& session, int row, int column);
+void ClearPlayPrompt(Console& con, int row, int column);
+// One 660 Hz tone per coin bet.
+void PayTones(Console& con, int coinsBet);
+
+// White on blue, clipped at the screen's edge: the texts beside a long hand.
+void WriteTableText(Console& con, int row, int column, std::string_view text);
+void WriteTotal(Console& con, int row, int column, int total);
+
+// The end of the unsplit hand's turn: its total, and the bust beneath it.
+void ShowPlayerTotal(BlackjackGame& game);
+
+}  // namespace zelvaro

@@ -1,0 +1,43 @@
+#include "blackjack/show_advice.h"
+
+#include <algorithm>
+
+#include "blackjack/blackjack_table.h"
+
+namespace zelvaro {
+namespace {
+int Rank(int rank) { return std::clamp(rank, 1, 13); }
+}  // namespace
+
+char TwoCardAdvice(const AdviceTables& t, int firstRank, int secondRank, int upRank) {
+  return t.twoCard[Rank(firstRank)][Rank(secondRank)][Rank(upRank)];
+}
+
+char TotalAdvice(const AdviceTables& t, int total, int upRank) {
+  return t.total[std::clamp(total, 2, 21)][Rank(upRank)];
+}
+
+std::string_view AdviceWord(const Session& s, char code) {
+  switch (code) {
+    case 'H': return Say<std::string_view>(s, "Hit", "Pegar");
+    case 'S': return Say<std::string_view>(s, "Stand", "Parar");
+    case 'D': return Say<std::string_view>(s, "Double Down", "Doble Judada");
+    case 'P': return Say<std::string_view>(s, "Split Pair", "Par Dividio");
+    default: return {};
+  }
+}
+
+void ShowAdvice(BlackjackGame& g) {
+  const BlackjackRound& r = g.round;
+  // Two cards as dealt use their own table; a hand that has taken a card,
+  // and every split hand, go by the total.
+  char code = r.handInPlay == 0 && !r.hitTaken
+                  ? TwoCardAdvice(g.advice, r.firstCard.rank, r.secondCard.rank, r.upCard.rank)
+                  : TotalAdvice(g.advice, r.player.total, r.upCard.rank);
+  WriteTableText(g.con, 5, 50, AdviceWord(g.session, code));
+  g.con.WaitAnyKey();
+  g.con.SetAttribute(0x11);
+  g.con.Blank(5, 50, 15);
+}
+
+}  // namespace zelvaro
