@@ -2,7 +2,7 @@
 # Installs the Debian packages that building and testing need, if missing.
 set -euo pipefail
 
-packages=(cmake make g++ pkg-config libncurses-dev portaudio19-dev libgtest-dev libgmock-dev libvterm-dev)
+packages=(cmake make g++ pkg-config libncurses-dev portaudio19-dev libgtest-dev libgmock-dev libvterm-dev clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do
