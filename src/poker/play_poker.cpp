@@ -17,8 +17,6 @@
 namespace zelvaro {
 namespace {
 
-constexpr CreditsSettings kPokerDialogues{14, 17, kValueRow, kCreditsCentre, ".PKR"};
-
 // An 11 by 4 frame with its label on the first inner row.
 void DrawBox(Console& con, int left, int labelColumn, std::string_view label) {
   con.SetAttribute(kBoxAttribute);
@@ -91,7 +89,7 @@ bool PlayRound(Console& con, Session& session, int& payMultiplier) {
 
 void PlayPoker(Console& con, Session& session) {
   int payMultiplier = 0;
-  EnterMachine(session, kPokerDialogues);
+  EnterMachine(session, {14, 17, kValueRow, kCreditsCentre, ".PKR"});
   con.Reseed();
   con.ShowCursor(false);
   con.SetAttribute(kTextAttribute);
