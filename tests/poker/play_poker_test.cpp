@@ -147,11 +147,16 @@ TEST(PokerCoins, QuestionIgnoresOtherKeysAndTakesTheBet) {
     const char* creditsShown;  // row 16, columns 68..76
     const char* line14;
     const char* line16;
+    std::array<const char*, 3> instructions;  // rows 14..16 from column 19
   };
   const Case cases[] = {
       {kEnglish, {"6", "0", "a", FunctionKey(1), ExtendedKey(kScanDel), "5"}, " 5 ", "   -5    ",
-       " How many coins ? (1-5)", "  Press [Esc] to quit "},
-      {kSpanish, {"1"}, " 1 ", "   -1    ", "¿Cuantas monedos? (1-5)", "Use [Esc] para terminar"},
+       " How many coins ? (1-5)", "  Press [Esc] to quit ",
+       {"  Press numbers of cards you wish to discard", "         Press [Del] to cancel entries ",
+        "          Press [*] to complete hand"}},
+      {kSpanish, {"1"}, " 1 ", "   -1    ", "¿Cuantas monedos? (1-5)", "Use [Esc] para terminar",
+       {"    Use cuantas cartas desea descontinuar", "        Use [Del] para cancelar entrada",
+        "        Use [*] para completar la mano"}},
   };
   for (const Case& c : cases) {
     TestRig rig;
@@ -172,6 +177,7 @@ TEST(PokerCoins, QuestionIgnoresOtherKeysAndTakesTheBet) {
     EXPECT_EQ(bet.Text(16, 68, 9), c.creditsShown);
     EXPECT_TRUE(bet.AttrRun(16, 71, 2, 0x1f));
     EXPECT_EQ(bet.session.creditsText, Utf8FromCp437(c.creditsShown).substr(3, 2));
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(bet.Text(14 + r, 17, 50), Padded(19, c.instructions[r])) << r;
   }
 }
 
