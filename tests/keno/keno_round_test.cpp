@@ -216,5 +216,159 @@ TEST(KenoRound, TheKeepQuestionFollowsTheCoinsAndThePayRowsStayUntilN) {
   }
 }
 
+struct WayOut {
+  const char* name;
+  std::vector<Key> keys;  // from the coins prompt of the first round to the way out
+};
+
+TEST(KenoRound, EveryWayOutOffersTheStoreAndReturns) {
+  const WayOut cases[] = {
+      {"Esc at the coins", {kEscape}},
+      {"Esc while picking", {"1", "4", "\r", kEscape}},
+      {"a lone 0 while picking", {"1", "0", "\r"}},
+      {"0 after 00, which is out of range", {"1", "0", "0", "\r", "\r"}},
+      {"Esc at the keep question", {"1", "*", "\r", "2", kEscape}},
+      {"Esc at Play again", {"1", "*", kEscape}},
+      {"N at Play again", {"1", "*", "n"}},
+  };
+  for (int language : {kEnglish, kSpanish}) {
+    for (const WayOut& c : cases) {
+      SCOPED_TRACE(c.name);
+      KenoRig rig;
+      rig.session.language = language;
+      rig.random.StackDraw(kDraw);
+      rig.random.StackDraw(kDraw);
+      rig.keys.Press("N");
+      for (const Key& k : c.keys) rig.keys.Press(k);
+      rig.keys.Press("N");  // no store
+      EXPECT_TRUE(rig.Visit());
+      EXPECT_EQ(rig.keys.Remaining(), 0u);
+      EXPECT_EQ(rig.Text(22, 23, 40), language == kEnglish ? "  Store credits for a future session?   "
+                                                           : "¿Guarde creditos para una sesion futura?");
+      // The help and the messages went before the offer.
+      EXPECT_EQ(rig.Text(23, 10, 68), std::string(68, ' '));
+      EXPECT_TRUE(rig.AttrRun(23, 10, 68, 0x11));
+      EXPECT_EQ(rig.Text(21, 10, 68), std::string(68, ' '));
+    }
+  }
+}
+
+TEST(KenoRound, StoredCreditsAreTakenUpAndStoredBack) {
+  KenoRig rig;
+  rig.files.files["BOB.KNO"] = " 250\r\n" + std::string(122, '\x1a');
+  rig.random.StackDraw(kDraw);
+  rig.Keys("Ybob\r" "1" "3\r*" "N" "Ybob\r");
+  EXPECT_TRUE(rig.Visit());
+  EXPECT_EQ(rig.session.credits, 252);
+  std::optional<std::string> stored = rig.files.Read("BOB.KNO");
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->substr(0, 6), " 252\r\n");
+}
+
+TEST(KenoRound, LeavingBeforeAnyRoundStoresAFreshBalance) {
+  KenoRig rig;
+  rig.session.creditsText = " 77";  // left by a machine played before
+  rig.Keys("N");
+  rig.keys.Press(kEscape);
+  rig.Keys("Yann\r");
+  EXPECT_TRUE(rig.Visit());
+  ASSERT_TRUE(rig.files.Read("ANN.KNO"));
+  EXPECT_EQ(rig.files.Read("ANN.KNO")->substr(0, 4), " 0\r\n");
+}
+
+// Keys typed while the numbers are revealed are kept: the first answers
+// "Play again ?"; the coins prompt then takes only a key typed after it.
+TEST(KenoRound, AKeyTypedDuringTheRevealAnswersPlayAgain) {
+  KenoRig rig;
+  rig.random.StackDraw(kDraw);
+  rig.random.StackDraw(kDraw);
+  rig.Keys("N1" "3\r*");
+  rig.keys.PressAt(1000, "y");   // the reveal runs from 100 ms to 2200 ms
+  rig.keys.PressAt(1500, "4");   // discarded by the coins prompt
+  rig.Keys("2");
+  EXPECT_FALSE(rig.Visit());    // at the keep question of round two
+  EXPECT_EQ(rig.Text(17, 67, 3), " 2 ");
+  EXPECT_EQ(rig.Text(20, 20, 23), "     Keep same spots ? ");
+  EXPECT_EQ(rig.session.credits, 2);
+}
+
+TEST(KenoRound, TheBalanceSaturatesInsteadOfWrapping) {
+  KenoRig rig;
+  rig.files.files["MAX.KNO"] = " 2147483600\r\n" + std::string(115, '\x1a');
+  rig.random.StackDraw(kDraw);
+  rig.Keys("Ymax\r" "5" "3\r17\r22\r41\r45\r50\r58\r60\r61\r66\r");
+  EXPECT_FALSE(rig.Visit());
+  EXPECT_EQ(rig.session.credits, 2147483647);
+  EXPECT_EQ(rig.session.creditsText, " 2147483647");
+}
+
+struct Segment {
+  int row, column;
+  const char* english;
+  const char* spanish;  // nullptr: the same in both languages
+  std::uint8_t attribute;
+};
+
+TEST(KenoScreen, LayoutInBothLanguages) {
+  const char* top = "╔════╦════╦════╦════╦════╦════╦════╦════╦════╦════╗";
+  const char* separator = "╠════╬════╬════╬════╬════╬════╬════╬════╬════╬════╣";
+  const char* bottom = "╚════╩════╩════╩════╩════╩════╩════╩════╩════╩════╝";
+  const Segment segments[] = {
+      {1, 4, top, nullptr, 0x1d},
+      {3, 4, separator, nullptr, 0x1d},
+      {9, 4, bottom, nullptr, 0x1d},
+      {10, 4, top, nullptr, 0x1b},
+      {16, 4, separator, nullptr, 0x1b},
+      {18, 4, bottom, nullptr, 0x1b},
+      {1, 60, "╔══════╦═══════╗", nullptr, 0x1e},
+      {2, 60, "║ HITS ║  PAY  ║", "║ PEGO ║ PAGAR ║", 0x1e},
+      {8, 60, "║      ║       ║", nullptr, 0x1e},
+      {9, 60, "╚══════╩═══════╝", nullptr, 0x1e},
+      {10, 62, "╔═══════════╗", nullptr, 0x1e},
+      {11, 62, "║  CREDITS  ║", "║  CREDITOS ║", 0x1e},
+      {12, 62, "║           ║", nullptr, 0x1e},
+      {14, 62, "╚═══════════╝", nullptr, 0x1e},
+      {15, 64, "╔═══════╗", nullptr, 0x1e},
+      {16, 64, "║ COINS ║", "║MONEDAS║", 0x1e},
+      {18, 64, "╚═══════╝", nullptr, 0x1e},
+      {20, 23, "  How many coins (1-5) ?", "¿Cuantas monedos? (1-5)", 0x1f},
+      {22, 18, "◄──┘ Enters numbers, <*> Completes picks", nullptr, 0x1f},
+      {23, 10, "◄──┘ Enters yes to all questions,", "◄──┘ Entre si a todas las preguntas,", 0x1f},
+      {23, 45, "Enter [Esc] to quit", nullptr, 0x1f},
+      {25, 29, "The Video KENO Machine", "El Video KENO Machine", 0x1d},
+  };
+  const char* rows[] = {"║ 1  ║ 2  ║ 3  ║ 4  ║ 5  ║ 6  ║ 7  ║ 8  ║ 9  ║ 10 ║",
+                        "║ 71 ║ 72 ║ 73 ║ 74 ║ 75 ║ 76 ║ 77 ║ 78 ║ 79 ║ 80 ║"};
+  for (int language : {kEnglish, kSpanish}) {
+    KenoRig rig;
+    rig.session.language = language;
+    rig.Keys("N");
+    EXPECT_FALSE(rig.Visit());  // at the coins prompt
+    for (const Segment& s : segments) {
+      std::string text = language == kSpanish && s.spanish ? s.spanish : s.english;
+      if (language == kSpanish && s.row == 22) continue;
+      if (language == kSpanish && s.row == 23 && s.column == 45) continue;
+      int length = 0;
+      for (unsigned char ch : text) length += (ch & 0xc0) != 0x80;
+      EXPECT_EQ(rig.Text(s.row, s.column, length), text) << s.row << "," << s.column;
+      EXPECT_TRUE(rig.AttrRun(s.row, s.column, length, s.attribute)) << s.row << "," << s.column;
+    }
+    if (language == kSpanish) {
+      EXPECT_EQ(rig.Text(22, 14, 47), "◄──┘ Registre numeros, <*> Resultados completos");
+      EXPECT_EQ(rig.Text(23, 48, 25), "Entre [Esc] para terminar");
+      EXPECT_EQ(rig.Text(22, 10, 4), "    ");
+    }
+    EXPECT_EQ(rig.Text(2, 4, 51), rows[0]);
+    EXPECT_EQ(rig.Text(17, 4, 51), rows[1]);
+    EXPECT_EQ(rig.Attr(2, 4), 0x1d);
+    EXPECT_TRUE(rig.AttrRun(2, 5, 3, 0x1f));
+    EXPECT_EQ(rig.Attr(17, 54), 0x1b);
+    EXPECT_EQ(rig.Text(13, 63, 11), std::string(11, ' '));  // no balance before a round or a load
+    EXPECT_EQ(rig.con.state().border, 1);
+    EXPECT_FALSE(rig.con.state().cursorShown);
+    EXPECT_EQ(rig.Attr(24, 1), 0x1f);
+  }
+}
+
 }  // namespace
 }  // namespace zelvaro
