@@ -1,0 +1,75 @@
+#include "shell/platform/cell_renderer.h"
+
+#include "shell/cp437.h"
+
+namespace zelvaro {
+namespace {
+
+// Blue, green, cyan, red, magenta, brown, grey in ANSI order.
+constexpr int kTextToCurses[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+constexpr char kLowStandIns[33] = " @@HDCS*#o#><!!*><|!PS_|^v><L-^v";
+constexpr char kHighStandIns[129] =
+    "CueaaaaceeeiiiAA"
+    "EaAooouuyOUcLYPf"
+    "aiounNao?--//!<>"
+    "###|++++++|+++++"
+    "++++-++++++++-++"
+    "+++++++++++#####"
+    "aBGpSsutFOOd8fen"
+    "=+><()/~o..vn2# ";
+
+}  // namespace
+
+int CursesColour(int textColour) {
+  return kTextToCurses[textColour & 7] | (textColour & 8);
+}
+
+char AsciiStandIn(std::uint8_t ch) {
+  if (ch < 32) return kLowStandIns[ch];
+  if (ch == 127) return '^';
+  if (ch > 127) return kHighStandIns[ch - 128];
+  return static_cast<char>(ch);
+}
+
+CellLook LookOf(std::uint8_t ch, std::uint8_t attribute, ColourMode mode, bool utf8) {
+  CellLook look;
+  look.glyph = utf8 ? Cp437Glyph(ch) : static_cast<char32_t>(AsciiStandIn(ch));
+  if (look.glyph == 0xA0) look.glyph = U' ';  // no-break space: a plain blank cell
+  int fg = attribute & 0x0F;
+  int bg = (attribute >> 4) & 0x07;
+  look.blink = (attribute & 0x80) != 0;
+  switch (mode) {
+    case ColourMode::Monochrome:
+      look.reverse = bg == 7;
+      look.bold = (fg & 8) != 0;
+      break;
+    case ColourMode::Eight:
+      look.fg = CursesColour(fg & 7);
+      look.bg = CursesColour(bg);
+      look.bold = (fg & 8) != 0;
+      break;
+    case ColourMode::Sixteen:
+      look.fg = CursesColour(fg);
+      look.bg = CursesColour(bg);
+      break;
+  }
+  return look;
+}
+
+CellLook BorderLook(int colour, ColourMode mode) {
+  CellLook look;
+  if (mode == ColourMode::Monochrome) return look;
+  int c = mode == ColourMode::Eight ? (colour & 7) : (colour & 15);
+  look.fg = CursesColour(c);
+  look.bg = CursesColour(c);
+  return look;
+}
+
+int PairNumber(int fg, int bg, ColourMode mode) {
+  if (mode == ColourMode::Sixteen) return 1 + (fg & 15) + 16 * (bg & 15);
+  if (mode == ColourMode::Eight) return ((fg & 7) + 8 * (bg & 7)) ^ 7;
+  return 0;
+}
+
+}  // namespace zelvaro

@@ -1,0 +1,43 @@
+#pragma once
+// How one screen cell (a code-page-437 character and an attribute byte) looks
+// on the real terminal: its glyph and its curses colours and attributes.
+// Pure, so the mapping can be tested without a terminal.
+#include <cstdint>
+
+namespace zelvaro {
+
+enum class ColourMode {
+  Monochrome,  // no colour: attributes as a monochrome adapter shows them
+  Eight,       // 8 colours: bright foregrounds as bold
+  Sixteen,     // 16 colours or more
+};
+
+struct CellLook {
+  char32_t glyph = U' ';
+  int fg = -1;  // curses colour numbers (COLOR_BLACK.., +8 bright); -1 in monochrome
+  int bg = -1;
+  bool bold = false;
+  bool blink = false;
+  bool reverse = false;
+  friend bool operator==(const CellLook&, const CellLook&) = default;
+};
+
+// The curses colour of one of the 16 text colours (blue first, red fourth).
+int CursesColour(int textColour);
+
+// Control codes show as their glyphs too: nothing on the screen can ever be
+// sent as a control code. Without UTF-8 the glyph is a plain ASCII stand-in.
+CellLook LookOf(std::uint8_t ch, std::uint8_t attribute, ColourMode mode, bool utf8);
+
+// A blank cell of the area around the 80x25 screen in the border colour.
+CellLook BorderLook(int colour, ColourMode mode);
+
+// A printable ASCII character that stands for a code-page-437 glyph.
+char AsciiStandIn(std::uint8_t ch);
+
+// The colour pair of a curses foreground and background. Sixteen: pairs 1 to
+// 256. Eight: 0 to 63, pair 0 being white on black (the default colours the
+// terminal is told to assume).
+int PairNumber(int fg, int bg, ColourMode mode);
+
+}  // namespace zelvaro

@@ -1,0 +1,357 @@
+#include "shell/platform/terminal.h"
+
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "shell/console.h"
+#include "shell/platform/terminal_signals.h"
+
+#define NCURSES_NOMACROS
+#include <curses.h>
+// From term.h, whose capability macros (lines, columns, bell...) would clash
+// with ordinary names.
+extern "C" int tputs(const char* str, int affcnt, int (*putc)(int));
+
+namespace zelvaro {
+namespace {
+
+// Esc alone or the start of a key's sequence: told apart by this pause.
+constexpr auto kEscWait = std::chrono::milliseconds(25);
+
+std::string* gCollect = nullptr;
+int CollectByte(int c) {
+  gCollect->push_back(static_cast<char>(c));
+  return c;
+}
+
+// A terminfo string capability, its padding resolved; empty when absent.
+std::string Capability(const char* name) {
+  char* s = tigetstr(name);
+  if (s == nullptr || s == reinterpret_cast<char*>(-1)) return {};
+  std::string out;
+  gCollect = &out;
+  tputs(s, 1, CollectByte);
+  gCollect = nullptr;
+  return out;
+}
+
+std::string RawCapability(const char* name) {
+  char* s = tigetstr(name);
+  if (s == nullptr || s == reinterpret_cast<char*>(-1)) return {};
+  return s;
+}
+
+// The terminal's own key sequences, for terminals the built-in ones miss.
+std::vector<std::pair<std::string, Key>> TerminfoKeys() {
+  std::vector<std::pair<std::string, Key>> keys;
+  for (int n = 1; n <= 10; ++n) {
+    std::string name = "kf" + std::to_string(n);
+    keys.emplace_back(RawCapability(name.c_str()), FunctionKey(n));
+  }
+  const std::pair<const char*, int> cursor[] = {{"kcuu1", kScanUp},   {"kcud1", kScanDown},
+                                                {"kcub1", kScanLeft}, {"kcuf1", kScanRight},
+                                                {"kdch1", kScanDel}};
+  for (auto [name, scan] : cursor) keys.emplace_back(RawCapability(name), ExtendedKey(scan));
+  const std::pair<const char*, char> keypad[] = {
+      {"ka1", '7'}, {"ka3", '9'}, {"kb2", '5'}, {"kc1", '1'}, {"kc3", '3'}, {"kent", kEnter}};
+  for (auto [name, c] : keypad) keys.emplace_back(RawCapability(name), Key(1, c));
+  return keys;
+}
+
+}  // namespace
+
+Terminal::Terminal(int stderrFd) {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    throw std::runtime_error("it needs a terminal");
+  }
+  ttyFd_ = STDIN_FILENO;
+  tcgetattr(ttyFd_, &original_);
+  const char* codeset = nl_langinfo(CODESET);
+  utf8_ = codeset && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+
+  // Our handlers go in first, so ncurses leaves these signals to us.
+  eventFd_ = InstallSignalHandlers(STDOUT_FILENO, {}, original_, stderrFd);
+  set_escdelay(static_cast<int>(kEscWait.count()));
+  if (newterm(nullptr, stdout, stdin) == nullptr) {
+    RemoveSignalHandlers();
+    const char* term = std::getenv("TERM");
+    throw std::runtime_error(std::string("unknown terminal type \"") + (term ? term : "") + "\"");
+  }
+  active_ = true;
+  raw();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  typeahead(-1);  // we read the keyboard ourselves; never skip an update for it
+  curs_set(1);
+
+  if (has_colors() && start_color() == OK) {
+    if (COLORS >= 16 && COLOR_PAIRS >= 257) {
+      mode_ = ColourMode::Sixteen;
+      for (int bg = 0; bg < 16; ++bg) {
+        for (int fg = 0; fg < 16; ++fg) {
+          init_pair(static_cast<short>(PairNumber(fg, bg, mode_)), static_cast<short>(fg),
+                    static_cast<short>(bg));
+        }
+      }
+    } else if (COLORS >= 8 && COLOR_PAIRS >= 64) {
+      mode_ = ColourMode::Eight;
+      assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+      for (int bg = 0; bg < 8; ++bg) {
+        for (int fg = 0; fg < 8; ++fg) {
+          int pair = PairNumber(fg, bg, mode_);
+          if (pair != 0) init_pair(static_cast<short>(pair), static_cast<short>(fg), static_cast<short>(bg));
+        }
+      }
+    }
+  }
+
+  decoder_ = KeyDecoder(TerminfoKeys());
+  std::string restore = Capability("sgr0") + Capability("op") + Capability("cnorm") +
+                        Capability("rmkx") + Capability("rmcup");
+  InstallSignalHandlers(STDOUT_FILENO, restore, original_, stderrFd);
+}
+
+Terminal::~Terminal() { Restore(); }
+
+void Terminal::Restore() {
+  if (!active_) return;
+  active_ = false;
+  if (!gone_) {
+    keypad(stdscr, FALSE);
+    curs_set(1);
+    endwin();
+  }
+  tcsetattr(ttyFd_, TCSANOW, &original_);
+  RemoveSignalHandlers();
+}
+
+// Keyboard ------------------------------------------------------------------
+
+bool Terminal::KeyWaiting() {
+  Pump(MonotonicNow());
+  return !keys_.empty();
+}
+
+Key Terminal::TakeKey() {
+  if (!KeyWaiting()) return {};
+  Key key = std::move(keys_.front());
+  keys_.pop_front();
+  return key;
+}
+
+Key Terminal::WaitKey() {
+  while (keys_.empty()) Pump(std::nullopt);
+  Key key = std::move(keys_.front());
+  keys_.pop_front();
+  return key;
+}
+
+void Terminal::SetNumLock(bool on) {
+  // The keypad's application mode tells its keys apart from the cursor keys
+  // where the terminal can; the decoder turns them into digits.
+  decoder_.SetNumLock(on);
+  if (active_ && !gone_) {
+    keypad(stdscr, on ? TRUE : FALSE);
+    fflush(stdout);
+  }
+}
+
+void Terminal::WaitUntil(MonoTime deadline) {
+  while (MonotonicNow() < deadline) Pump(deadline);
+}
+
+void Terminal::Pump(std::optional<MonoTime> deadline) {
+  if (gone_) throw ProgramEnd{1};
+  std::optional<MonoTime> until = deadline;
+  if (escDeadline_ && (!until || *escDeadline_ < *until)) until = escDeadline_;
+  timespec wait{};
+  timespec* waitPtr = nullptr;
+  if (until) {
+    auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(*until - MonotonicNow());
+    if (left.count() < 0) left = {};
+    wait.tv_sec = static_cast<time_t>(left.count() / 1'000'000'000);
+    wait.tv_nsec = static_cast<long>(left.count() % 1'000'000'000);
+    waitPtr = &wait;
+  }
+  pollfd fds[2] = {{ttyFd_, POLLIN, 0}, {eventFd_, POLLIN, 0}};
+  int ready = ppoll(fds, 2, waitPtr, nullptr);
+  if (ready > 0 && fds[1].revents) HandleEvents();
+  if (ready > 0 && fds[0].revents) ReadInput();
+  if (escDeadline_ && MonotonicNow() >= *escDeadline_) {
+    std::vector<Key> keys;
+    decoder_.Flush(keys);
+    keys_.insert(keys_.end(), keys.begin(), keys.end());
+    escDeadline_.reset();
+  }
+}
+
+void Terminal::ReadInput() {
+  char buf[512];
+  ssize_t n = read(ttyFd_, buf, sizeof buf);
+  if (n < 0 && (errno == EAGAIN || errno == EINTR)) return;
+  if (n <= 0) Hangup();  // EOF or EIO: the terminal is gone
+  std::vector<Key> keys;
+  decoder_.Feed(std::string_view(buf, static_cast<std::size_t>(n)), keys);
+  keys_.insert(keys_.end(), keys.begin(), keys.end());
+  if (!decoder_.Pending()) escDeadline_.reset();
+  else if (!escDeadline_) escDeadline_ = MonotonicNow() + kEscWait;
+}
+
+void Terminal::Hangup() {
+  gone_ = true;
+  tcsetattr(ttyFd_, TCSANOW, &original_);
+  throw ProgramEnd{1};
+}
+
+void Terminal::HandleEvents() {
+  char events[64];
+  ssize_t n;
+  bool resized = false, suspend = false, continued = false;
+  while ((n = read(eventFd_, events, sizeof events)) > 0) {
+    for (ssize_t i = 0; i < n; ++i) {
+      switch (static_cast<SignalEvent>(events[i])) {
+        case SignalEvent::Resize: resized = true; break;
+        case SignalEvent::Suspend: suspend = true; break;
+        case SignalEvent::Continue: continued = true; break;
+      }
+    }
+  }
+  if (suspend) Suspend();
+  if (resized || suspend || continued) Resized();
+}
+
+void Terminal::Suspend() {
+  keypad(stdscr, FALSE);
+  endwin();
+  tcsetattr(ttyFd_, TCSANOW, &original_);
+  StopForSuspend();
+  // Continued: back into the game's modes.
+  reset_prog_mode();
+  keypad(stdscr, decoder_.NumLock() ? TRUE : FALSE);
+}
+
+void Terminal::Resized() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    resize_term(size.ws_row, size.ws_col);
+  }
+  fullRedraw_ = true;
+  if (havePresent_) Present(wanted_, wantedState_);
+}
+
+// Display -------------------------------------------------------------------
+
+bool Terminal::LargeEnough() const { return LINES >= kRows && COLS >= kColumns; }
+
+void Terminal::Present(const Screen& screen, const ScreenState& state) {
+  wanted_ = screen;
+  wantedState_ = state;
+  havePresent_ = true;
+  if (!active_ || gone_) return;
+  EndingSignalsBlocked blocked;
+  if (fullRedraw_) {
+    clearok(curscr, TRUE);
+    werase(stdscr);
+  }
+  if (!LargeEnough()) {
+    if (fullRedraw_) {
+      char message[128];
+      std::snprintf(message, sizeof message,
+                    "Zelvaro needs a terminal of 80x25 or more; this one is %dx%d.", COLS, LINES);
+      attrset(A_NORMAL);
+      mvaddnstr(0, 0, message, COLS);
+      curs_set(0);
+      shownCursor_ = -1;
+      refresh();
+    }
+    fullRedraw_ = true;  // whatever was shown must go once it fits
+    return;
+  }
+  Draw(fullRedraw_);
+  fullRedraw_ = false;
+
+  int cursor = state.cursorShown ? 1 : 0;
+  if (cursor != shownCursor_) {
+    curs_set(cursor);
+    shownCursor_ = cursor;
+  }
+  leaveok(stdscr, state.cursorShown ? FALSE : TRUE);
+  if (state.cursorShown && Screen::Inside(state.cursorRow, state.cursorColumn)) {
+    move(rowOffset_ + state.cursorRow - 1, columnOffset_ + state.cursorColumn - 1);
+  }
+  refresh();
+}
+
+void Terminal::Draw(bool all) {
+  // The 80x25 screen sits in the middle; the rest is the border.
+  int rowOffset = (LINES - kRows) / 2, columnOffset = (COLS - kColumns) / 2;
+  if (rowOffset != rowOffset_ || columnOffset != columnOffset_) all = true;
+  rowOffset_ = rowOffset;
+  columnOffset_ = columnOffset;
+  if (all || wantedState_.border != shownBorder_) {
+    shownBorder_ = wantedState_.border;
+    DrawBorder();
+  }
+  for (int r = 1; r <= kRows; ++r) {
+    for (int c = 1; c <= kColumns; ++c) {
+      const Cell& cell = wanted_.at(r, c);
+      if (all || !(cell == shown_.at(r, c))) {
+        DrawCell(r, c, cell);
+        shown_.at(r, c) = cell;
+      }
+    }
+  }
+}
+
+namespace {
+
+void Put(int y, int x, const CellLook& look, ColourMode mode) {
+  attr_t attrs = A_NORMAL;
+  if (look.bold) attrs |= A_BOLD;
+  if (look.blink) attrs |= A_BLINK;
+  if (look.reverse) attrs |= A_REVERSE;
+  wchar_t text[2] = {static_cast<wchar_t>(look.glyph), L'\0'};
+  cchar_t cc;
+  int pair = mode == ColourMode::Monochrome ? 0 : PairNumber(look.fg, look.bg, mode);
+  setcchar(&cc, text, attrs, static_cast<short>(pair), nullptr);
+  mvadd_wch(y, x, &cc);  // the bottom-right corner reports ERR but is drawn
+}
+
+}  // namespace
+
+void Terminal::DrawCell(int row, int column, const Cell& cell) {
+  Put(rowOffset_ + row - 1, columnOffset_ + column - 1, LookOf(cell.ch, cell.attr, mode_, utf8_),
+      mode_);
+}
+
+void Terminal::DrawBorder() {
+  CellLook look = BorderLook(wantedState_.border, mode_);
+  for (int y = 0; y < LINES; ++y) {
+    bool inside = y >= rowOffset_ && y < rowOffset_ + kRows;
+    for (int x = 0; x < COLS; ++x) {
+      if (inside && x >= columnOffset_ && x < columnOffset_ + kColumns) {
+        x = columnOffset_ + kColumns - 1;
+        continue;
+      }
+      Put(y, x, look, mode_);
+    }
+  }
+}
+
+void Terminal::Bell() {
+  if (!active_ || gone_) return;
+  EndingSignalsBlocked blocked;
+  beep();
+}
+
+}  // namespace zelvaro

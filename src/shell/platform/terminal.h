@@ -1,0 +1,79 @@
+#pragma once
+// The real terminal through ncursesw and terminfo: the keyboard and the
+// display of the game's 80x25 screen. One wait loop (poll on the terminal
+// and on the signal pipe) serves key waits, tones and delays alike, so keys
+// typed meanwhile are kept and a resize redraws at once.
+#include <termios.h>
+
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "shell/platform/cell_renderer.h"
+#include "shell/platform/key_decoder.h"
+#include "shell/platform/waiter.h"
+#include "shell/ports.h"
+
+namespace zelvaro {
+
+class Terminal final : public KeySource, public Display, public Waiter {
+ public:
+  // Takes over the terminal on stdin/stdout; throws std::runtime_error when
+  // there is none or its type is unknown. `stderrFd`: see
+  // InstallSignalHandlers.
+  explicit Terminal(int stderrFd = -1);
+  ~Terminal() override;
+  Terminal(const Terminal&) = delete;
+  Terminal& operator=(const Terminal&) = delete;
+
+  // Gives the terminal back as it was; also done by the destructor.
+  void Restore();
+
+  bool KeyWaiting() override;
+  Key TakeKey() override;
+  Key WaitKey() override;
+  void SetNumLock(bool on) override;
+
+  void Present(const Screen& screen, const ScreenState& state) override;
+  bool IsMonochrome() override { return mode_ == ColourMode::Monochrome; }
+  void Bell() override;
+
+  void WaitUntil(MonoTime deadline) override;
+
+ private:
+  // Reads keys and handles signal events until one of them comes, the
+  // deadline passes (none: no limit) or, with `once`, after one look.
+  void Pump(std::optional<MonoTime> deadline);
+  void ReadInput();
+  void HandleEvents();
+  void Resized();
+  void Suspend();
+  [[noreturn]] void Hangup();
+  void Draw(bool all);
+  void DrawCell(int row, int column, const Cell& cell);
+  void DrawBorder();
+  bool LargeEnough() const;
+
+  int ttyFd_ = 0;
+  int eventFd_ = -1;
+  termios original_{};
+  ColourMode mode_ = ColourMode::Monochrome;
+  bool utf8_ = false;
+  bool active_ = false;
+  bool gone_ = false;
+
+  KeyDecoder decoder_;
+  std::deque<Key> keys_;
+  std::optional<MonoTime> escDeadline_;
+
+  Screen wanted_;  // the last screen given to Present
+  ScreenState wantedState_;
+  bool havePresent_ = false;
+  Screen shown_;  // what is drawn now
+  int shownBorder_ = -1;
+  int shownCursor_ = -1;
+  bool fullRedraw_ = true;
+  int rowOffset_ = 0, columnOffset_ = 0;
+};
+
+}  // namespace zelvaro

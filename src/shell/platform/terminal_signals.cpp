@@ -1,0 +1,125 @@
+#include "shell/platform/terminal_signals.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+namespace zelvaro {
+namespace {
+
+// What the handlers use; written before they are installed, read only after.
+int gTtyFd = -1;
+int gPipe[2] = {-1, -1};
+int gStderrFd = -1;
+char gRestore[512];
+std::size_t gRestoreLength = 0;
+termios gModes;
+volatile sig_atomic_t gRestored = 0;
+
+constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+constexpr int kEventSignals[] = {SIGWINCH, SIGTSTP, SIGCONT};
+
+alignas(16) char gAltStack[64 * 1024];
+
+void WriteAll(int fd, const char* p, std::size_t n) {
+  while (n > 0) {
+    ssize_t w = write(fd, p, n);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return;
+    p += w;
+    n -= static_cast<std::size_t>(w);
+  }
+}
+
+void RestoreFromHandler() {
+  if (gRestored) return;
+  gRestored = 1;
+  WriteAll(gTtyFd, gRestore, gRestoreLength);
+  tcsetattr(gTtyFd, TCSANOW, &gModes);
+  if (gStderrFd >= 0) dup2(gStderrFd, STDERR_FILENO);
+}
+
+void OnEnding(int sig) {
+  int saved = errno;
+  RestoreFromHandler();
+  signal(sig, SIG_DFL);
+  raise(sig);  // delivered with the default action once the handler returns
+  errno = saved;
+}
+
+void OnEvent(int sig) {
+  int saved = errno;
+  char c = static_cast<char>(sig == SIGWINCH  ? SignalEvent::Resize
+                             : sig == SIGTSTP ? SignalEvent::Suspend
+                                              : SignalEvent::Continue);
+  ssize_t ignored = write(gPipe[1], &c, 1);
+  (void)ignored;
+  errno = saved;
+}
+
+void Handle(int sig, void (*handler)(int), int flags) {
+  struct sigaction sa {};
+  sa.sa_handler = handler;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = flags;
+  sigaction(sig, &sa, nullptr);
+}
+
+}  // namespace
+
+int InstallSignalHandlers(int ttyFd, std::string restore, const termios& modes, int stderrFd) {
+  gTtyFd = ttyFd;
+  gStderrFd = stderrFd;
+  gModes = modes;
+  gRestoreLength = std::min(restore.size(), sizeof gRestore);
+  std::memcpy(gRestore, restore.data(), gRestoreLength);
+  gRestored = 0;
+  if (gPipe[0] < 0) {
+    if (pipe(gPipe) != 0) return -1;
+    for (int fd : gPipe) {
+      fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+      fcntl(fd, F_SETFD, FD_CLOEXEC);
+    }
+  }
+  stack_t stack{};
+  stack.ss_sp = gAltStack;
+  stack.ss_size = sizeof gAltStack;
+  sigaltstack(&stack, nullptr);  // a stack overflow can still restore
+
+  for (int sig : kEndingSignals) Handle(sig, OnEnding, 0);
+  for (int sig : kCrashSignals) Handle(sig, OnEnding, SA_ONSTACK);
+  for (int sig : kEventSignals) Handle(sig, OnEvent, SA_RESTART);
+  return gPipe[0];
+}
+
+void RemoveSignalHandlers() {
+  for (int sig : kEndingSignals) signal(sig, SIG_DFL);
+  for (int sig : kCrashSignals) signal(sig, SIG_DFL);
+  for (int sig : kEventSignals) signal(sig, SIG_DFL);
+}
+
+void StopForSuspend() {
+  signal(SIGTSTP, SIG_DFL);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  raise(SIGTSTP);  // stops here until SIGCONT
+  Handle(SIGTSTP, OnEvent, SA_RESTART);
+}
+
+EndingSignalsBlocked::EndingSignalsBlocked() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int sig : kEndingSignals) sigaddset(&set, sig);
+  sigprocmask(SIG_BLOCK, &set, &old_);
+}
+
+EndingSignalsBlocked::~EndingSignalsBlocked() { sigprocmask(SIG_SETMASK, &old_, nullptr); }
+
+}  // namespace zelvaro
