@@ -2,6 +2,7 @@
 // every machine, checking all along that nothing breaks.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
 #include <stdexcept>
 
@@ -22,9 +23,11 @@ constexpr int kKeysPerMachine = 100000;
 
 // The keys a player can press, weighted toward those the machines answer.
 Key RandomKey(std::mt19937& rng) {
-  static const std::string kUseful = "0123456789*.NnYySsDdCc \r\x1b";
+  // Esc is rare so that rounds get played, not only left.
+  static const std::string kUseful = "1234512345**\r\r\r.NYny DSdsCc067890";
   std::uniform_int_distribution<int> kind(0, 99);
   int k = kind(rng);
+  if (k < 1) return Key(1, kEsc);
   if (k < 70) return Key(1, kUseful[std::uniform_int_distribution<std::size_t>(0, kUseful.size() - 1)(rng)]);
   if (k < 80) return FunctionKey(std::uniform_int_distribution<int>(1, 10)(rng));
   if (k < 85) {
@@ -41,8 +44,9 @@ Key RandomKey(std::mt19937& rng) {
 
 class Monkey final : public KeySource {
  public:
-  Monkey(std::uint32_t seed, Machine machine, Console*& con, Session*& session, MemoryFiles& files)
-      : rng_(seed), machine_(machine), con_(con), session_(session), files_(files) {}
+  Monkey(std::uint32_t seed, Machine machine, Console*& con, Session*& session, MemoryFiles& files,
+         VirtualClock& clock)
+      : rng_(seed), machine_(machine), con_(con), session_(session), files_(files), clock_(clock) {}
 
   bool KeyWaiting() override { return typedAhead_; }
   Key TakeKey() override {
@@ -53,16 +57,22 @@ class Monkey final : public KeySource {
   Key WaitKey() override {
     Check();
     if (::testing::Test::HasFatalFailure()) throw std::runtime_error("an invariant broke");
+    // A player takes a moment between keys, so the clock (and every reseed
+    // from it) moves on.
+    clock_.now += std::uniform_int_distribution<int>(0, 400)(rng_);
     // Now and then a key arrives while the program is busy.
     typedAhead_ = std::uniform_int_distribution<int>(0, 19)(rng_) == 0;
     if (++sent_ > kKeysPerMachine) return ExitKey();
     if (AtMenu()) return EntryKey();
+    ++inMachine;
     return RandomKey(rng_);
   }
   void SetNumLock(bool) override {}
 
   bool Exiting() const { return sent_ > kKeysPerMachine; }
   int exitKeys = 0;
+  int inMachine = 0;  // keys sent to the machine, not to the menu
+  int runs = 0;
 
  private:
   bool AtMenu() const {
@@ -102,6 +112,7 @@ class Monkey final : public KeySource {
   Console*& con_;
   Session*& session_;
   MemoryFiles& files_;
+  VirtualClock& clock_;
   bool typedAhead_ = false;
   int sent_ = 0;
   int entries_ = 0;
@@ -117,16 +128,21 @@ void RunMonkey(Machine machine, std::uint32_t seed) {
   MemoryFiles files;
   Console* con = nullptr;
   Session* session = nullptr;
-  Monkey monkey(seed, machine, con, session, files);
+  Monkey monkey(seed, machine, con, session, files, clock);
   for (int run = 0;; ++run) {
     ASSERT_LT(run, 10000) << "the program keeps ending early";
     Console console(Ports{monkey, display, clock, random, files});
     Session watched;
     con = &console;
     session = &watched;
+    ++monkey.runs;
     int status = RunZelvaro(console, watched);
     if (::testing::Test::HasFatalFailure()) return;
     if (monkey.Exiting()) {
+      std::printf("%d runs, %d keys in the machine, %zu reseeds, %llu virtual ms\n", monkey.runs,
+                  monkey.inMachine, random.seeds.size(), static_cast<unsigned long long>(clock.now));
+      // Most keys must reach the machine, or the monkey tested only the menu.
+      EXPECT_GE(monkey.inMachine, kKeysPerMachine / 2);
       EXPECT_EQ(status, 0);
       EXPECT_LE(monkey.exitKeys, 40) << "the fixed sequence took too long to leave";
       return;
