@@ -2,11 +2,14 @@
 
 #include "shell/cp437.h"
 #include "shell/text_fields.h"
+#include "support/chi_square.h"
 #include "support/test_rig.h"
 
 namespace zelvaro {
 namespace {
 
+using testing::FilledScreen;
+using testing::ScreenDiff;
 using testing::TestRig;
 
 TEST(TextFields, NumberText) {
@@ -80,6 +83,77 @@ TEST(Console, ControlCodesInPrintText) {
   EXPECT_EQ(rig.Text(4, 3, 2), "☺◄");
 }
 
+TEST(Console, LineEndsAtTheScreenEdges) {
+  struct Case {
+    int row, column;
+    const char* text;
+    int scrolls, endRow, endColumn;
+  };
+  const Case cases[] = {
+      {25, 10, "\n", 1, 25, 10},   // LF on the last row scrolls
+      {25, 10, "\r\n", 1, 25, 1},
+      {25, 10, "\r", 0, 25, 1},
+      {24, 80, "x", 0, 25, 1},     // wraps without scrolling
+      {25, 79, "x", 0, 25, 80},    // the last cell but one: no scroll yet
+      {3, 1, "\b", 0, 3, 1},       // BS stops at column 1
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(c.text)) + " at " + std::to_string(c.row) + "," +
+                 std::to_string(c.column));
+    TestRig rig;
+    rig.con.SetCursor(c.row, c.column);
+    rig.con.PrintText(c.text);
+    EXPECT_EQ(rig.con.scrolls(), c.scrolls);
+    EXPECT_EQ(rig.con.state().cursorRow, c.endRow);
+    EXPECT_EQ(rig.con.state().cursorColumn, c.endColumn);
+  }
+}
+
+TEST(Console, PrintNumberAddsOneBlank) {
+  struct Case {
+    std::int64_t n;
+    const char* text;
+  };
+  for (Case c : {Case{5, " 5 "}, {-5, "-5 "}, {0, " 0 "}, {2147483647, " 2147483647 "}, {-2147483648LL, "-2147483648 "}}) {
+    TestRig rig;
+    rig.con.SetAttribute(0x1e);
+    rig.con.SetCursor(7, 20);
+    rig.con.PrintNumber(c.n);
+    int length = static_cast<int>(std::string(c.text).size());
+    EXPECT_EQ(rig.Text(7, 20, length + 1), std::string(c.text) + " ") << c.n;
+    EXPECT_TRUE(rig.AttrRun(7, 20, length, 0x1e)) << c.n;
+    EXPECT_EQ(rig.con.state().cursorColumn, 20 + length) << c.n;
+  }
+}
+
+TEST(Console, ClearScreenUsesTheAttributeAndHomesTheCursor) {
+  TestRig rig;
+  rig.con.SetCursor(12, 40);
+  rig.con.PrintText("something");
+  rig.con.SetAttribute(0x2c);
+  rig.con.ClearScreen();
+  EXPECT_EQ(ScreenDiff(rig.con.screen(), FilledScreen(' ', 0x2c)), "");
+  EXPECT_EQ(rig.con.state().cursorRow, 1);
+  EXPECT_EQ(rig.con.state().cursorColumn, 1);
+}
+
+TEST(Console, SetCursorHoldsPositionsOnTheScreen) {
+  struct Case {
+    int row, column, heldRow, heldColumn;
+    int markRow;  // where a character printed there ends up
+  };
+  for (Case c : {Case{0, 0, 1, 1, 1}, {-3, 40, 1, 40, 1}, {30, 1, 25, 1, 25}, {12, 200, 12, 80, 12},
+                 {26, 81, 25, 80, 24}}) {  // the last cell: printing there scrolls
+    SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.column));
+    TestRig rig;
+    rig.con.SetCursor(c.row, c.column);
+    EXPECT_EQ(rig.con.state().cursorRow, c.heldRow);
+    EXPECT_EQ(rig.con.state().cursorColumn, c.heldColumn);
+    rig.con.PrintText("#");
+    EXPECT_EQ(rig.Char(c.markRow, c.heldColumn), '#');
+  }
+}
+
 TEST(Console, ClippedTextNeverLeavesTheScreen) {
   TestRig rig;
   rig.con.SetAttribute(0x1f);
@@ -133,6 +207,49 @@ TEST(Console, ReadLineEditing) {
   }
 }
 
+TEST(Console, ReadLineEchoesAcrossTheRowEnd) {
+  TestRig rig;
+  rig.con.SetAttribute(0x1f);
+  rig.con.SetCursor(5, 78);
+  rig.keys.Type("abcd");
+  rig.keys.Press(Key(1, kBackspace));
+  rig.keys.Press(Key(1, kBackspace));
+  rig.keys.Type("X");
+  rig.keys.Press(Key(1, kEnter));
+  EXPECT_EQ(rig.con.ReadLine(), "abX");
+  EXPECT_EQ(rig.Text(5, 78, 3), "abX");
+  EXPECT_EQ(rig.Text(6, 1, 1), " ");  // the "d" that wrapped, erased
+  EXPECT_TRUE(rig.AttrRun(5, 78, 3, 0x1f));
+  EXPECT_EQ(rig.con.state().cursorRow, 7);  // "X" wrapped to row 6, Enter went on to 7
+  EXPECT_EQ(rig.con.state().cursorColumn, 1);
+}
+
+TEST(Console, ReadLineOnTheLastRowScrollsAndErasesBackAcrossIt) {
+  TestRig rig;
+  rig.con.SetCursor(25, 79);
+  rig.keys.Type("abc");
+  rig.keys.Press(Key(1, kCtrlX));
+  rig.keys.Type("z");
+  rig.keys.Press(Key(1, kEnter));
+  EXPECT_EQ(rig.con.ReadLine(), "z");
+  // Wrapping after "b" scrolled "ab" up to row 24; Ctrl-X erased all three
+  // where they stand, so "z" takes the place of "a".
+  EXPECT_EQ(rig.Text(24, 79, 2), "z ");
+  EXPECT_EQ(rig.Text(25, 1, 1), " ");
+  EXPECT_EQ(rig.con.scrolls(), 1);
+  EXPECT_EQ(rig.con.state().cursorRow, 25);
+}
+
+TEST(Console, ReadLineLeavesTheCursorAsItWas) {
+  for (bool shown : {false, true}) {
+    TestRig rig;
+    rig.con.ShowCursor(shown);
+    rig.keys.Type("ab\r");
+    rig.con.ReadLine();
+    EXPECT_EQ(rig.con.state().cursorShown, shown);
+  }
+}
+
 TEST(Console, ReadLineLimitBeeps) {
   TestRig rig;
   rig.keys.Type("abcdef");
@@ -157,6 +274,7 @@ TEST(Console, TypedAheadKeysAreWaitingOthersAreNot) {
   rig.keys.PressAhead("1");
   rig.keys.Press("2");
   EXPECT_TRUE(rig.con.KeyWaiting());
+  EXPECT_TRUE(rig.con.KeyWaiting());  // asking leaves the key waiting
   EXPECT_EQ(rig.con.ReadKey(), "1");
   EXPECT_FALSE(rig.con.KeyWaiting());
   EXPECT_EQ(rig.con.ReadKey(), "");
@@ -175,19 +293,36 @@ TEST(Console, TonesAndDelaysAdvanceTheVirtualClock) {
   EXPECT_EQ(rig.clock.ToneList(), (std::vector<std::pair<int, int>>{{880, 50}, {20, 30}}));
 }
 
-TEST(Console, RandomIsUniformAndRejectsTheBiasedTail) {
+TEST(Console, RandomRejectsTheBiasedTail) {
   TestRig rig;
   // 32768 % 80 = 48: raw values from 32720 up would favour 1..48.
   rig.random.Push(32767);
   rig.random.Push(32720);
   rig.random.Push(32719);
   EXPECT_EQ(rig.con.Random(80), 32719 % 80 + 1);
-  for (int n : {1, 2, 13, 52, 80}) {
-    for (int i = 0; i < 200; ++i) {
+  // Past 15 bits two values make one, and the tail of 30 bits is rejected
+  // the same way: 2^30 % 40000 = 21824.
+  for (int raw : {32767, 32767, 0, 5}) rig.random.Push(raw);
+  EXPECT_EQ(rig.con.Random(40000), 6);
+  for (int n : {0, 1}) EXPECT_EQ(rig.con.Random(n), 1);
+}
+
+TEST(Console, RandomIsUniform) {
+  // A fixed seed: the threshold is where chance alone would cross it once in
+  // a million runs.
+  for (int n : {2, 3, 6, 13, 52, 80, 1000, 50000}) {
+    SCOPED_TRACE(n);
+    TestRig rig;
+    rig.random.Seed(4321);
+    const int buckets = std::min(n, 1000);
+    std::vector<long> seen(static_cast<std::size_t>(buckets));
+    for (int i = 0; i < 200 * buckets; ++i) {
       int v = rig.con.Random(n);
       ASSERT_GE(v, 1);
       ASSERT_LE(v, n);
+      ++seen[static_cast<std::size_t>(static_cast<long>(v - 1) * buckets / n)];
     }
+    EXPECT_LT(testing::ChiSquare(seen), testing::ChiSquareLimit(buckets - 1, 4.75));
   }
 }
 
