@@ -220,6 +220,17 @@ bool PtySession::WaitForNoText(std::string_view utf8, Millis timeout) {
   return WaitFor([&] { return !Contains(utf8); }, timeout);
 }
 
+bool PtySession::Settle(Millis quiet, Millis timeout) {
+  auto deadline = Clock::now() + timeout;
+  for (;;) {
+    std::size_t before = output_.size();
+    Pump(quiet);
+    if (output_.size() == before) return true;  // nothing for `quiet`
+    // Something came: Pump returned at once; wait a full quiet time again.
+    if (Clock::now() >= deadline) return false;
+  }
+}
+
 void PtySession::Reap(bool block) {
   if (pid_ <= 0 || status_) return;
   int raw = 0;
@@ -289,6 +300,19 @@ int PtySession::Attr(int row, int col) const {
 int PtySession::Background(int row, int col) const {
   CellInfo cell = Cell(row, col);
   return GameColour(cell.reverse ? cell.fg : cell.bg);
+}
+
+bool PtySession::PenIsDefault() const {
+  VTermState* state = vterm_obtain_state(vt_);
+  VTermValue v{};
+  for (VTermAttr a : {VTERM_ATTR_BOLD, VTERM_ATTR_BLINK, VTERM_ATTR_REVERSE}) {
+    vterm_state_get_penattr(state, a, &v);
+    if (v.boolean) return false;
+  }
+  vterm_state_get_penattr(state, VTERM_ATTR_FOREGROUND, &v);
+  if (!VTERM_COLOR_IS_DEFAULT_FG(&v.color)) return false;
+  vterm_state_get_penattr(state, VTERM_ATTR_BACKGROUND, &v);
+  return VTERM_COLOR_IS_DEFAULT_BG(&v.color);
 }
 
 std::string PtySession::Dump() const {

@@ -8,6 +8,7 @@
 //   PtySession game;                        // the game, xterm-256color, 80x25,
 //                                           // in a fresh temporary directory
 //   ASSERT_TRUE(game.WaitForText("[F1]")) << game.Dump();
+//   game.Settle();                          // the rest of that screen
 //   EXPECT_EQ(game.Text(12, 23, 4), "[F1]");
 //   EXPECT_EQ(game.Attr(12, 23), 0x1e);     // our attribute byte
 //   game.Send(keys::F(4));                  // F4 as xterm sends it
@@ -23,6 +24,9 @@
 // 0-7 as the bright form, so it works for xterm-256color and for 8-colour
 // terminals. With the game at 80x25 the screen starts at row 1, column 1;
 // on a larger terminal the game centres it (Origin() tells where).
+//
+// Esc alone: the game waits about 25 ms for the rest of an escape sequence,
+// so after keys::kEsc wait for its effect before sending anything else.
 //
 // Every Wait* reads the program's output while it waits and returns as soon
 // as its condition holds, false on timeout; nothing sleeps a fixed time.
@@ -82,6 +86,10 @@ class PtySession {
   bool WaitForText(std::string_view utf8, Millis timeout = 3000ms);  // anywhere
   bool WaitForTextAt(int row, int col, std::string_view utf8, Millis timeout = 3000ms);
   bool WaitForNoText(std::string_view utf8, Millis timeout = 3000ms);
+  // A screen arrives in pieces: a text can show before the rest of the
+  // update. Waits until the program has written nothing for `quiet` (it is
+  // then blocked, waiting for a key); false if it never stops within timeout.
+  bool Settle(Millis quiet = 40ms, Millis timeout = 3000ms);
   // The exit status, 128 + signal number when killed by a signal, or nothing
   // on timeout. Reads the output to its end first.
   std::optional<int> WaitExit(Millis timeout = 3000ms);
@@ -107,6 +115,9 @@ class PtySession {
   int CursorRow() const { return cursorRow_ + 1; }
   int CursorCol() const { return cursorCol_ + 1; }
   int Bells() const { return bells_; }
+  // True when the terminal's current attributes are back to normal: no bold,
+  // blink or reverse, default colours.
+  bool PenIsDefault() const;
   // Every byte the program wrote, for checks of the raw output.
   const std::string& Output() const { return output_; }
   // Where the game's row 1, column 1 is when it centres its 80x25 screen.

@@ -1,0 +1,146 @@
+// The built game in a pseudo-terminal: start-up, the menu's cells and
+// colours, the chart in both languages, leaving, and terminal sizes.
+#include <gtest/gtest.h>
+
+#include "e2e/pty_session.h"
+
+namespace zelvaro::e2e {
+namespace {
+
+struct MenuLine {
+  int row, column, attr;
+  const char* text;
+};
+
+constexpr MenuLine kMenu[] = {
+    {1, 37, 0x1d, "Zelvaro"},
+    {3, 13, 0x1f, "The following games are all very close approximations of"},
+    {6, 13, 0x1f, "and that your luck is improved by practicing with them."},
+    {9, 21, 0x1f, "English                        Espanol"},
+    {10, 21, 0x1f, "Ingles                         Spanish"},
+    {12, 23, 0x1e, "[F1]       Video Poker        [F5]"},
+    {14, 23, 0x1b, "[F2]       Video Keno         [F6]"},
+    {16, 23, 0x1d, "[F3]     Video Blackjack      [F7]"},
+    {18, 23, 0x1a, "[F4]    Blackjack Strategy    [F8]"},
+    {20, 36, 0x1f, "[F9] Exit"},
+    {22, 17, 0x1f, "All numeric entries may be made from the keypad"},
+    {25, 34, 0x1a, "Version 4.10s"},
+};
+
+// Checks the menu with the game's screen at (top, left) of the terminal.
+void ExpectMenu(const PtySession& s, int top = 1, int left = 1) {
+  for (const MenuLine& line : kMenu) {
+    int length = static_cast<int>(std::string_view(line.text).size());
+    int r = top + line.row - 1, c = left + line.column - 1;
+    EXPECT_EQ(s.Text(r, c, length), line.text) << "row " << line.row << "\n" << s.Dump();
+    for (int i = 0; i < length; ++i) {
+      ASSERT_EQ(s.Attr(r, c + i), line.attr) << "row " << line.row << " column " << line.column + i;
+    }
+  }
+  // Everything else is blue: the whole screen was cleared blue at start-up.
+  for (int row : {2, 7, 11, 24}) {
+    for (int col : {1, 40, 80}) EXPECT_EQ(s.Background(top + row - 1, left + col - 1), 1);
+  }
+}
+
+void ExpectLeftCleanly(PtySession& s) {
+  EXPECT_EQ(s.WaitExit(), 0);
+  EXPECT_FALSE(s.AltScreen());
+  EXPECT_TRUE(s.CursorVisible());
+  EXPECT_TRUE(s.PenIsDefault());
+}
+
+TEST(MenuEndToEnd, MenuChartsAndExitAt80x25) {
+  PtySession s;
+  ASSERT_TRUE(s.WaitForText("Version 4.10s")) << s.Dump();
+  s.Settle();
+  EXPECT_TRUE(s.AltScreen());
+  EXPECT_FALSE(s.CursorVisible());
+  ExpectMenu(s);
+
+  s.Send(keys::F(4));
+  ASSERT_TRUE(s.WaitForText("DEALER'S UP-CARD")) << s.Dump();
+  s.Settle();
+  EXPECT_TRUE(s.Contains("YOUR"));
+  EXPECT_TRUE(s.Contains("H = HIT"));
+  s.Send("x");
+  ASSERT_TRUE(s.WaitForText("[F1]       Video Poker")) << s.Dump();
+  s.Settle();
+
+  s.Send(keys::F(8));
+  ASSERT_TRUE(s.WaitForText("H = PEGAR")) << s.Dump();
+  s.Settle();
+  EXPECT_TRUE(s.Contains("MANO"));
+  s.Send(" ");
+  ASSERT_TRUE(s.WaitForText("[F1]       Video Poker")) << s.Dump();
+  s.Settle();
+  ExpectMenu(s);
+
+  s.Send(keys::kEsc);
+  ExpectLeftCleanly(s);
+}
+
+TEST(MenuEndToEnd, KeysThatPickNothingLeaveTheMenuAlone) {
+  PtySession s;
+  ASSERT_TRUE(s.WaitForText("Version 4.10s"));
+  s.Settle();
+  std::size_t before = s.Output().size();
+  s.Send(keys::F(10));
+  s.Send(keys::kUp);
+  s.Send("7");
+  s.Send(keys::Keypad('5'));
+  s.Send("\x1b[99~");  // a sequence no key has
+  s.Pump(200ms);
+  EXPECT_TRUE(s.Running());
+  ExpectMenu(s);
+  EXPECT_LT(s.Output().size() - before, 64u) << "the menu was redrawn";
+  s.Send("C");  // stands for F9
+  ExpectLeftCleanly(s);
+}
+
+TEST(MenuEndToEnd, LargerTerminalShowsTheBorderAround) {
+  PtyOptions options;
+  options.rows = 30;
+  options.cols = 100;
+  PtySession s(options);
+  ASSERT_TRUE(s.WaitForText("Version 4.10s")) << s.Dump();
+  s.Settle();
+  auto [top, left] = s.Origin();
+  EXPECT_EQ(top, 3);
+  EXPECT_EQ(left, 11);
+  ExpectMenu(s, top, left);
+  for (auto [r, c] : {std::pair{1, 1}, {30, 100}, {15, 5}, {15, 95}, {2, 50}, {29, 50}}) {
+    EXPECT_EQ(s.Background(r, c), 1) << r << "," << c;  // the menu's blue border
+  }
+  s.Send(keys::F(9));
+  ExpectLeftCleanly(s);
+}
+
+TEST(MenuEndToEnd, SmallTerminalWaitsUntilItIsLargeEnough) {
+  PtyOptions options;
+  options.rows = 24;
+  PtySession s(options);
+  ASSERT_TRUE(s.WaitForText("80x25")) << s.Dump();
+  s.Settle();
+  EXPECT_TRUE(s.Contains("80x24"));
+  EXPECT_FALSE(s.Contains("Video Poker"));
+  s.Resize(25, 80);
+  ASSERT_TRUE(s.WaitForText("Version 4.10s")) << s.Dump();
+  s.Settle();
+  EXPECT_FALSE(s.Contains("80x24"));
+  ExpectMenu(s);
+
+  // Shrinking and growing again while the menu waits.
+  s.Resize(20, 70);
+  ASSERT_TRUE(s.WaitForText("70x20")) << s.Dump();
+  s.Settle();
+  s.Resize(27, 90);
+  ASSERT_TRUE(s.WaitForText("Version 4.10s")) << s.Dump();
+  s.Settle();
+  ExpectMenu(s, 2, 6);
+  s.Send(keys::kEsc);
+  ExpectLeftCleanly(s);
+}
+
+}  // namespace
+}  // namespace zelvaro::e2e
