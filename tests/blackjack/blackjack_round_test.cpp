@@ -87,6 +87,7 @@ TEST(BlackjackRound, SettlesEachCase) {
     EXPECT_EQ(b.rig.session.creditsText, c.balance == "0" ? " 0" : (c.balance[0] == '-' ? c.balance : " " + c.balance));
     EXPECT_EQ(b.Tones660(), c.tones);
     EXPECT_EQ(b.rig.clock.ToneList().size(), static_cast<std::size_t>(c.tones));
+    EXPECT_EQ(b.rig.con.scrolls(), 0);
     // Back at the coins question, with the round left on the table.
     EXPECT_EQ(b.rig.Text(20, 28, 23), " How many coins ? (1-5)");
   }
