@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 #include <vterm.h>
 
@@ -110,27 +111,66 @@ PtySession::PtySession(PtyOptions options) : rows_(options.rows), cols_(options.
   winsize size{};
   size.ws_row = static_cast<unsigned short>(rows_);
   size.ws_col = static_cast<unsigned short>(cols_);
+  // The program runs as a job of a small stand-in shell that stays its
+  // parent: so its process group is not orphaned and a suspend signal really
+  // stops it. The stand-in passes on the program's exit status or signal.
+  int pidPipe[2];
+  if (pipe(pidPipe) != 0) throw std::runtime_error("pipe failed");
   pid_ = forkpty(&master_, nullptr, nullptr, &size);
   if (pid_ < 0) throw std::runtime_error(std::string("forkpty: ") + std::strerror(errno));
   if (pid_ == 0) {
-    if (chdir(workDir_.c_str()) != 0) _exit(126);
-    setenv("TERM", options.term.c_str(), 1);
-    setenv("LANG", options.locale.c_str(), 1);
-    setenv("LC_ALL", options.locale.c_str(), 1);
-    unsetenv("COLUMNS");
-    unsetenv("LINES");
-    for (const std::string& entry : options.env) putenv(strdup(entry.c_str()));
-    std::vector<char*> argv;
-    for (std::string& arg : options.argv) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
+    close(pidPipe[0]);
+    int go[2];
+    if (pipe(go) != 0) _exit(126);
+    pid_t game = fork();
+    if (game == 0) {
+      close(go[1]);
+      setpgid(0, 0);
+      char c;
+      if (read(go[0], &c, 1) != 1) _exit(126);  // until it is the foreground job
+      close(go[0]);
+      if (chdir(workDir_.c_str()) != 0) _exit(126);
+      setenv("TERM", options.term.c_str(), 1);
+      setenv("LANG", options.locale.c_str(), 1);
+      setenv("LC_ALL", options.locale.c_str(), 1);
+      unsetenv("COLUMNS");
+      unsetenv("LINES");
+      for (const std::string& entry : options.env) putenv(strdup(entry.c_str()));
+      std::vector<char*> argv;
+      for (std::string& arg : options.argv) argv.push_back(arg.data());
+      argv.push_back(nullptr);
+      execv(argv[0], argv.data());
+      _exit(127);
+    }
+    for (int sig : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGTSTP, SIGTTOU, SIGTTIN}) signal(sig, SIG_IGN);
+    setpgid(game, game);
+    tcsetpgrp(STDIN_FILENO, game);
+    ssize_t ignored = write(go[1], "x", 1);
+    ignored = write(pidPipe[1], &game, sizeof game);
+    (void)ignored;
+    close(go[1]);
+    close(pidPipe[1]);
+    int raw = 0;
+    while (waitpid(game, &raw, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(raw)) _exit(WEXITSTATUS(raw));
+    int sig = WTERMSIG(raw);
+    signal(sig, SIG_DFL);
+    sigset_t all;
+    sigfillset(&all);
+    sigprocmask(SIG_UNBLOCK, &all, nullptr);
+    kill(getpid(), sig);
+    _exit(128 + sig);
   }
+  close(pidPipe[1]);
+  if (read(pidPipe[0], &gamePid_, sizeof gamePid_) != sizeof gamePid_) gamePid_ = -1;
+  close(pidPipe[0]);
   fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
 }
 
 PtySession::~PtySession() {
   if (pid_ > 0 && !status_) {
+    if (gamePid_ > 0) kill(gamePid_, SIGKILL);
     kill(pid_, SIGKILL);
     Reap(true);
   }
@@ -164,6 +204,21 @@ void PtySession::Resize(int rows, int cols) {
   size.ws_row = static_cast<unsigned short>(rows);
   size.ws_col = static_cast<unsigned short>(cols);
   ioctl(master_, TIOCSWINSZ, &size);  // the kernel sends SIGWINCH
+}
+
+void PtySession::Signal(int sig) {
+  if (gamePid_ > 0 && !status_) kill(gamePid_, sig);
+}
+
+void PtySession::CloseTerminal() {
+  if (master_ >= 0) close(master_);
+  master_ = -1;
+}
+
+bool PtySession::TerminalCooked() const {
+  termios modes{};
+  if (master_ < 0 || tcgetattr(master_, &modes) != 0) return false;
+  return (modes.c_lflag & (ICANON | ECHO | ISIG)) == (ICANON | ECHO | ISIG);
 }
 
 void PtySession::Feed(const char* bytes, std::size_t n) {

@@ -79,6 +79,9 @@ class PtySession {
   // Input.
   void Send(std::string_view bytes);
   void Resize(int rows, int cols);
+  void Signal(int sig);
+  // Hangs up: closes our side of the pty, as closing a terminal window does.
+  void CloseTerminal();
 
   // Reads what is there, waiting at most `timeout` for the first byte.
   void Pump(Millis timeout = 0ms);
@@ -118,12 +121,17 @@ class PtySession {
   // True when the terminal's current attributes are back to normal: no bold,
   // blink or reverse, default colours.
   bool PenIsDefault() const;
+  // True when the pty is in its ordinary line mode again (canonical input,
+  // echo, signals from the keyboard), as the program found it.
+  bool TerminalCooked() const;
   // Every byte the program wrote, for checks of the raw output.
   const std::string& Output() const { return output_; }
   // Where the game's row 1, column 1 is when it centres its 80x25 screen.
   std::pair<int, int> Origin() const;
 
-  pid_t Pid() const { return pid_; }
+  // The program's process id (it stays alive until reaped by its stand-in
+  // shell, so after WaitExit nothing of it runs any more).
+  pid_t Pid() const { return gamePid_; }
   const std::string& WorkDir() const { return workDir_; }
   bool Running() const { return pid_ > 0 && !status_; }
 
@@ -134,7 +142,8 @@ class PtySession {
   VTerm* vt_ = nullptr;
   VTermScreen* screen_ = nullptr;
   int master_ = -1;
-  pid_t pid_ = -1;
+  pid_t pid_ = -1;      // the stand-in shell
+  pid_t gamePid_ = -1;  // the program
   std::optional<int> status_;
   int rows_, cols_;
   std::string workDir_;
