@@ -221,6 +221,16 @@ bool PtySession::TerminalCooked() const {
   return (modes.c_lflag & (ICANON | ECHO | ISIG)) == (ICANON | ECHO | ISIG);
 }
 
+char PtySession::ProcessState() const {
+  std::FILE* f = std::fopen(("/proc/" + std::to_string(gamePid_) + "/stat").c_str(), "r");
+  if (!f) return '?';
+  char line[512] = {};
+  std::size_t n = std::fread(line, 1, sizeof line - 1, f);
+  std::fclose(f);
+  const char* close = std::strrchr(line, ')');  // the name may hold blanks
+  return (n > 0 && close && close[1] == ' ') ? close[2] : '?';
+}
+
 void PtySession::Feed(const char* bytes, std::size_t n) {
   output_.append(bytes, n);
   vterm_input_write(vt_, bytes, n);

@@ -132,6 +132,9 @@ class PtySession {
   // The program's process id (it stays alive until reaped by its stand-in
   // shell, so after WaitExit nothing of it runs any more).
   pid_t Pid() const { return gamePid_; }
+  // The program's state letter from /proc ('S' sleeping, 'R' running, 'T'
+  // stopped), '?' when it has gone.
+  char ProcessState() const;
   const std::string& WorkDir() const { return workDir_; }
   bool Running() const { return pid_ > 0 && !status_; }
 

@@ -44,6 +44,7 @@ TEST(Suspend, StopsWithTheTerminalRestoredAndRedrawsOnContinue) {
   s.Signal(SIGTSTP);
   ASSERT_TRUE(s.WaitFor([&] { return !s.AltScreen(); })) << "did not leave the screen";
   ExpectRestored(s);
+  ASSERT_TRUE(s.WaitFor([&] { return s.ProcessState() == 'T'; })) << "not stopped";
   s.Signal(SIGCONT);
   ASSERT_TRUE(s.WaitFor([&] { return s.AltScreen() && s.Contains("Version 4.10s"); }))
       << s.Dump();
