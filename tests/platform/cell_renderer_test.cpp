@@ -1,0 +1,82 @@
+#include "shell/platform/cell_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace zelvaro {
+namespace {
+
+// curses numbers: black 0, red 1, green 2, yellow 3, blue 4, magenta 5, cyan 6, white 7.
+TEST(CellRenderer, AttributeColours) {
+  struct Case {
+    std::uint8_t attr;
+    ColourMode mode;
+    int fg, bg;
+    bool bold, blink, reverse;
+  };
+  const Case cases[] = {
+      {0x1e, ColourMode::Sixteen, 11, 4, false, false, false},  // yellow on blue
+      {0x1d, ColourMode::Sixteen, 13, 4, false, false, false},  // light magenta
+      {0x9e, ColourMode::Sixteen, 11, 4, false, true, false},   // blinking
+      {0x4f, ColourMode::Sixteen, 15, 1, false, false, false},  // white on red
+      {0x63, ColourMode::Sixteen, 6, 3, false, false, false},   // cyan on brown
+      {0x07, ColourMode::Sixteen, 7, 0, false, false, false},
+      {0x1e, ColourMode::Eight, 3, 4, true, false, false},  // bright as bold
+      {0x17, ColourMode::Eight, 7, 4, false, false, false},
+      {0xfc, ColourMode::Eight, 1, 7, true, true, false},
+      {0x70, ColourMode::Monochrome, -1, -1, false, false, true},  // grey background: reverse
+      {0x0f, ColourMode::Monochrome, -1, -1, true, false, false},
+      {0x87, ColourMode::Monochrome, -1, -1, false, true, false},
+      {0x1f, ColourMode::Monochrome, -1, -1, true, false, false},
+  };
+  for (const Case& c : cases) {
+    CellLook look = LookOf('A', c.attr, c.mode, true);
+    EXPECT_EQ(look.fg, c.fg) << std::hex << int(c.attr);
+    EXPECT_EQ(look.bg, c.bg) << std::hex << int(c.attr);
+    EXPECT_EQ(look.bold, c.bold) << std::hex << int(c.attr);
+    EXPECT_EQ(look.blink, c.blink) << std::hex << int(c.attr);
+    EXPECT_EQ(look.reverse, c.reverse) << std::hex << int(c.attr);
+  }
+}
+
+TEST(CellRenderer, GlyphsAndStandIns) {
+  const std::pair<std::uint8_t, char32_t> utf8[] = {
+      {0xC9, U'╔'}, {0xB0, U'░'}, {3, U'♥'}, {6, U'♠'}, {0x11, U'◄'},
+      {0x1B, U'←'}, {0x07, U'•'}, {0xA8, U'¿'}, {0, U' '}, {0xFF, U' '}};
+  for (auto [ch, glyph] : utf8) EXPECT_EQ(LookOf(ch, 0x1f, ColourMode::Sixteen, true).glyph, glyph) << int(ch);
+  const std::pair<std::uint8_t, char> ascii[] = {{0xC9, '+'}, {0xC4, '-'}, {0xBA, '|'}, {3, 'H'},
+                                                 {6, 'S'},    {0xA8, '?'}, {0xA4, 'n'}, {'x', 'x'}};
+  for (auto [ch, c] : ascii) EXPECT_EQ(LookOf(ch, 0x1f, ColourMode::Sixteen, false).glyph, char32_t(c)) << int(ch);
+  for (int ch = 0; ch < 256; ++ch) {
+    char c = AsciiStandIn(static_cast<std::uint8_t>(ch));
+    EXPECT_TRUE(c >= 0x20 && c < 0x7F) << ch;  // never a control code
+    char32_t g = LookOf(static_cast<std::uint8_t>(ch), 0x07, ColourMode::Sixteen, true).glyph;
+    EXPECT_TRUE(g >= 0x20 && g != 0x7F && !(g >= 0x80 && g < 0xA0)) << ch;
+  }
+}
+
+TEST(CellRenderer, PairsAreDistinctAndBorderIsSolid) {
+  std::set<int> sixteen, eight;
+  for (int fg = 0; fg < 16; ++fg) {
+    for (int bg = 0; bg < 16; ++bg) sixteen.insert(PairNumber(fg, bg, ColourMode::Sixteen));
+  }
+  EXPECT_EQ(sixteen.size(), 256u);
+  EXPECT_EQ(*sixteen.begin(), 1);
+  EXPECT_EQ(*sixteen.rbegin(), 256);
+  for (int fg = 0; fg < 8; ++fg) {
+    for (int bg = 0; bg < 8; ++bg) eight.insert(PairNumber(fg, bg, ColourMode::Eight));
+  }
+  EXPECT_EQ(eight.size(), 64u);
+  EXPECT_EQ(*eight.rbegin(), 63);
+  EXPECT_EQ(PairNumber(7, 0, ColourMode::Eight), 0);  // the terminal's assumed default
+
+  CellLook border = BorderLook(1, ColourMode::Sixteen);
+  EXPECT_EQ(border.fg, 4);
+  EXPECT_EQ(border.bg, 4);
+  EXPECT_EQ(BorderLook(9, ColourMode::Sixteen).bg, 12);
+  EXPECT_EQ(BorderLook(9, ColourMode::Eight).bg, 4);
+}
+
+}  // namespace
+}  // namespace zelvaro

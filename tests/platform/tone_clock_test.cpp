@@ -1,0 +1,59 @@
+#include "shell/platform/tone_clock.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace zelvaro {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Each look at the clock costs a millisecond; waits end on their deadline.
+struct FakeWaiter : Waiter {
+  MonoTime now = MonoTime{} + 1000s;
+  std::vector<MonoTime> waits;
+  MonoTime MonotonicNow() override { return now += 1ms; }
+  void WaitUntil(MonoTime deadline) override {
+    waits.push_back(deadline);
+    if (deadline > now) now = deadline;
+  }
+};
+
+TEST(ToneClock, ASequenceTakesExactlyTheSumOfItsDurations) {
+  FakeWaiter waiter;
+  ToneClock clock(waiter, false);
+  MonoTime start = waiter.now;
+  clock.Tone(440, 100);
+  clock.Tone(10, 50);  // silent, equally timed
+  clock.Delay(30);
+  clock.Tone(880, 0);  // nothing
+  clock.Delay(0);
+  clock.Tone(660, 20);
+  ASSERT_EQ(waiter.waits.size(), 4u);
+  EXPECT_EQ(waiter.waits[0] - start, 101ms);  // the first starts when called
+  EXPECT_EQ(waiter.waits[3] - waiter.waits[0], 100ms);
+}
+
+TEST(ToneClock, AfterALongPauseTheNextToneStartsFromNow) {
+  FakeWaiter waiter;
+  ToneClock clock(waiter, false);
+  clock.Tone(440, 100);
+  waiter.now += 5s;  // the player thought
+  MonoTime called = waiter.now;
+  clock.Tone(440, 100);
+  EXPECT_EQ(waiter.waits.back() - called, 101ms);
+}
+
+TEST(ToneClock, TimeOfDayIsInRange) {
+  FakeWaiter waiter;
+  ToneClock clock(waiter, false);
+  TimeOfDay t = clock.Now();
+  EXPECT_GE(t.seconds, 0);
+  EXPECT_LT(t.seconds, 86400);
+  EXPECT_GE(t.hundredths, 0);
+  EXPECT_LT(t.hundredths, 100);
+}
+
+}  // namespace
+}  // namespace zelvaro
