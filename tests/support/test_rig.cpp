@@ -65,7 +65,7 @@ void StackedRandom::StackPool(const std::vector<int>& wanted, int size) {
     auto it = std::find(pool.begin(), pool.begin() + n, card);
     if (it == pool.begin() + n) throw std::logic_error("stacked a card twice or out of range");
     int p = static_cast<int>(it - pool.begin());  // Random(n) must give p + 1
-    Push(p);                                      // p < n, so never rejected
+    if (n > 1) Push(p);  // p < n, so never rejected; Random(1) draws nothing
     pool[p] = pool[n - 1];
     --n;
   }
