@@ -144,3 +144,53 @@ TEST(MenuEndToEnd, SmallTerminalWaitsUntilItIsLargeEnough) {
 
 }  // namespace
 }  // namespace zelvaro::e2e
+
+namespace zelvaro::e2e {
+namespace {
+
+TEST(MenuEndToEnd, EightColourTerminalShowsBrightAsBold) {
+  PtyOptions options;
+  options.term = "xterm";
+  PtySession s(options);
+  ASSERT_TRUE(s.WaitForText("Version 4.10s")) << s.Dump();
+  s.Settle();
+  ExpectMenu(s);  // Attr() reads bold on colours 0-7 as the bright form
+  EXPECT_TRUE(s.Cell(12, 23).bold);
+  EXPECT_LT(s.Cell(12, 23).fg, 8);
+  s.Send(keys::kEsc);
+  ExpectLeftCleanly(s);
+}
+
+TEST(MenuEndToEnd, WithoutColourAndUtf8TheScreenIsMonochromeAscii) {
+  PtyOptions options;
+  options.term = "vt100";
+  options.locale = "C";
+  PtySession s(options);
+  ASSERT_TRUE(s.WaitForText("Version 4.10s")) << s.Dump();
+  s.Settle();
+  EXPECT_EQ(s.Text(12, 23, 34), "[F1]       Video Poker        [F5]");
+  EXPECT_TRUE(s.Cell(12, 23).bold);  // bright yellow: bold
+  EXPECT_FALSE(s.Cell(12, 23).reverse);
+  EXPECT_EQ(s.Cell(12, 23).fg, -1);
+  s.Send(keys::kEsc);
+  EXPECT_EQ(s.WaitExit(), 0);
+}
+
+TEST(MenuEndToEnd, WithoutUtf8BoxesAndCardBacksArePlainAscii) {
+  PtyOptions options;
+  options.locale = "C";
+  PtySession s(options);
+  ASSERT_TRUE(s.WaitForText("Version 4.10s")) << s.Dump();
+  s.Send(keys::F(1));  // the poker table: card backs and boxes
+  ASSERT_TRUE(s.WaitForText("POKER")) << s.Dump();
+  s.Settle();
+  EXPECT_EQ(s.Text(14, 5, 11), "+---------+") << s.Dump();
+  EXPECT_EQ(s.Text(15, 5, 1), "|");
+  EXPECT_EQ(s.Text(4, 5, 13), "#############");
+  for (int r = 1; r <= 25; ++r) {
+    for (int c = 1; c <= 80; ++c) ASSERT_LT(s.Char(r, c), 0x80u) << r << "," << c << "\n" << s.Dump();
+  }
+}
+
+}  // namespace
+}  // namespace zelvaro::e2e

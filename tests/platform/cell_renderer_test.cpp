@@ -67,9 +67,12 @@ TEST(CellRenderer, PairsAreDistinctAndBorderIsSolid) {
   for (int fg = 0; fg < 8; ++fg) {
     for (int bg = 0; bg < 8; ++bg) eight.insert(PairNumber(fg, bg, ColourMode::Eight));
   }
-  EXPECT_EQ(eight.size(), 64u);
+  EXPECT_EQ(eight.size(), 63u);  // black on black shares white on black's
+  EXPECT_EQ(*eight.begin(), 1);  // never pair 0, the terminal's own colours
   EXPECT_EQ(*eight.rbegin(), 63);
-  EXPECT_EQ(PairNumber(7, 0, ColourMode::Eight), 0);  // the terminal's assumed default
+  EXPECT_EQ(PairNumber(0, 0, ColourMode::Eight), PairNumber(7, 0, ColourMode::Eight));
+  EXPECT_EQ(LookOf('X', 0x00, ColourMode::Eight, true).glyph, U' ');
+  EXPECT_EQ(LookOf('X', 0x08, ColourMode::Eight, true).glyph, U'X');
 
   CellLook border = BorderLook(1, ColourMode::Sixteen);
   EXPECT_EQ(border.fg, 4);

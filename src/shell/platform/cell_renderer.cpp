@@ -16,7 +16,7 @@ constexpr char kHighStandIns[129] =
     "###|++++++|+++++"
     "++++-++++++++-++"
     "+++++++++++#####"
-    "aBGpSsutFOOd8fen"
+    "aBGpSsut#OOd8fen"
     "=+><()/~o..vn2# ";
 
 }  // namespace
@@ -48,6 +48,7 @@ CellLook LookOf(std::uint8_t ch, std::uint8_t attribute, ColourMode mode, bool u
       look.fg = CursesColour(fg & 7);
       look.bg = CursesColour(bg);
       look.bold = (fg & 8) != 0;
+      if (fg == 0 && bg == 0) look.glyph = U' ';  // shares white on black's pair
       break;
     case ColourMode::Sixteen:
       look.fg = CursesColour(fg);
@@ -68,7 +69,10 @@ CellLook BorderLook(int colour, ColourMode mode) {
 
 int PairNumber(int fg, int bg, ColourMode mode) {
   if (mode == ColourMode::Sixteen) return 1 + (fg & 15) + 16 * (bg & 15);
-  if (mode == ColourMode::Eight) return ((fg & 7) + 8 * (bg & 7)) ^ 7;
+  if (mode == ColourMode::Eight) {
+    int pair = (fg & 7) + 8 * (bg & 7);
+    return pair == 0 ? 7 : pair;
+  }
   return 0;
 }
 

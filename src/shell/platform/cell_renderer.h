@@ -36,8 +36,9 @@ CellLook BorderLook(int colour, ColourMode mode);
 char AsciiStandIn(std::uint8_t ch);
 
 // The colour pair of a curses foreground and background. Sixteen: pairs 1 to
-// 256. Eight: 0 to 63, pair 0 being white on black (the default colours the
-// terminal is told to assume).
+// 256. Eight: 1 to 63 (such terminals have 64 and pair 0 means the
+// terminal's own colours, which may be dark on light): black on black shares
+// white on black's pair, its text shown as blanks.
 int PairNumber(int fg, int bg, ColourMode mode);
 
 }  // namespace zelvaro

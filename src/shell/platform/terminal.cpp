@@ -105,11 +105,10 @@ Terminal::Terminal(int stderrFd) {
       }
     } else if (COLORS >= 8 && COLOR_PAIRS >= 64) {
       mode_ = ColourMode::Eight;
-      assume_default_colors(COLOR_WHITE, COLOR_BLACK);
       for (int bg = 0; bg < 8; ++bg) {
-        for (int fg = 0; fg < 8; ++fg) {
-          int pair = PairNumber(fg, bg, mode_);
-          if (pair != 0) init_pair(static_cast<short>(pair), static_cast<short>(fg), static_cast<short>(bg));
+        for (int fg = (bg == 0 ? 1 : 0); fg < 8; ++fg) {
+          init_pair(static_cast<short>(PairNumber(fg, bg, mode_)), static_cast<short>(fg),
+                    static_cast<short>(bg));
         }
       }
     }
@@ -246,6 +245,7 @@ void Terminal::Resized() {
     resize_term(size.ws_row, size.ws_col);
   }
   fullRedraw_ = true;
+  messageShown_ = false;
   if (havePresent_) Present(wanted_, wantedState_);
 }
 
@@ -264,7 +264,8 @@ void Terminal::Present(const Screen& screen, const ScreenState& state) {
     werase(stdscr);
   }
   if (!LargeEnough()) {
-    if (fullRedraw_) {
+    if (!messageShown_) {
+      messageShown_ = true;
       char message[128];
       std::snprintf(message, sizeof message,
                     "Zelvaro needs a terminal of 80x25 or more; this one is %dx%d.", COLS, LINES);
@@ -274,9 +275,10 @@ void Terminal::Present(const Screen& screen, const ScreenState& state) {
       shownCursor_ = -1;
       refresh();
     }
-    fullRedraw_ = true;  // whatever was shown must go once it fits
+    fullRedraw_ = true;  // the message must go once it fits
     return;
   }
+  messageShown_ = false;
   Draw(fullRedraw_);
   fullRedraw_ = false;
 

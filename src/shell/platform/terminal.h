@@ -73,6 +73,7 @@ class Terminal final : public KeySource, public Display, public Waiter {
   int shownBorder_ = -1;
   int shownCursor_ = -1;
   bool fullRedraw_ = true;
+  bool messageShown_ = false;  // the terminal is too small and says so
   int rowOffset_ = 0, columnOffset_ = 0;
 };
 
