@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds the game and its benchmarks and prints every figure in one table:
+# start-up time, output against changed cells, CPU at each kind of key wait,
+# pacing of the tones, peak memory. Takes a few minutes.
+# Usage: bench/run.sh [build directory, default build] [zelvaro_bench options]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-build}
+shift || true
+case $build in /*) ;; *) build=$root/$build ;; esac
+jobs=$(nproc 2>/dev/null || echo 2)
+cmake -S "$root" -B "$build" >/dev/null
+cmake --build "$build" --target zelvaro zelvaro_bench -j "$jobs" >/dev/null
+# A working directory of its own, so nothing lands in the tree.
+work=$(mktemp -d "${TMPDIR:-/tmp}/zelvaro-bench-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+timeout --kill-after=10 900 "$build/bench/zelvaro_bench" --game "$build/zelvaro" "$@"
