@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "shell/main_menu.h"
+#include "shell/platform/key_decoder.h"
 #include "shell/text_fields.h"
 #include "support/test_rig.h"
 
@@ -65,6 +66,12 @@ class Monkey final : public KeySource {
     if (++sent_ > kKeysPerMachine) return ExitKey();
     if (AtMenu()) return EntryKey();
     ++inMachine;
+    if (queued_.empty() && std::uniform_int_distribution<int>(0, 9)(rng_) == 0) queued_ = RandomTerminalKeys();
+    if (!queued_.empty()) {
+      Key k = queued_.front();
+      queued_.erase(queued_.begin());
+      return k;
+    }
     return RandomKey(rng_);
   }
   void SetNumLock(bool) override {}
@@ -92,13 +99,38 @@ class Monkey final : public KeySource {
     static const Key kSequence[] = {"\r", "\x1b", "N", "C"};
     return kSequence[exitKeys++ % 4];
   }
+  // Raw bytes as a terminal might send them, through the real decoder:
+  // escape sequences known and unknown, UTF-8, and noise.
+  std::vector<Key> RandomTerminalKeys() {
+    static const char* kSequences[] = {"\x1b[11~", "\x1bOP", "\x1b[A", "\x1b[3~", "\x1bOj", "\x1bOn",
+                                       "\x1bOM", "\x1b[99;5H", "\x1b[", "\x1bO", "\xc3\xb1", "\xc2\xbf",
+                                       "\xe4\xb8\xad", "\x1b[200~", "\x1b]0;x\x07", "\xff\xfe"};
+    std::string bytes;
+    int parts = std::uniform_int_distribution<int>(1, 4)(rng_);
+    for (int i = 0; i < parts; ++i) {
+      if (std::uniform_int_distribution<int>(0, 1)(rng_) == 0) {
+        bytes += kSequences[std::uniform_int_distribution<std::size_t>(0, std::size(kSequences) - 1)(rng_)];
+      } else {
+        bytes += static_cast<char>(std::uniform_int_distribution<int>(0, 255)(rng_));
+      }
+    }
+    std::vector<Key> keys = DecodeKeys(bytes, std::uniform_int_distribution<int>(0, 1)(rng_) == 0);
+    for (const Key& k : keys) EXPECT_FALSE(k.empty() || k.size() > 2 || (k.size() == 2 && k[0] != '\0'));
+    return keys;
+  }
+
   void Check() {
     const Console& con = *con_;
     ASSERT_EQ(con.scrolls(), 0) << "the screen scrolled";
     ASSERT_TRUE(Screen::Inside(con.state().cursorRow, con.state().cursorColumn));
     std::int32_t credits = session_->credits;
     std::int64_t change = std::int64_t{credits} - lastCredits_;
-    if (change < -10 || change > 50000) {
+    // The most one round can take and give: 5 coins (10 doubled or split in
+    // blackjack) against a royal flush, ten of ten, or two won hands.
+    struct Bounds { std::int64_t loss, gain; };
+    static constexpr Bounds kBounds[] = {{5, 3000}, {5, 50000 - 5}, {10, 10}, {0, 0}};
+    const Bounds b = kBounds[static_cast<int>(machine_)];
+    if (change < -b.loss || change > b.gain) {
       // Only a fresh machine (0) or a load of a stored balance may jump.
       bool stored = credits == 0;
       for (const auto& [name, content] : files_.files) stored = stored || ValueOf(content) == credits;
@@ -114,6 +146,7 @@ class Monkey final : public KeySource {
   MemoryFiles& files_;
   VirtualClock& clock_;
   bool typedAhead_ = false;
+  std::vector<Key> queued_;
   int sent_ = 0;
   int entries_ = 0;
   std::int32_t lastCredits_ = 0;
