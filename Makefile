@@ -19,12 +19,12 @@ build: configure
 play: deps build
 	@$(BUILD)/zelvaro
 
-# Every test: the plain build, the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a bounded run of each fuzz target.
+# Every test: a bounded run of each fuzz target, the suite on the plain build,
+# and the same suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 test: deps
+	@$(MAKE) --no-print-directory fuzz
 	@$(MAKE) --no-print-directory test-plain
 	@$(MAKE) --no-print-directory test-sanitize
-	@$(MAKE) --no-print-directory fuzz
 
 test-plain: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
