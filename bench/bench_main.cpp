@@ -84,7 +84,7 @@ std::string Trimmed(std::string s) {
 // Start-up
 
 struct StartupFigure {
-  std::vector<double> menuMs, firstByteMs;
+  std::vector<double> menuMs, firstByteMs, loadingMs;
 };
 
 StartupFigure MeasureStartup(const std::string& gamePath, int runs) {
@@ -94,14 +94,18 @@ StartupFigure MeasureStartup(const std::string& gamePath, int runs) {
     options.argv = {gamePath};
     const auto start = SteadyClock::now();
     PtySession game(options);
-    std::optional<double> firstByte;
+    std::optional<double> firstByte, loading;
     while (!MenuComplete(game)) {
       if (MsSince(start) > 10000 || !game.Running()) throw Failure("the menu did not show\n" + game.Dump());
       game.Pump(20ms);
       if (!firstByte && !game.Output().empty()) firstByte = MsSince(start);
+      if (!loading && game.Contains("Loading....Please Wait")) loading = MsSince(start);
     }
     figure.menuMs.push_back(MsSince(start));
     figure.firstByteMs.push_back(firstByte.value_or(figure.menuMs.back()));
+    // The loading message may never be seen on its own when the menu follows
+    // in the same read.
+    if (loading) figure.loadingMs.push_back(*loading);
     game.Send(keys::F(9));
     Need(game.WaitExit(3000ms) == 0, "the game did not end after F9", game);
   }
@@ -531,6 +535,10 @@ int main(int argc, char** argv) {
     Row("start-up to the complete menu", Format("median %.1f ms", Median(s.menuMs)),
         Format("min %.1f, max %.1f, %.0f runs", *lo, *hi, static_cast<double>(runs)));
     Row("  of which to the first byte", Format("median %.1f ms", Median(s.firstByteMs)));
+    if (!s.loadingMs.empty()) {
+      Row("  of which to \"Loading....Please Wait\"", Format("median %.1f ms", Median(s.loadingMs)),
+          Format("seen in %.0f runs", static_cast<double>(s.loadingMs.size())));
+    }
   } catch (const std::exception& e) {
     Failed("start-up", e, failures);
   }
