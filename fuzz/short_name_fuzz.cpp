@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(s.size() <= 8 + 1 + 3, "a short name has at most 8+1+3 bytes");
   std::size_t dot = s.find('.');
   std::size_t baseLength = dot == std::string::npos ? s.size() : dot;
-  Require(baseLength >= 1 && baseLength <= 8, "the part before the extension has 1 to 8 bytes");
+  Require(baseLength >= 1 && baseLength <= 8, "the name before the extension has 1 to 8 bytes");
   if (dot != std::string::npos) {
     Require(s.find('.', dot + 1) == std::string::npos, "a short name has at most one dot");
     Require(s.size() - dot - 1 >= 1 && s.size() - dot - 1 <= 3, "an extension has 1 to 3 bytes");
