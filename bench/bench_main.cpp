@@ -96,7 +96,7 @@ StartupFigure MeasureStartup(const std::string& gamePath, int runs) {
     PtySession game(options);
     std::optional<double> firstByte, loading;
     while (!MenuComplete(game)) {
-      if (MsSince(start) > 10000 || !game.Running()) throw Failure("the menu did not show\n" + game.Dump());
+      if (MsSince(start) > 10000 || game.WaitExit(0ms)) throw Failure("the menu did not show\n" + game.Dump());
       game.Pump(20ms);
       if (!firstByte && !game.Output().empty()) firstByte = MsSince(start);
       if (!loading && game.Contains("Loading....Please Wait")) loading = MsSince(start);
@@ -488,8 +488,11 @@ std::string CpuText(const CpuFigure& c) {
   return c.nanoPercent >= 0 ? Format("%.3f %%", c.nanoPercent) : Format("%.2f %%", c.tickPercent);
 }
 
+int gMissedTargets = 0;
+
 void PacingRow(const std::string& what, double expected, double measured, const std::string& note = "") {
   const double error = 100.0 * (measured - expected) / expected;
+  if (std::abs(error) > 1.0) ++gMissedTargets;
   Row(what, Format("%.0f / %.1f ms", expected, measured),
       Format("%+.2f %%", error) + (std::abs(error) <= 1.0 ? "  ok" : "  OVER 1%") +
           (note.empty() ? "" : "  (" + note + ")"));
@@ -581,6 +584,7 @@ int main(int argc, char** argv) {
   }
   for (const WaitCpu& w : waits) {
     const double p = w.cpu.nanoPercent >= 0 ? w.cpu.nanoPercent : w.cpu.tickPercent;
+    if (p >= 1.0) ++gMissedTargets;
     Row("CPU waiting: " + w.where, CpuText(w.cpu),
         Format("%.1f s; ticks %.2f %%", cpuSeconds, w.cpu.tickPercent) + (p < 1.0 ? "  ok" : "  OVER 1%"));
   }
@@ -611,5 +615,8 @@ int main(int argc, char** argv) {
   }
   for (const std::string& note : session.notes) Row("note", note);
   Rule();
-  return failures == 0 ? 0 : 1;
+  if (failures > 0) std::printf("%d measurement(s) failed (see above)\n", failures);
+  if (gMissedTargets > 0) std::printf("%d figure(s) missed the target\n", gMissedTargets);
+  if (failures == 0 && gMissedTargets == 0) std::printf("every figure within its target\n");
+  return failures == 0 && gMissedTargets == 0 ? 0 : 1;
 }

@@ -52,7 +52,7 @@ bool ScreenWatch::WaitFor(const std::function<bool()>& condition, Millis timeout
     Pump();
     if (condition()) return true;
     const auto left = std::chrono::duration_cast<Millis>(deadline - SteadyClock::now());
-    if (left <= Millis(0) || !game_.Running()) return false;
+    if (left <= Millis(0) || game_.WaitExit(Millis(0))) return false;  // WaitExit reaps an ended game
     Pump(std::min(left, Millis(20)));
     if (condition()) return true;
   }
