@@ -117,9 +117,7 @@ struct ToneClock::Audio {
 
 #endif
 
-ToneClock::ToneClock(Waiter& waiter, bool sound) : waiter_(waiter) {
-  if (sound) audio_ = Audio::Open();
-}
+ToneClock::ToneClock(Waiter& waiter, bool sound) : waiter_(waiter), openPending_(sound) {}
 
 ToneClock::~ToneClock() = default;
 
@@ -133,6 +131,10 @@ MonoTime ToneClock::NextDeadline(int milliseconds) {
 void ToneClock::Tone(int hertz, int milliseconds) {
   if (milliseconds <= 0) return;
   MonoTime end = NextDeadline(milliseconds);
+  if (openPending_ && hertz > 20) {
+    openPending_ = false;  // one try: without a device the game stays silent
+    audio_ = Audio::Open();
+  }
   bool audible = audio_ && hertz > 20;
   if (audible) audio_->Start(hertz);
   waiter_.WaitUntil(end);

@@ -12,7 +12,9 @@ namespace zelvaro {
 
 class ToneClock final : public Clock {
  public:
-  // `sound` false: always silent (equally timed).
+  // `sound` false: always silent (equally timed). The sound device is
+  // opened at the first audible tone, not at start-up: looking for one is
+  // slow and a session may never sound.
   explicit ToneClock(Waiter& waiter, bool sound = true);
   ~ToneClock() override;
   ToneClock(const ToneClock&) = delete;
@@ -22,7 +24,6 @@ class ToneClock final : public Clock {
   void Delay(int milliseconds) override;
   TimeOfDay Now() override;
 
-  bool HasSound() const { return audio_ != nullptr; }
 
  private:
   MonoTime NextDeadline(int milliseconds);
@@ -30,6 +31,7 @@ class ToneClock final : public Clock {
   struct Audio;
   Waiter& waiter_;
   std::unique_ptr<Audio> audio_;
+  bool openPending_;  // the device is still to be opened
   MonoTime next_{};
 };
 
