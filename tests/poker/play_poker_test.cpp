@@ -181,6 +181,22 @@ TEST(PokerCoins, QuestionIgnoresOtherKeysAndTakesTheBet) {
   }
 }
 
+// A bet that makes the value one character shorter (" 10" to " 9") leaves
+// no digit of the old value behind.
+TEST(PokerCoins, BetBlanksTheValueShownBefore) {
+  TestRig rig;
+  rig.files.files["BOB.PKR"] = "11\r\n" + std::string(124, '\x1a');
+  rig.keys.Press("Y");
+  rig.keys.Type("BOB\r");
+  for (int round = 0; round < 2; ++round) {
+    rig.random.StackDeal({H(2), D(7), C(9), S(4), H(13), D(12), C(1), C(2), C(4), C(5)});  // pays nothing
+    rig.keys.Press("1");
+    rig.keys.Press("*");
+  }
+  EXPECT_FALSE(Visit(rig));  // at the third coins question
+  EXPECT_EQ(rig.Text(16, 68, 9), "    9    ");
+}
+
 // --- Rounds ---------------------------------------------------------------
 
 struct RoundCase {
@@ -322,6 +338,23 @@ TEST(PokerLeave, EscAtTheFirstQuestionDealsNothing) {
   for (int p = 1; p <= 5; ++p) EXPECT_TRUE(BackShownAt(rig, p, 0x64)) << p;
   EXPECT_EQ(rig.session.credits, 0);
   EXPECT_EQ(rig.Text(16, 68, 9), "         ");
+}
+
+// The store offer stands alone in the message area, whichever question Esc
+// answered: nothing of the coins question or the discard instructions shows.
+TEST(PokerLeave, StoreOfferAloneInTheMessageArea) {
+  const std::vector<Key> beforeEsc[] = {{}, {"1", "2"}};
+  for (const std::vector<Key>& keys : beforeEsc) {
+    SCOPED_TRACE(keys.size());
+    TestRig rig;
+    rig.keys.Press("N");
+    for (const Key& k : keys) rig.keys.Press(k);
+    rig.keys.Press(kEsc);
+    EXPECT_FALSE(Visit(rig));  // waits at the store offer
+    EXPECT_EQ(rig.Text(14, 17, 50), std::string(50, ' '));
+    EXPECT_EQ(rig.Text(15, 17, 50), std::string(50, ' '));
+    EXPECT_EQ(rig.Text(16, 17, 50), Padded(23, "  Store credits for a future session?"));
+  }
 }
 
 TEST(PokerLeave, EscDuringTheDiscardEntryKeepsTheBet) {
