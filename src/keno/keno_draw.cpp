@@ -6,9 +6,29 @@
 
 #include "keno/keno_screen.h"
 #include "shell/cp437.h"
-#include "shell/text_fields.h"
 
 namespace zelvaro {
+namespace {
+
+// The counts blink yellow between the light red words.
+void ShowHitMessage(Console& con, const Session& session, int hits, int spots) {
+  auto words = [&](const std::string& text) {
+    con.SetAttribute(0x1c);
+    con.PrintText(text);
+  };
+  auto count = [&](int n) {
+    con.SetAttribute(0x9e);
+    con.PrintNumber(n);
+  };
+  con.SetCursor(22, 20);
+  words(Say<std::string>(session, "*** You Hit ", "*** Usted Pega "));
+  count(hits);
+  words(" of ");
+  count(spots);
+  words(Say<std::string>(session, " Spots ***", " Lugar ***"));
+}
+
+}  // namespace
 
 KenoDraw DrawBalls(Console& con) {
   con.Reseed();
@@ -37,34 +57,8 @@ void RevealDraw(Console& con, const Session& session, KenoVisit& visit) {
       MarkNumber(con, ball, 0x5e, MarkUse::Drawn);
     }
   }
-  auto piece = [&](std::uint8_t attribute, const std::string& text) {
-    con.SetAttribute(attribute);
-    con.PrintText(text);
-  };
-  con.SetCursor(22, 20);
-  piece(0x1c, Say<std::string>(session, "*** You Hit ", "*** Usted Pega "));
-  con.SetAttribute(0x9e);
-  con.PrintNumber(visit.hitCount);
-  piece(0x1c, " of ");
-  con.SetAttribute(0x9e);
-  con.PrintNumber(visit.spots.count);
-  piece(0x1c, Say<std::string>(session, " Spots ***", " Lugar ***"));
-  con.SetAttribute(0x1f);
-  con.SetCursor(20, 30);
-  con.PrintText(Cp437(Say<std::string>(session, "Play again ?", "¿Jugar otra vez?")));
-}
-
-void SettleKeno(Console& con, Session& session, const KenoPayTable& pays, KenoVisit& visit) {
-  // In full and in 32 bits: ten of ten on 5 coins wins 50000.
-  std::int64_t win = std::int64_t{visit.coinsBet} * pays.Pay(visit.spots.count, visit.hitCount);
-  session.credits = AddCredits(session.credits, win - visit.coinsBet);
-  con.SetAttribute(0x11);
-  con.Blank(13, 63, 10);
-  session.creditsText = NumberText(session.credits);
-  con.SetAttribute(0x1f);
-  con.PrintCentred(13, 68, session.creditsText);
-  con.PrintText(" ");
-  visit.hitCount = 0;
+  ShowHitMessage(con, session, visit.hitCount, visit.spots.count);
+  ShowPrompt(con, 30, Cp437(Say<std::string>(session, "Play again ?", "¿Jugar otra vez?")));
 }
 
 }  // namespace zelvaro

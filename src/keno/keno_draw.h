@@ -1,7 +1,6 @@
 #pragma once
-// The draw of 20 numbers out of 80, its reveal on the board with the hit
-// count, and the settlement of the round.
-#include "keno/keno_pay_table.h"
+// The draw of 20 numbers out of 80 and its reveal on the board with the hit
+// count.
 #include "keno/keno_state.h"
 #include "shell/console.h"
 #include "shell/session.h"
@@ -16,8 +15,5 @@ KenoDraw DrawBalls(Console& con);
 // yellow on magenta, counts the hits, then shows the hit message and
 // "Play again ?".
 void RevealDraw(Console& con, const Session& session, KenoVisit& visit);
-
-// Takes the bet, adds the win in full and shows the balance.
-void SettleKeno(Console& con, Session& session, const KenoPayTable& pays, KenoVisit& visit);
 
 }  // namespace zelvaro

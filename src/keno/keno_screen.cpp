@@ -89,10 +89,10 @@ void ShowKenoHelp(Console& con, const Session& session) {
     const char* text;
   };
   // Character 17 and the strokes after it picture the Enter key.
-  static const Line kEnglish[] = {{22, 18, "◄──┘ Enters numbers, <*> Completes picks"},
+  static constexpr Line kEnglish[] = {{22, 18, "◄──┘ Enters numbers, <*> Completes picks"},
                                   {23, 10, "◄──┘ Enters yes to all questions,"},
                                   {23, 45, "Enter [Esc] to quit"}};
-  static const Line kSpanish[] = {{22, 14, "◄──┘ Registre numeros, <*> Resultados completos"},
+  static constexpr Line kSpanish[] = {{22, 14, "◄──┘ Registre numeros, <*> Resultados completos"},
                                   {23, 10, "◄──┘ Entre si a todas las preguntas,"},
                                   {23, 48, "Entre [Esc] para terminar"}};
   con.SetAttribute(0x1f);
@@ -123,6 +123,11 @@ void ClearPayRows(Console& con) {
     con.Blank(row, 62, 3);
     con.Blank(row, 68, 6);
   }
+}
+
+void ShowPrompt(Console& con, int column, std::string_view text) {
+  con.SetAttribute(0x1f);
+  PrintAt(con, 20, column, text);
 }
 
 void BlankPromptRow(Console& con) {

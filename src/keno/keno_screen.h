@@ -2,6 +2,7 @@
 // The keno screen: the board of 80 numbers in two frames, the pay, credits
 // and coins boxes, the title and help lines, and the marks on the board.
 #include <cstdint>
+#include <string_view>
 
 #include "shell/console.h"
 #include "shell/session.h"
@@ -28,7 +29,9 @@ void MarkNumber(Console& con, int number, std::uint8_t attribute, MarkUse use);
 void ClearKenoMessages(Console& con);
 // The hits and pay entries of rows 3 to 8 of the pay box.
 void ClearPayRows(Console& con);
-// Row 20, where the prompts and the number entry are.
+// Row 20 holds the questions and the number entry: a prompt is written
+// there white on blue from the column, and the row is blanked after it.
+void ShowPrompt(Console& con, int column, std::string_view text);
 void BlankPromptRow(Console& con);
 
 }  // namespace zelvaro

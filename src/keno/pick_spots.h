@@ -1,14 +1,10 @@
 #pragma once
-// The player's side of a keno round before the draw: the coins bet, the
-// picking of spots, and the offer to keep the spots of the last round.
+// The player's spots: picked anew, or kept from the last round.
 #include "keno/keno_state.h"
 #include "shell/console.h"
 #include "shell/session.h"
 
 namespace zelvaro {
-
-// 1..5, or leaves the game on Esc.
-int AskKenoCoins(Console& con, Session& session);
 
 // Fills the spots anew: numbers typed and ended by Enter, "*" to stop before
 // ten. Esc, or an entry of a lone "0", leaves the game.

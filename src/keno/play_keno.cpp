@@ -1,10 +1,12 @@
 // Video Keno: the machine's visit from the menu, round after round, until
 // the player leaves.
+#include "keno/keno_coins.h"
 #include "keno/keno_draw.h"
 #include "keno/keno_screen.h"
 #include "keno/keno_state.h"
 #include "keno/pay_rows.h"
 #include "keno/pick_spots.h"
+#include "keno/settle_keno.h"
 #include "shell/credits_dialogues.h"
 #include "shell/machines.h"
 #include "shell/text_fields.h"
@@ -31,7 +33,7 @@ void PlayKenoRound(Console& con, Session& session, const KenoPayTable& pays, Ken
 void AnswerPlayAgain(Console& con, Session& session) {
   Key key = UpperCase(con.WaitKey());
   BlankPromptRow(con);
-  if (key == Key(1, kEsc) || key == "N") LeaveKeno(con, session);
+  if (key == kEscKey || key == "N") LeaveKeno(con, session);
   ClearKenoMessages(con);
   ShowBoardNumbers(con);
 }

@@ -337,8 +337,14 @@ TEST(KenoScreen, LayoutInBothLanguages) {
       {23, 45, "Enter [Esc] to quit", nullptr, 0x1f},
       {25, 29, "The Video KENO Machine", "El Video KENO Machine", 0x1d},
   };
-  const char* rows[] = {"║ 1  ║ 2  ║ 3  ║ 4  ║ 5  ║ 6  ║ 7  ║ 8  ║ 9  ║ 10 ║",
-                        "║ 71 ║ 72 ║ 73 ║ 74 ║ 75 ║ 76 ║ 77 ║ 78 ║ 79 ║ 80 ║"};
+  // The board's eight number rows and the first number of each.
+  const std::pair<int, int> numberRows[] = {{2, 1},   {4, 11},  {6, 21},  {8, 31},
+                                            {11, 41}, {13, 51}, {15, 61}, {17, 71}};
+  auto cells = [](int first) {
+    std::string row = "║";
+    for (int n = first; n < first + 10; ++n) row += " " + std::to_string(n) + (n < 10 ? "  ║" : " ║");
+    return row;
+  };
   for (int language : {kEnglish, kSpanish}) {
     KenoRig rig;
     rig.session.language = language;
@@ -358,8 +364,7 @@ TEST(KenoScreen, LayoutInBothLanguages) {
       EXPECT_EQ(rig.Text(23, 48, 25), "Entre [Esc] para terminar");
       EXPECT_EQ(rig.Text(22, 10, 4), "    ");
     }
-    EXPECT_EQ(rig.Text(2, 4, 51), rows[0]);
-    EXPECT_EQ(rig.Text(17, 4, 51), rows[1]);
+    for (auto [row, first] : numberRows) EXPECT_EQ(rig.Text(row, 4, 51), cells(first)) << row;
     EXPECT_EQ(rig.Attr(2, 4), 0x1d);
     EXPECT_TRUE(rig.AttrRun(2, 5, 3, 0x1f));
     EXPECT_EQ(rig.Attr(17, 54), 0x1b);

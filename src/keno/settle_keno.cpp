@@ -1,0 +1,22 @@
+#include "keno/settle_keno.h"
+
+#include <cstdint>
+
+#include "shell/text_fields.h"
+
+namespace zelvaro {
+
+void SettleKeno(Console& con, Session& session, const KenoPayTable& pays, KenoVisit& visit) {
+  // In full and in 32 bits: ten of ten on 5 coins wins 50000.
+  std::int64_t win = std::int64_t{visit.coinsBet} * pays.Pay(visit.spots.count, visit.hitCount);
+  session.credits = AddCredits(session.credits, win - visit.coinsBet);
+  con.SetAttribute(0x11);
+  con.Blank(13, 63, 10);
+  session.creditsText = NumberText(session.credits);
+  con.SetAttribute(0x1f);
+  con.PrintCentred(13, 68, session.creditsText);
+  con.PrintText(" ");
+  visit.hitCount = 0;
+}
+
+}  // namespace zelvaro
