@@ -29,7 +29,6 @@ void CountPayout(Console& con, Session& session, int& payMultiplier, int coinsBe
     session.credits = AddCredits(session.credits, 1);
     session.creditsText = NumberText(session.credits);
     con.SetAttribute(kTextAttribute);
-    // The trailing blank wipes the last character of a shorter value.
     con.SetCursor(kValueRow, kCreditsCentre - static_cast<int>(session.creditsText.size() / 2));
     con.PrintText(session.creditsText + " ");
     con.Tone(kHighTone, kToneUnits);

@@ -82,9 +82,9 @@ DiscardResult DiscardEntry(Console& con, const Session& session, DealOrder& deal
     for (int p : discardList) WriteLabel(con, p, kLabelAttribute);
     if (end == EntryEnd::Complete) break;
     deal.card = savedDeal;  // the screen never changed: only the marks go
-    for (int k = 1; k <= kDealSize; ++k) deal.Describe(k);
     ShowDiscardInstructions(con, session);
   }
+  // A cancel restored only the card numbers: describe the whole deal afresh.
   for (int k = 1; k <= kDealSize; ++k) deal.Describe(k);
   DrawReplacements(con, session, deal, discardList);
   return DiscardResult::Complete;

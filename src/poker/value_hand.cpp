@@ -7,7 +7,8 @@
 namespace zelvaro {
 namespace {
 
-constexpr int kAce = 1, kTen = 10;
+constexpr int kAce = 1, kTen = 10, kJack = 11, kQueen = 12, kKing = 13;
+constexpr int kNoLine = kPayLineCount;  // the hand pays nothing
 
 // Positions 1..5 into ascending order: at most four passes, stopping after a
 // pass without an exchange.
@@ -29,7 +30,7 @@ void BubbleSort(std::array<int, kDeckSize + 1>& values) {
 // own test, and nothing wraps from the king to the two.
 int LineOf(const std::array<int, kDeckSize + 1>& r, bool flush) {
   const bool run = r[2] == r[1] + 1 && r[3] == r[1] + 2 && r[4] == r[1] + 3 && r[5] == r[1] + 4;
-  const bool aceHigh = r[1] == kAce && r[2] == 10 && r[3] == 11 && r[4] == 12 && r[5] == 13;
+  const bool aceHigh = r[1] == kAce && r[2] == kTen && r[3] == kJack && r[4] == kQueen && r[5] == kKing;
   if (flush && aceHigh) return kRoyalFlush;
   if (flush && run) return kStraightFlush;
   if ((r[1] == r[2] && r[2] == r[3] && r[3] == r[4]) || (r[2] == r[3] && r[3] == r[4] && r[4] == r[5])) {
@@ -49,7 +50,7 @@ int LineOf(const std::array<int, kDeckSize + 1>& r, bool flush) {
   for (int i = 1; i <= 4; ++i) {
     if (r[i] == r[i + 1] && (r[i] == kAce || r[i] > kTen)) return kJacksOrBetter;
   }
-  return kPayLineCount;
+  return kNoLine;
 }
 
 }  // namespace
@@ -59,7 +60,7 @@ int ValueHand(DealOrder& deal, int coinsBet) {
   BubbleSort(deal.rank);
   const bool flush = deal.suitCode[1] == deal.suitCode[5];
   const int line = LineOf(deal.rank, flush);
-  return line == kPayLineCount ? 0 : PayPerCoin(line, coinsBet);
+  return line == kNoLine ? 0 : PayPerCoin(line, coinsBet);
 }
 
 }  // namespace zelvaro
