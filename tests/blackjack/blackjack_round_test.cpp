@@ -23,6 +23,7 @@ struct RoundCase {
   std::vector<Text> notShown;
   std::string balance;
   int tones;
+  int language = kEnglish;
 };
 
 const RoundCase kRounds[] = {
@@ -68,12 +69,22 @@ const RoundCase kRounds[] = {
     {"A+A and a 9 make 21 and the player may still stand",
      {Hearts(1), Spades(10), Diamonds(1), Spades(7), Clubs(9)}, {"*", "\r"}, 1,
      {{9, 31, "TOTAL =  21 "}, {13, 31, "YOU WIN"}}, {}, "1", 1},
+    {"Spanish bust",
+     {Hearts(10), Spades(2), Hearts(6), Spades(3), Clubs(9)}, {"*"}, 1,
+     {{9, 31, "TOTAL =  25 "}, {11, 31, "*** REVENTAR ***"}, {13, 31, "USTED PIERDE"}}, {}, "-1", 0, kSpanish},
+    {"Spanish push",
+     {Hearts(10), Spades(10), Hearts(8), Spades(8)}, {"\r"}, 1,
+     {{1, 21, "TOTAL =  18 "}, {13, 21, "NOSTROS ENIPUJAMOS"}}, {}, "0", 0, kSpanish},
+    {"Spanish win",
+     {Hearts(10), Spades(10), Hearts(9), Spades(8)}, {"\r"}, 2,
+     {{9, 21, "TOTAL =  19 "}, {13, 21, "USTED GANA"}}, {}, "2", 2, kSpanish},
 };
 
 TEST(BlackjackRound, SettlesEachCase) {
   for (const RoundCase& c : kRounds) {
     SCOPED_TRACE(c.name);
     BlackjackRig b;
+    b.rig.session.language = c.language;
     std::vector<Key> keys{std::to_string(c.coins)};
     keys.insert(keys.end(), c.keys.begin(), c.keys.end());
     b.Play(c.shoe, keys);
@@ -89,7 +100,16 @@ TEST(BlackjackRound, SettlesEachCase) {
     EXPECT_EQ(b.rig.clock.ToneList().size(), static_cast<std::size_t>(c.tones));
     EXPECT_EQ(b.rig.con.scrolls(), 0);
     // Back at the coins question, with the round left on the table.
-    EXPECT_EQ(b.rig.Text(20, 28, 23), " How many coins ? (1-5)");
+    EXPECT_EQ(b.rig.Text(20, 28, 23), c.language == kEnglish ? " How many coins ? (1-5)" : "¿Cuantas monedos? (1-5)");
+    if (!c.keys.empty()) {
+      // The turn's marker and key legend are gone, blanked light cyan on blue.
+      EXPECT_EQ(b.rig.Row(12).find("◄"), std::string::npos);
+      for (int row : {20, 22}) {
+        EXPECT_EQ(b.rig.Text(row, 18, 10), std::string(10, ' ')) << row;
+        EXPECT_TRUE(b.rig.AttrRun(row, 18, 10, 0x1b)) << row;
+        EXPECT_EQ(b.rig.Text(row, 51, 9), std::string(9, ' ')) << row;
+      }
+    }
   }
 }
 
@@ -186,6 +206,20 @@ TEST(BlackjackRound, TwentyOneAfterAHitDoesNotEndTheTurn) {
   EXPECT_EQ(b.RankAt(9, 21), "9");
   EXPECT_EQ(b.rig.Text(12, 31, 6), "◄ PLAY");
   EXPECT_EQ(b.rig.Text(9, 31, 5), "     ");
+}
+
+TEST(BlackjackRound, AKeyTypedDuringTheTonesIsNoBet) {
+  BlackjackRig b;
+  b.rig.random.StackDeal({Hearts(10), Spades(10), Hearts(9), Spades(8)});
+  for (Key k : {"N", "1", "\r"}) b.rig.keys.Press(k);
+  const std::uint64_t tonesStart = 100;  // after the shuffle's pause
+  b.rig.keys.PressAt(tonesStart + 50, "5");
+  b.rig.keys.Press("2");
+  b.Run();
+  ASSERT_EQ(b.rig.clock.ToneList().size(), 1u);
+  ASSERT_EQ(b.rig.clock.tones[0].start, tonesStart);
+  EXPECT_EQ(b.rig.Text(22, 4, 3), " 2 ");
+  EXPECT_EQ(b.rig.Text(12, 21, 6), "◄ PLAY");
 }
 
 TEST(BlackjackRound, BalanceComesFromTheStoredTextAndIsRewrittenInPlace) {
