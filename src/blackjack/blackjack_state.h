@@ -26,7 +26,6 @@ struct BlackjackRound {
   bool hitTaken = false;
   // Split round.
   bool split = false;
-  bool splitAces = false;
   int handInPlay = 0;  // 1 or 2 while a split hand is played
   int hand1Total = 0;
   int hand2Total = 0;

@@ -1,5 +1,6 @@
 #include "blackjack/blackjack_table.h"
 #include "blackjack/deal_card.h"
+#include "blackjack/settle_hand.h"
 #include "blackjack/show_advice.h"
 #include "blackjack/split_and_double.h"
 #include "shell/credits_dialogues.h"
@@ -23,7 +24,6 @@ bool AskCoins(BlackjackGame& g) {
   for (;;) {
     Key key = ReadBetKey(g);
     if (key == "\x1b") return false;
-    if (IsExtended(key)) continue;
     int coins = ValueOf(key);
     if (coins >= 1 && coins <= 5) {
       g.round.coinsBet = coins;
@@ -96,22 +96,6 @@ void DealerTurn(BlackjackGame& g) {
   if (r.dealer.total > 21) WriteTableText(g.con, 3, r.dealerColumn + 10, g.bustText);
 }
 
-void SettleRound(BlackjackGame& g) {
-  const BlackjackRound& r = g.round;
-  const int p = r.player.total, d = r.dealer.total;
-  const int stakes = r.doubled ? 2 : 1;
-  const std::string* text = &g.pushText;
-  if (p <= 21 && (p > d || d > 21)) {
-    for (int i = 0; i < stakes; ++i) PayTones(g.con, r.coinsBet);
-    g.session.credits = AddCredits(g.session.credits, std::int64_t{stakes} * r.coinsBet);
-    text = &g.winText;
-  } else if (p > 21 || p < d) {
-    g.session.credits = AddCredits(g.session.credits, -std::int64_t{stakes} * r.coinsBet);
-    text = &g.loseText;
-  }
-  WriteTableText(g.con, 13, r.handColumn + 10, *text);
-}
-
 void PlayRound(BlackjackGame& g) {
   Console& con = g.con;
   Session& s = g.session;
@@ -127,10 +111,11 @@ void PlayRound(BlackjackGame& g) {
   DealRound(g);
   if (!Naturals(g)) PlayerTurn(g);
   DealerTurn(g);
-  if (g.round.split) {
+  const BlackjackRound& r = g.round;
+  if (r.split) {
     SettleSplitRound(g);
   } else {
-    SettleRound(g);
+    SettleHand(g, r.player.total, r.doubled ? 2 : 1, 13, r.handColumn + 10);
   }
   s.creditsText = NumberText(s.credits);
   ShowBalance(con, s);

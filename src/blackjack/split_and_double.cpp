@@ -5,6 +5,7 @@
 
 #include "blackjack/blackjack_table.h"
 #include "blackjack/deal_card.h"
+#include "blackjack/settle_hand.h"
 #include "blackjack/show_advice.h"
 #include "cards/card_faces.h"
 
@@ -14,8 +15,11 @@ namespace {
 constexpr int kSplitStep = 11;
 
 struct SplitHand {
-  int cardRow;
+  int number;  // 1 or 2
+  const CardDescription& pairCard;
+  int cardRow;  // its total or bust stands on this row, its loss below it
   int markerRow;
+  int firstColumn;
   int& column;  // of the hand's latest card
   int& total;
 };
@@ -30,11 +34,10 @@ void RefusePair(BlackjackGame& g) {
 // The second hand's texts stand right of both hands' cards.
 int SecondTextColumn(const BlackjackRound& r) { return std::max(r.c1 + 1, r.c2) + 10; }
 
-void PlaySplitHand(BlackjackGame& g, SplitHand hand) {
+// Hits until a stand or a bust; double down and split are no plays here.
+void TakeSplitTurn(BlackjackGame& g, SplitHand& hand) {
   Console& con = g.con;
-  BlackjackRound& r = g.round;
-  for (;;) {
-    if (hand.total > 21) break;
+  while (hand.total <= 21) {
     ShowPlayPrompt(con, g.session, hand.markerRow, hand.column + kSplitStep);
     Key key = ReadPlayKey(con);
     ClearPlayPrompt(con, hand.markerRow, hand.column + kSplitStep);
@@ -43,35 +46,30 @@ void PlaySplitHand(BlackjackGame& g, SplitHand hand) {
     } else if (key == "*") {
       DealCard(g, Owner::Player, hand.cardRow, hand.column + kSplitStep);
       hand.column += kSplitStep;
-      hand.total = r.player.total;
+      hand.total = g.round.player.total;
     } else if (key == "\r") {
-      break;
+      return;
     }
-  }
-  bool first = r.handInPlay == 1;
-  int row = first ? 9 : 12;
-  int column = first ? r.c1 + 10 : SecondTextColumn(r);
-  if (hand.total > 21) {
-    WriteTableText(con, row, column, g.bustText);
-    WriteTableText(con, row + 1, column, g.loseText);
-  } else {
-    WriteTotal(con, row, column, hand.total);
   }
 }
 
-void SettleSplitHand(BlackjackGame& g, int total, int row, int column) {
+// One card of the pair and the next card of the shoe, played to a stand or
+// a bust.
+void PlaySplitHand(BlackjackGame& g, SplitHand hand) {
   BlackjackRound& r = g.round;
-  const int dealer = r.dealer.total;
-  const std::string* text = &g.pushText;
-  if (total <= 21 && (total > dealer || dealer > 21)) {
-    PayTones(g.con, r.coinsBet);
-    g.session.credits = AddCredits(g.session.credits, r.coinsBet);
-    text = &g.winText;
-  } else if (total > 21 || total < dealer) {
-    g.session.credits = AddCredits(g.session.credits, -r.coinsBet);
-    text = &g.loseText;
+  r.handInPlay = hand.number;
+  r.player = OneCardHand(hand.pairCard.rank);
+  DealCard(g, Owner::Player, hand.cardRow, hand.firstColumn);
+  hand.total = r.player.total;
+  hand.column = hand.firstColumn;
+  TakeSplitTurn(g, hand);
+  int column = hand.number == 1 ? r.c1 + 10 : SecondTextColumn(r);
+  if (hand.total > 21) {
+    WriteTableText(g.con, hand.cardRow, column, g.bustText);
+    WriteTableText(g.con, hand.cardRow + 1, column, g.loseText);
+  } else {
+    WriteTotal(g.con, hand.cardRow, column, hand.total);
   }
-  WriteTableText(g.con, row, column, *text);
 }
 
 }  // namespace
@@ -92,31 +90,18 @@ bool SplitPair(BlackjackGame& g) {
     return false;
   }
   r.split = true;
-  r.splitAces = r.firstCard.rank == 1;
   g.con.SetAttribute(0x11);
   EraseCardPlace(g.con, 9, 11);
   DrawCard(g.con, r.secondCard, 12, 2);
-
-  r.handInPlay = 1;
-  r.player = OneCardHand(r.firstCard.rank);
-  DealCard(g, Owner::Player, 9, 12);
-  r.hand1Total = r.player.total;
-  r.c1 = 12;
-  PlaySplitHand(g, {9, 12, r.c1, r.hand1Total});
-
-  r.handInPlay = 2;
-  r.player = OneCardHand(r.secondCard.rank);
-  DealCard(g, Owner::Player, 12, 13);
-  r.hand2Total = r.player.total;
-  r.c2 = 13;
-  PlaySplitHand(g, {12, 17, r.c2, r.hand2Total});
+  PlaySplitHand(g, {1, r.firstCard, 9, 12, 12, r.c1, r.hand1Total});
+  PlaySplitHand(g, {2, r.secondCard, 12, 17, 13, r.c2, r.hand2Total});
   return true;
 }
 
 void SettleSplitRound(BlackjackGame& g) {
   const BlackjackRound& r = g.round;
-  SettleSplitHand(g, r.hand1Total, 10, r.c1 + 10);
-  SettleSplitHand(g, r.hand2Total, 13, SecondTextColumn(r));
+  SettleHand(g, r.hand1Total, 1, 10, r.c1 + 10);
+  SettleHand(g, r.hand2Total, 1, 13, SecondTextColumn(r));
 }
 
 }  // namespace zelvaro
