@@ -149,9 +149,9 @@ int DrawnOnBoard(const PtySession& game) {
 // Killed during a store: the file is the old record or the new one, whole.
 
 // When the signal goes: a set time after Enter ends the name, or as soon as
-// the directory shows a step of the store (the temporary file created,
-// written, closed; the record renamed into place).
-enum class Moment { AfterEnter, TempCreated, TempWritten, TempClosed, Renamed };
+// the directory shows a step of the store (a file created, written, closed
+// after writing; the record in place under its own name).
+enum class Moment { AfterEnter, FileCreated, FileWritten, FileClosed, RecordInPlace };
 
 struct StoreCase {
   int signal;
@@ -161,7 +161,7 @@ struct StoreCase {
 };
 
 std::string CaseName(const testing::TestParamInfo<StoreCase>& info) {
-  static const char* const kMoments[] = {"AfterEnter", "TempCreated", "TempWritten", "TempClosed", "Renamed"};
+  static const char* const kMoments[] = {"AfterEnter", "FileCreated", "FileWritten", "FileClosed", "RecordInPlace"};
   const StoreCase& c = info.param;
   std::string name = std::string(sigabbrev_np(c.signal)) + "_" + kMoments[static_cast<int>(c.moment)];
   if (c.moment == Moment::AfterEnter) name += std::to_string(c.delay.count()) + "us";
@@ -178,7 +178,7 @@ std::vector<StoreCase> StoreCases() {
                              microseconds(5000)}) {
         cases.push_back({sig, Moment::AfterEnter, d, old});
       }
-      for (Moment m : {Moment::TempCreated, Moment::TempWritten, Moment::TempClosed, Moment::Renamed}) {
+      for (Moment m : {Moment::FileCreated, Moment::FileWritten, Moment::FileClosed, Moment::RecordInPlace}) {
         cases.push_back({sig, m, microseconds(0), old});
       }
     }
@@ -198,11 +198,11 @@ class StoreWatch {
   bool Ok() const { return fd_ >= 0; }
 
   // True once the wanted step has happened (false on timeout).
-  bool WaitFor(Moment moment, PtySession& game, Millis timeout) {
-    const std::uint32_t wanted = moment == Moment::TempCreated   ? IN_CREATE
-                                 : moment == Moment::TempWritten ? IN_MODIFY
-                                 : moment == Moment::TempClosed  ? IN_CLOSE_WRITE
-                                                                 : IN_MOVED_TO;
+  bool WaitFor(Moment moment, const std::string& recordName, PtySession& game, Millis timeout) {
+    const std::uint32_t wanted = moment == Moment::FileCreated   ? IN_CREATE
+                                 : moment == Moment::FileWritten ? IN_MODIFY
+                                 : moment == Moment::FileClosed  ? IN_CLOSE_WRITE
+                                                                 : IN_MOVED_TO | IN_CLOSE_WRITE;
     const auto deadline = Clock::now() + timeout;
     alignas(inotify_event) char buffer[4096];
     while (Clock::now() < deadline) {
@@ -215,9 +215,8 @@ class StoreWatch {
       for (ssize_t at = 0; at < n;) {
         const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
         at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
-        const bool hidden = e->len > 0 && e->name[0] == '.';
-        // The temporary file is hidden; the rename lands on the visible name.
-        if ((e->mask & wanted) && (wanted == IN_MOVED_TO ? !hidden : hidden)) return true;
+        if (!(e->mask & wanted)) continue;
+        if (moment != Moment::RecordInPlace || (e->len > 0 && recordName == e->name)) return true;
       }
     }
     return false;
@@ -269,18 +268,18 @@ TEST_P(StoreInterrupted, LeavesTheOldRecordOrTheNewOneWhole) {
     while (Clock::now() - sent < c.delay) {
     }
   } else {
-    EXPECT_TRUE(watch.WaitFor(c.moment, game, 3000ms)) << "the store never showed that step";
+    EXPECT_TRUE(watch.WaitFor(c.moment, "BOB.PKR", game, 3000ms)) << "the store never showed that step";
   }
-  kill(game.Pid(), c.signal);
+  game.Signal(c.signal);
   ASSERT_EQ(game.WaitExit(), 128 + c.signal) << game.Dump();
   if (c.signal != SIGKILL) ExpectRestored(game);
 
   const std::set<std::string> visible = VisibleEntries(game.WorkDir());
-  if (c.oldFile || c.moment == Moment::Renamed || !visible.empty()) {
+  if (c.oldFile || c.moment == Moment::RecordInPlace || !visible.empty()) {
     ASSERT_EQ(visible, std::set<std::string>{"BOB.PKR"});
     const std::optional<std::string> stored = ReadWhole(game.WorkDir() + "/" + *visible.begin());
     ASSERT_TRUE(stored.has_value());
-    if (c.moment == Moment::Renamed) {
+    if (c.moment == Moment::RecordInPlace) {
       EXPECT_EQ(*stored, newRecord);
     } else if (c.oldFile) {
       EXPECT_TRUE(*stored == oldRecord || *stored == newRecord) << testing::PrintToString(*stored);
@@ -397,7 +396,9 @@ TEST_P(TerminalClosed, TheGameEndsAndNothingStaysRunning) {
   ASSERT_NE(std::find(running.begin(), running.end(), game.Pid()), running.end()) << "the scan misses the game";
   const auto closed = Clock::now();
   game.CloseTerminal();
-  EXPECT_TRUE(game.WaitExit(2000ms).has_value()) << "still running after the hangup";
+  // Well within what is left of a reveal: the game ends at once, not at its
+  // next key wait.
+  EXPECT_TRUE(game.WaitExit(1000ms).has_value()) << "still running after the hangup";
   std::vector<pid_t> left;
   do {
     left = ProcessesOf(session, game.Pid());
