@@ -67,6 +67,16 @@ std::set<std::string> VisibleEntries(const std::string& dir) {
   return names;
 }
 
+// The temporary files of unfinished stores in a directory.
+int TemporaryEntries(const std::string& dir) {
+  int count = 0;
+  if (DIR* d = opendir(dir.c_str())) {
+    while (dirent* e = readdir(d)) count += std::strncmp(e->d_name, ".zelvaro-", 9) == 0;
+    closedir(d);
+  }
+  return count;
+}
+
 // The fields of /proc/<pid>/stat from the state on (state, parent, group,
 // session, ...); empty once the process has gone.
 std::vector<std::string> ProcessStat(pid_t pid) {
@@ -272,7 +282,10 @@ TEST_P(StoreInterrupted, LeavesTheOldRecordOrTheNewOneWhole) {
   }
   game.Signal(c.signal);
   ASSERT_EQ(game.WaitExit(), 128 + c.signal) << game.Dump();
-  if (c.signal != SIGKILL) ExpectRestored(game);
+  if (c.signal != SIGKILL) {
+    ExpectRestored(game);
+    EXPECT_EQ(TemporaryEntries(game.WorkDir()), 0) << "a store's temporary file was left behind";
+  }
 
   const std::set<std::string> visible = VisibleEntries(game.WorkDir());
   if (c.oldFile || c.moment == Moment::RecordInPlace || !visible.empty()) {

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "shell/platform/pending_file.h"
+
 #include "shell/cp437.h"
 
 namespace zelvaro {
@@ -141,7 +143,10 @@ FileError PosixFiles::BeginReplace(const std::string& name) {
   }
   for (int attempt = 0; attempt < 8 && tempFd_ < 0; ++attempt) {
     tempName_ = TempName();
+    // Noted before it exists, so an ending signal never misses it.
+    NotePendingFile(dirFd_, tempName_.c_str());
     tempFd_ = ::openat(dirFd_, tempName_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (tempFd_ < 0) ClearPendingFile();
     if (tempFd_ < 0 && errno != EEXIST) break;
   }
   if (tempFd_ < 0) {
@@ -179,6 +184,7 @@ FileError PosixFiles::CommitReplace(std::string_view content) {
   tempFd_ = -1;
   if (closed != 0) return fail();
   if (Fault(Step::Rename) || ::renameat(dirFd_, tempName_.c_str(), dirFd_, target_.c_str()) != 0) return fail();
+  ClearPendingFile();
   tempName_.clear();
   // The new file is in place and whole; only its surviving a power cut is in
   // doubt when the directory cannot be synced, and that is reported.
@@ -189,6 +195,7 @@ FileError PosixFiles::CommitReplace(std::string_view content) {
 }
 
 void PosixFiles::AbortReplace() {
+  ClearPendingFile();
   CloseFd(tempFd_);
   if (!tempName_.empty() && dirFd_ >= 0) ::unlinkat(dirFd_, tempName_.c_str(), 0);
   tempName_.clear();

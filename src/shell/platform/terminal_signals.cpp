@@ -8,6 +8,8 @@
 #include <cstring>
 #include <vector>
 
+#include "shell/platform/pending_file.h"
+
 namespace zelvaro {
 namespace {
 
@@ -46,6 +48,7 @@ void RestoreFromHandler() {
 
 void OnEnding(int sig) {
   int saved = errno;
+  RemovePendingFileFromHandler();
   RestoreFromHandler();
   signal(sig, SIG_DFL);
   raise(sig);  // delivered with the default action once the handler returns
