@@ -2,7 +2,10 @@
 // outside stops it cleanly and redraws on continue.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -53,6 +56,36 @@ TEST(Suspend, StopsWithTheTerminalRestoredAndRedrawsOnContinue) {
   EXPECT_FALSE(s.TerminalCooked());
   s.Send(keys::kEsc);
   EXPECT_EQ(s.WaitExit(), 0);
+}
+
+// A job-control shell puts its own modes back while a job is stopped and
+// does not give the job its modes again when it continues it.
+void CookWhileStopped(pid_t pid) {
+  char tty[64] = {};
+  std::string link = "/proc/" + std::to_string(pid) + "/fd/0";
+  ASSERT_GT(readlink(link.c_str(), tty, sizeof tty - 1), 0);
+  int fd = open(tty, O_RDWR | O_NOCTTY);
+  ASSERT_GE(fd, 0) << tty;
+  termios modes{};
+  tcgetattr(fd, &modes);
+  modes.c_lflag |= ICANON | ECHO | ISIG | IEXTEN;
+  modes.c_iflag |= ICRNL;
+  tcsetattr(fd, TCSANOW, &modes);
+  close(fd);
+}
+
+TEST(Continue, AfterAStopFromOutsideTheGameTakesItsModesBack) {
+  PtySession s;
+  ASSERT_TRUE(s.WaitForText("Version 4.10s"));
+  ASSERT_TRUE(s.Settle());
+  s.Signal(SIGSTOP);
+  ASSERT_TRUE(s.WaitFor([&] { return s.ProcessState() == 'T'; })) << "not stopped";
+  CookWhileStopped(s.Pid());
+  ASSERT_TRUE(s.TerminalCooked());
+  s.Signal(SIGCONT);
+  ASSERT_TRUE(s.WaitFor([&] { return !s.TerminalCooked(); })) << "still in the shell's modes";
+  s.Send(keys::F(4));
+  EXPECT_TRUE(s.WaitForText("H = HIT")) << s.Dump();
 }
 
 TEST(Hangup, AClosedTerminalEndsTheGame) {

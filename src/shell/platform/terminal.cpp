@@ -226,6 +226,7 @@ void Terminal::HandleEvents() {
     }
   }
   if (suspend) Suspend();
+  if (suspend || continued) Resume();
   if (resized || suspend || continued) Resized();
 }
 
@@ -234,7 +235,11 @@ void Terminal::Suspend() {
   endwin();
   tcsetattr(ttyFd_, TCSANOW, &original_);
   StopForSuspend();
-  // Continued: back into the game's modes.
+}
+
+void Terminal::Resume() {
+  // Whoever had the terminal while the game was stopped (a shell after a
+  // SIGSTOP, say) may have left its own modes: back into the game's.
   reset_prog_mode();
   keypad(stdscr, decoder_.NumLock() ? TRUE : FALSE);
 }

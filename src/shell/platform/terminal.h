@@ -48,6 +48,7 @@ class Terminal final : public KeySource, public Display, public Waiter {
   void HandleEvents();
   void Resized();
   void Suspend();
+  void Resume();
   [[noreturn]] void Hangup();
   void Draw(bool all);
   void DrawCell(int row, int column, const Cell& cell);
