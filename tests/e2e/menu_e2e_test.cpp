@@ -134,6 +134,9 @@ TEST(MenuEndToEnd, SmallTerminalWaitsUntilItIsLargeEnough) {
   s.Resize(20, 70);
   ASSERT_TRUE(s.WaitForText("70x20")) << s.Dump();
   s.Settle();
+  s.Resize(6, 30);  // too narrow for the whole sentence: both sizes still shown
+  ASSERT_TRUE(s.WaitForText("30x6")) << s.Dump();
+  EXPECT_TRUE(s.Contains("80x25"));
   s.Resize(27, 90);
   ASSERT_TRUE(s.WaitForText("Version 4.10s")) << s.Dump();
   s.Settle();

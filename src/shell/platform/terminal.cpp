@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "shell/console.h"
+#include "shell/platform/size_message.h"
 #include "shell/platform/terminal_signals.h"
 
 #define NCURSES_NOMACROS
@@ -271,11 +272,8 @@ void Terminal::Present(const Screen& screen, const ScreenState& state) {
   if (!LargeEnough()) {
     if (!messageShown_) {
       messageShown_ = true;
-      char message[128];
-      std::snprintf(message, sizeof message,
-                    "Zelvaro needs a terminal of 80x25 or more; this one is %dx%d.", COLS, LINES);
       attrset(A_NORMAL);
-      mvaddnstr(0, 0, message, COLS);
+      mvaddnstr(0, 0, SizeMessage(COLS, LINES).c_str(), COLS);
       curs_set(0);
       shownCursor_ = -1;
       refresh();
