@@ -151,6 +151,23 @@ TEST(MenuEndToEnd, SmallTerminalWaitsUntilItIsLargeEnough) {
 namespace zelvaro::e2e {
 namespace {
 
+TEST(MenuEndToEnd, ATerminalTypeThatCannotShowTheScreenIsRefusedAndLeftAlone) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"dumb", "zelvaro: terminal type \"dumb\" cannot move the cursor"},
+      {"no-such-terminal", "zelvaro: unknown terminal type \"no-such-terminal\""},
+      {"", "zelvaro: TERM is not set"},
+  };
+  for (auto [term, says] : cases) {
+    PtyOptions options;
+    options.term = term;
+    PtySession s(options);
+    EXPECT_EQ(s.WaitExit(), 1) << term;
+    EXPECT_TRUE(s.Contains(says)) << s.Dump();
+    EXPECT_EQ(s.Output().find('\x1b'), std::string::npos) << "wrote to the terminal: " << term;
+    EXPECT_TRUE(s.TerminalCooked()) << term;
+  }
+}
+
 TEST(MenuEndToEnd, EightColourTerminalShowsBrightAsBold) {
   PtyOptions options;
   options.term = "xterm";

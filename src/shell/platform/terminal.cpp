@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
@@ -68,6 +69,39 @@ std::vector<std::pair<std::string, Key>> TerminfoKeys() {
   return keys;
 }
 
+// Without cursor addressing (a "dumb" terminal) the screen cannot be shown.
+std::string TerminalTypeProblem(bool known) {
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || *term == '\0') return "TERM is not set";
+  std::string quoted = std::string("\"") + term + "\"";
+  return known ? "terminal type " + quoted + " cannot move the cursor"
+               : "unknown terminal type " + quoted;
+}
+
+// A colour pair for each foreground and background the terminal can show.
+ColourMode StartColours() {
+  if (!has_colors() || start_color() != OK) return ColourMode::Monochrome;
+  ColourMode mode;
+  int colours;
+  if (COLORS >= 16 && COLOR_PAIRS >= 257) {
+    mode = ColourMode::Sixteen;
+    colours = 16;
+  } else if (COLORS >= 8 && COLOR_PAIRS >= 64) {
+    mode = ColourMode::Eight;
+    colours = 8;
+  } else {
+    return ColourMode::Monochrome;
+  }
+  for (int bg = 0; bg < colours; ++bg) {
+    for (int fg = 0; fg < colours; ++fg) {
+      if (mode == ColourMode::Eight && fg == 0 && bg == 0) continue;  // shares white on black's
+      init_pair(static_cast<short>(PairNumber(fg, bg, mode)), static_cast<short>(fg),
+                static_cast<short>(bg));
+    }
+  }
+  return mode;
+}
+
 }  // namespace
 
 Terminal::Terminal(int stderrFd) {
@@ -81,39 +115,23 @@ Terminal::Terminal(int stderrFd) {
 
   // Our handlers go in first, so ncurses leaves these signals to us.
   eventFd_ = InstallSignalHandlers(STDOUT_FILENO, {}, original_, stderrFd);
-  set_escdelay(static_cast<int>(kEscWait.count()));
-  if (newterm(nullptr, stdout, stdin) == nullptr) {
+  SCREEN* screen = newterm(nullptr, stdout, stdin);
+  if (screen == nullptr || RawCapability("cup").empty()) {
+    if (screen != nullptr) {
+      endwin();
+      delscreen(screen);
+    }
+    tcsetattr(ttyFd_, TCSANOW, &original_);
     RemoveSignalHandlers();
-    const char* term = std::getenv("TERM");
-    throw std::runtime_error(std::string("unknown terminal type \"") + (term ? term : "") + "\"");
+    throw std::runtime_error(TerminalTypeProblem(screen != nullptr));
   }
   active_ = true;
   raw();
   noecho();
   nonl();
-  intrflush(stdscr, FALSE);
   typeahead(-1);  // we read the keyboard ourselves; never skip an update for it
   curs_set(1);
-
-  if (has_colors() && start_color() == OK) {
-    if (COLORS >= 16 && COLOR_PAIRS >= 257) {
-      mode_ = ColourMode::Sixteen;
-      for (int bg = 0; bg < 16; ++bg) {
-        for (int fg = 0; fg < 16; ++fg) {
-          init_pair(static_cast<short>(PairNumber(fg, bg, mode_)), static_cast<short>(fg),
-                    static_cast<short>(bg));
-        }
-      }
-    } else if (COLORS >= 8 && COLOR_PAIRS >= 64) {
-      mode_ = ColourMode::Eight;
-      for (int bg = 0; bg < 8; ++bg) {
-        for (int fg = (bg == 0 ? 1 : 0); fg < 8; ++fg) {
-          init_pair(static_cast<short>(PairNumber(fg, bg, mode_)), static_cast<short>(fg),
-                    static_cast<short>(bg));
-        }
-      }
-    }
-  }
+  mode_ = StartColours();
 
   decoder_ = KeyDecoder(TerminfoKeys());
   std::string restore = Capability("sgr0") + Capability("op") + Capability("cnorm") +
