@@ -10,9 +10,11 @@ shift || true
 case $build in /*) ;; *) build=$root/$build ;; esac
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake -S "$root" -B "$build" >/dev/null
-cmake --build "$build" --target zelvaro zelvaro_bench -j "$jobs" >/dev/null
+cmake --build "$build" --target zelvaro zelvaro_bench zelvaro_signature -j "$jobs" >/dev/null
 # A working directory of its own, so nothing lands in the tree.
 work=$(mktemp -d "${TMPDIR:-/tmp}/zelvaro-bench-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 cd "$work"
+# The behaviour signature of a fixed scripted session (see bench/signature.cpp).
+"$build/bench/zelvaro_signature"
 timeout --kill-after=10 900 "$build/bench/zelvaro_bench" --game "$build/zelvaro" "$@"
