@@ -1,8 +1,5 @@
 #include "shell/platform/tone_clock.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -10,6 +7,8 @@
 
 #ifdef ZELVARO_HAVE_PORTAUDIO
 #include <portaudio.h>
+
+#include "shell/platform/quiet_stderr.h"
 #endif
 
 namespace zelvaro {
@@ -72,10 +71,7 @@ struct ToneClock::Audio {
   void Stop() { hertz.store(0, std::memory_order_relaxed); }
 
   static std::unique_ptr<Audio> Open() {
-    // ALSA writes its complaints to stderr, which is the game's screen.
-    int saved = dup(STDERR_FILENO);
-    int null = open("/dev/null", O_WRONLY);
-    if (null >= 0) dup2(null, STDERR_FILENO);
+    QuietStderr quiet;  // ALSA writes its complaints to stderr
     auto audio = std::make_unique<Audio>();
     bool ok = Pa_Initialize() == paNoError;
     if (ok && Pa_OpenDefaultStream(&audio->stream, 0, 1, paFloat32, kRate,
@@ -84,26 +80,14 @@ struct ToneClock::Audio {
       Pa_Terminate();
       ok = false;
     }
-    if (saved >= 0) {
-      dup2(saved, STDERR_FILENO);
-      close(saved);
-    }
-    if (null >= 0) close(null);
     return ok ? std::move(audio) : nullptr;
   }
 
   ~Audio() {
-    int saved = dup(STDERR_FILENO);
-    int null = open("/dev/null", O_WRONLY);
-    if (null >= 0) dup2(null, STDERR_FILENO);
+    QuietStderr quiet;
     Pa_AbortStream(stream);
     Pa_CloseStream(stream);
     Pa_Terminate();
-    if (saved >= 0) {
-      dup2(saved, STDERR_FILENO);
-      close(saved);
-    }
-    if (null >= 0) close(null);
   }
 };
 
