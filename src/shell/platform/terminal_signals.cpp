@@ -76,6 +76,8 @@ void Handle(int sig, void (*handler)(int), int flags) {
 }  // namespace
 
 int InstallSignalHandlers(int ttyFd, std::string restore, const termios& modes, int stderrFd) {
+  // A second call replaces what installed handlers use: none may see half.
+  EndingSignalsBlocked blocked;
   gTtyFd = ttyFd;
   gStderrFd = stderrFd;
   gModes = modes;

@@ -31,6 +31,9 @@ struct ToneClock::Audio {
 
   PaStream* stream = nullptr;
   std::atomic<int> hertz{0};
+  // Set by the callback when it completes the stream: an active stream may
+  // be about to stop and then needs restarting for the next tone.
+  std::atomic<bool> ending{false};
   // Callback state.
   double phase = 0;
   double gain = 0;
@@ -58,17 +61,27 @@ struct ToneClock::Audio {
       out[i] = static_cast<float>(smooth * gain * kVolume);
     }
     silentFrames = (want > 0 || gain > 0) ? 0 : silentFrames + static_cast<long>(frames);
-    return silentFrames > kRate / 2 ? paComplete : paContinue;
+    if (silentFrames <= kRate / 2) return paContinue;
+    // Announced before hertz is looked at again (both sequentially
+    // consistent, as in Start): either this callback sees a tone that has
+    // just begun, or Start sees that the stream is ending.
+    ending.store(true);
+    if (hertz.load() > 0) {
+      ending.store(false);
+      return paContinue;
+    }
+    return paComplete;
   }
 
   void Start(int wantHertz) {
-    hertz.store(wantHertz, std::memory_order_relaxed);
-    if (Pa_IsStreamActive(stream) == 1) return;
+    hertz.store(wantHertz);
+    if (Pa_IsStreamActive(stream) == 1 && !ending.load()) return;
     Pa_StopStream(stream);  // a completed stream must be stopped to restart
+    ending.store(false);
     silentFrames = 0;
     Pa_StartStream(stream);
   }
-  void Stop() { hertz.store(0, std::memory_order_relaxed); }
+  void Stop() { hertz.store(0); }
 
   static std::unique_ptr<Audio> Open() {
     QuietStderr quiet;  // ALSA writes its complaints to stderr
