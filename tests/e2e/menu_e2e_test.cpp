@@ -156,6 +156,7 @@ TEST(MenuEndToEnd, ATerminalTypeThatCannotShowTheScreenIsRefusedAndLeftAlone) {
       {"dumb", "zelvaro: terminal type \"dumb\" cannot move the cursor"},
       {"no-such-terminal", "zelvaro: unknown terminal type \"no-such-terminal\""},
       {"", "zelvaro: TERM is not set"},
+      {"\x1b[7mx", "zelvaro: unknown terminal type \"?[7mx\""},
   };
   for (auto [term, says] : cases) {
     PtyOptions options;

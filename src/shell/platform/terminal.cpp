@@ -5,6 +5,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstdio>
@@ -73,7 +74,9 @@ std::vector<std::pair<std::string, Key>> TerminfoKeys() {
 std::string TerminalTypeProblem(bool known) {
   const char* term = std::getenv("TERM");
   if (term == nullptr || *term == '\0') return "TERM is not set";
-  std::string quoted = std::string("\"") + term + "\"";
+  std::string quoted = "\"";
+  for (const char* p = term; *p; ++p) quoted += std::isprint(static_cast<unsigned char>(*p)) ? *p : '?';
+  quoted += "\"";
   return known ? "terminal type " + quoted + " cannot move the cursor"
                : "unknown terminal type " + quoted;
 }
