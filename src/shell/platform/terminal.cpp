@@ -105,6 +105,12 @@ ColourMode StartColours() {
   return mode;
 }
 
+timespec TimeLeft(std::chrono::steady_clock::duration left) {
+  auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
+  if (ns < 0) ns = 0;
+  return {static_cast<time_t>(ns / 1'000'000'000), static_cast<long>(ns % 1'000'000'000)};
+}
+
 }  // namespace
 
 Terminal::Terminal(int stderrFd) {
@@ -196,16 +202,9 @@ void Terminal::Pump(std::optional<MonoTime> deadline) {
   std::optional<MonoTime> until = deadline;
   if (escDeadline_ && (!until || *escDeadline_ < *until)) until = escDeadline_;
   timespec wait{};
-  timespec* waitPtr = nullptr;
-  if (until) {
-    auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(*until - MonotonicNow());
-    if (left.count() < 0) left = {};
-    wait.tv_sec = static_cast<time_t>(left.count() / 1'000'000'000);
-    wait.tv_nsec = static_cast<long>(left.count() % 1'000'000'000);
-    waitPtr = &wait;
-  }
+  if (until) wait = TimeLeft(*until - MonotonicNow());
   pollfd fds[2] = {{ttyFd_, POLLIN, 0}, {eventFd_, POLLIN, 0}};
-  int ready = ppoll(fds, 2, waitPtr, nullptr);
+  int ready = ppoll(fds, 2, until ? &wait : nullptr, nullptr);
   if (ready > 0 && fds[1].revents) HandleEvents();
   if (ready > 0 && fds[0].revents) ReadInput();
   if (escDeadline_ && MonotonicNow() >= *escDeadline_) {
@@ -291,21 +290,28 @@ void Terminal::Present(const Screen& screen, const ScreenState& state) {
     werase(stdscr);
   }
   if (!LargeEnough()) {
-    if (!messageShown_) {
-      messageShown_ = true;
-      attrset(A_NORMAL);
-      mvaddnstr(0, 0, SizeMessage(COLS, LINES).c_str(), COLS);
-      curs_set(0);
-      shownCursor_ = -1;
-      refresh();
-    }
-    fullRedraw_ = true;  // the message must go once it fits
+    ShowSizeMessage();
     return;
   }
   messageShown_ = false;
   Draw(fullRedraw_);
   fullRedraw_ = false;
+  PlaceCursor(state);
+  refresh();
+}
 
+void Terminal::ShowSizeMessage() {
+  fullRedraw_ = true;  // the message must go once the screen fits
+  if (messageShown_) return;
+  messageShown_ = true;
+  attrset(A_NORMAL);
+  mvaddnstr(0, 0, SizeMessage(COLS, LINES).c_str(), COLS);
+  curs_set(0);
+  shownCursor_ = -1;
+  refresh();
+}
+
+void Terminal::PlaceCursor(const ScreenState& state) {
   int cursor = state.cursorShown ? 1 : 0;
   if (cursor != shownCursor_) {
     curs_set(cursor);
@@ -315,7 +321,6 @@ void Terminal::Present(const Screen& screen, const ScreenState& state) {
   if (state.cursorShown && Screen::Inside(state.cursorRow, state.cursorColumn)) {
     move(rowOffset_ + state.cursorRow - 1, columnOffset_ + state.cursorColumn - 1);
   }
-  refresh();
 }
 
 void Terminal::Draw(bool all) {

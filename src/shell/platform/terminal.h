@@ -41,8 +41,9 @@ class Terminal final : public KeySource, public Display, public Waiter {
   void WaitUntil(MonoTime deadline) override;
 
  private:
-  // Reads keys and handles signal events until one of them comes, the
-  // deadline passes (none: no limit) or, with `once`, after one look.
+  // Blocks until keys or signal events come or the deadline passes (none: no
+  // limit), and takes what came. A held-back Esc is taken as typed once its
+  // pause is over.
   void Pump(std::optional<MonoTime> deadline);
   void ReadInput();
   void HandleEvents();
@@ -50,6 +51,8 @@ class Terminal final : public KeySource, public Display, public Waiter {
   void Suspend();
   void Resume();
   [[noreturn]] void Hangup();
+  void ShowSizeMessage();
+  void PlaceCursor(const ScreenState& state);
   void Draw(bool all);
   void DrawCell(int row, int column, const Cell& cell);
   void DrawBorder();
