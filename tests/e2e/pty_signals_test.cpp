@@ -35,7 +35,8 @@ TEST_P(EndingSignal, RestoresTheTerminalAndDiesOfTheSignal) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal,
                          testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGABRT,
-                                         SIGBUS, SIGFPE, SIGILL),
+                                         SIGBUS, SIGFPE, SIGILL, SIGUSR1, SIGALRM, SIGXCPU,
+                                         SIGXFSZ, SIGSYS),
                          [](const testing::TestParamInfo<int>& info) {
                            return std::string(sigabbrev_np(info.param));
                          });

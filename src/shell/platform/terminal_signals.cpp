@@ -22,8 +22,11 @@ std::size_t gRestoreLength = 0;
 termios gModes;
 volatile sig_atomic_t gRestored = 0;
 
-constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
-constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+// Every signal whose default action ends the process, so that none of them
+// leaves the terminal raw.
+constexpr int kEndingSignals[] = {SIGTERM, SIGHUP,    SIGINT,  SIGQUIT, SIGUSR1, SIGUSR2,
+                                  SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ};
+constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSYS, SIGTRAP};
 constexpr int kEventSignals[] = {SIGWINCH, SIGTSTP, SIGCONT};
 
 alignas(16) char gAltStack[64 * 1024];
