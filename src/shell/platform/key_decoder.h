@@ -3,7 +3,6 @@
 // Pure: no terminal, no clock. The caller feeds what it reads and, when a
 // sequence stays unfinished for a short while (a lone Esc, say), calls
 // Flush to take it as typed.
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,7 +33,6 @@ class KeyDecoder {
   void Flush(std::vector<Key>& out);
 
  private:
-  enum class Match { None, Partial, Full };
   // Decodes one key from the front of `in`; returns the bytes used, 0 when
   // more are needed (and `final` is false).
   std::size_t DecodeOne(std::string_view in, bool final, std::vector<Key>& out) const;

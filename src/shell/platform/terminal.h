@@ -18,9 +18,9 @@ namespace zelvaro {
 
 class Terminal final : public KeySource, public Display, public Waiter {
  public:
-  // Takes over the terminal on stdin/stdout; throws std::runtime_error when
-  // there is none or its type is unknown. `stderrFd`: see
-  // InstallSignalHandlers.
+  // Takes over the terminal on stdin/stdout; throws std::runtime_error,
+  // leaving it untouched, when there is none or its type is unknown or cannot
+  // move the cursor. `stderrFd`: see InstallSignalHandlers.
   explicit Terminal(int stderrFd = -1);
   ~Terminal() override;
   Terminal(const Terminal&) = delete;
