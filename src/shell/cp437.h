@@ -18,6 +18,9 @@ std::optional<std::uint8_t> Cp437FromUnicode(char32_t u);
 // characters the code page lacks become '?'.
 std::string Cp437(std::string_view utf8);
 
+// Appends one Unicode character in UTF-8.
+void AppendUtf8(std::string& out, char32_t u);
+
 // The reverse, for tests and diagnostics.
 std::string Utf8FromCp437(std::string_view cp437);
 

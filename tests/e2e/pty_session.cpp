@@ -16,6 +16,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "shell/cp437.h"
+
 namespace zelvaro::e2e {
 namespace {
 
@@ -24,24 +26,6 @@ using Clock = std::chrono::steady_clock;
 // ANSI colour order (red first) against the game's (blue first); the map is
 // its own inverse.
 constexpr int kAnsiToGame[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-
-void AppendUtf8(std::string& out, char32_t u) {
-  if (u < 0x80) {
-    out += static_cast<char>(u);
-  } else if (u < 0x800) {
-    out += static_cast<char>(0xC0 | (u >> 6));
-    out += static_cast<char>(0x80 | (u & 0x3F));
-  } else if (u < 0x10000) {
-    out += static_cast<char>(0xE0 | (u >> 12));
-    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (u & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (u >> 18));
-    out += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (u & 0x3F));
-  }
-}
 
 int PaletteIndex(const VTermColor& c) {
   if (!VTERM_COLOR_IS_INDEXED(&c)) return -1;
