@@ -69,7 +69,8 @@ class FileSystem {
   // on disk; nothing when it does not exist or cannot be read.
   virtual std::optional<std::string> Read(const std::string& name) = 0;
   // Starts replacing a file: the new content goes to a temporary file of the
-  // same directory. Disk when that cannot be created.
+  // same directory. Disk when that cannot be created, BadFileName when the
+  // name could reach outside the directory.
   virtual FileError BeginReplace(const std::string& name) = 0;
   // Writes, flushes and renames the temporary file over the old one, so the
   // old content is kept whole until the new one is. DiskFull on any failure.
