@@ -128,8 +128,8 @@ void EnterPoker(PtySession& game) {
   ASSERT_TRUE(game.WaitForText("Do you have credits from a previous session?")) << game.Dump();
 }
 
-// From the menu to the keno draw: one coin on one spot, and "*".
-void StartKenoDraw(PtySession& game) {
+// From the menu to the keno spot entry, one coin bet.
+void ReachKenoSpotEntry(PtySession& game) {
   ASSERT_TRUE(game.WaitForText("[F2]")) << game.Dump();
   game.Send(keys::F(2));
   ASSERT_TRUE(game.WaitForText("Do you have credits from a previous session?")) << game.Dump();
@@ -137,6 +137,11 @@ void StartKenoDraw(PtySession& game) {
   ASSERT_TRUE(game.WaitForTextAt(20, 23, "  How many coins (1-5) ?")) << game.Dump();
   game.Send("1");
   ASSERT_TRUE(game.WaitForTextAt(20, 18, "PICK YOUR SPOTS (1-10)")) << game.Dump();
+}
+
+// From the menu to the keno draw: one coin on one spot, and "*".
+void StartKenoDraw(PtySession& game) {
+  ASSERT_NO_FATAL_FAILURE(ReachKenoSpotEntry(game));
   game.Send("7");
   game.Send(keys::kEnter);
   ASSERT_TRUE(game.WaitFor([&] { return game.Attr(2, 36) == 0x24; })) << game.Dump();
@@ -387,13 +392,7 @@ TEST_P(TerminalClosed, TheGameEndsAndNothingStaysRunning) {
       ASSERT_TRUE(game.Settle());
       break;
     case Where::KenoSpotEntry:
-      ASSERT_TRUE(game.WaitForText("[F2]")) << game.Dump();
-      game.Send(keys::F(2));
-      ASSERT_TRUE(game.WaitForText("Do you have credits from a previous session?")) << game.Dump();
-      game.Send("N");
-      ASSERT_TRUE(game.WaitForTextAt(20, 23, "  How many coins (1-5) ?")) << game.Dump();
-      game.Send("1");
-      ASSERT_TRUE(game.WaitForTextAt(20, 18, "PICK YOUR SPOTS (1-10)")) << game.Dump();
+      ASSERT_NO_FATAL_FAILURE(ReachKenoSpotEntry(game));
       game.Send("4");  // half a line typed
       ASSERT_TRUE(game.WaitForTextAt(20, 40, "4")) << game.Dump();
       ASSERT_TRUE(game.Settle());
