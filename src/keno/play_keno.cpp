@@ -1,5 +1,6 @@
 // Video Keno: the machine's visit from the menu, round after round, until
 // the player leaves.
+#include "keno/keno_coach.h"
 #include "keno/keno_coins.h"
 #include "keno/keno_draw.h"
 #include "keno/keno_screen.h"
@@ -22,10 +23,13 @@ void PlayKenoRound(Console& con, Session& session, const KenoPayTable& pays, Ken
   } else {
     AskKeepSpots(con, session, visit.spots);
   }
+  ShowKenoReturn(con, session, pays, visit.spots);
   ShowPayRows(con, pays, visit.spots.count, visit.coinsBet);
   visit.draw = DrawBalls(con);
   RevealDraw(con, session, visit);
   SettleKeno(con, session, pays, visit);
+  // The reveal wiped it with its first mark: shown again beside "Play again ?".
+  ShowKenoReturn(con, session, pays, visit.spots);
 }
 
 // "Play again ?": keys typed during the reveal answer it, so none are

@@ -10,6 +10,8 @@ void SettleKeno(Console& con, Session& session, const KenoPayTable& pays, KenoVi
   // In full and in 32 bits: ten of ten on 5 coins wins 50000.
   std::int64_t win = std::int64_t{visit.coinsBet} * pays.Pay(visit.spots.count, visit.hitCount);
   session.credits = AddCredits(session.credits, win - visit.coinsBet);
+  session.coach.tally.keno.Bet(visit.coinsBet);
+  session.coach.tally.keno.coinsWon += win;
   con.SetAttribute(0x11);
   con.Blank(13, 63, 10);
   session.creditsText = NumberText(session.credits);

@@ -72,6 +72,7 @@ bool PlayRound(Console& con, Session& session, int& payMultiplier) {
   const std::optional<int> coinsBet = AskCoins(con, session);
   if (!coinsBet) return false;
   TakeBet(con, session, *coinsBet);
+  session.coach.tally.poker.Bet(*coinsBet);
   ClearMessageArea(con, session);
   ShowPayTable(con, session, *coinsBet);
   DrawCardRow(con, session);
@@ -81,6 +82,7 @@ bool PlayRound(Console& con, Session& session, int& payMultiplier) {
   ShowDiscardInstructions(con, session);
   if (DiscardEntry(con, session, deal) == DiscardResult::Leave) return false;
   payMultiplier = ValueHand(deal, *coinsBet);
+  session.coach.tally.poker.coinsWon += payMultiplier * *coinsBet;
   CountPayout(con, session, payMultiplier, *coinsBet);
   return true;
 }

@@ -122,9 +122,8 @@ int RunZelvaro(Console& con, Session& session) {
   }
 }
 
-int RunZelvaro(Ports ports) {
+int RunZelvaro(Ports ports, Session& session) {
   Console con(ports);
-  Session session;
   return RunZelvaro(con, session);
 }
 

@@ -28,8 +28,9 @@ int MenuChoiceOf(const Key& key);
 void DrawMainMenu(Console& con);
 [[noreturn]] void ExitProgram(Console& con);
 
-// The whole program on the given platform; the exit status.
-int RunZelvaro(Ports ports);
+// The whole program on the given platform; the exit status. The session
+// (its coach switched on or not) outlives the run for the summary.
+int RunZelvaro(Ports ports, Session& session);
 // The same on a console and session of the caller's, which may watch them.
 int RunZelvaro(Console& con, Session& session);
 

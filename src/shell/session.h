@@ -4,6 +4,8 @@
 #include <limits>
 #include <string>
 
+#include "shell/coach.h"
+
 namespace zelvaro {
 
 enum Language : int { kEnglish = 0, kSpanish = 1 };
@@ -24,6 +26,7 @@ struct Session {
   std::int32_t credits = 0;
   std::string creditsText;  // the balance as last shown, what a store writes
   CreditsSettings creditsSettings;
+  Coach coach;  // off unless the command line asks for it
 };
 
 // The English or Spanish form of a text, by the session's language.

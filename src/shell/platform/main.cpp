@@ -3,24 +3,33 @@
 #include <cstdio>
 #include <ctime>
 #include <exception>
+#include <iostream>
 
+#include "shell/command_line.h"
 #include "shell/main_menu.h"
+#include "shell/session_summary.h"
 #include "shell/platform/posix_files.h"
 #include "shell/platform/quiet_stderr.h"
 #include "shell/platform/terminal.h"
 #include "shell/platform/tone_clock.h"
 #include "shell/random15.h"
 
-int main() {
+int main(int argc, char** argv) {
+  // Options that need no terminal are answered before it is touched.
+  const zelvaro::CommandLine command = zelvaro::ParseCommandLine(argc, argv);
+  if (auto status = zelvaro::AnswerWithoutTerminal(command, std::cout, std::cerr)) return *status;
   std::setlocale(LC_ALL, "");
+  zelvaro::Session session;
+  session.coach.on = command.coach;
   zelvaro::QuietStderr quiet;
   try {
     zelvaro::Terminal terminal(quiet.saved());
     zelvaro::ToneClock clock(terminal);
     zelvaro::Random15 random(static_cast<std::uint32_t>(std::time(nullptr)));
     zelvaro::PosixFiles files;
-    int status = zelvaro::RunZelvaro(zelvaro::Ports{terminal, terminal, clock, random, files});
+    int status = zelvaro::RunZelvaro(zelvaro::Ports{terminal, terminal, clock, random, files}, session);
     terminal.Restore();
+    if (status == 0 && session.coach.on) zelvaro::WriteSessionSummary(std::cout, session.coach.tally);
     return status;
   } catch (const std::exception& e) {
     quiet.Restore();

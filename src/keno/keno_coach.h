@@ -1,0 +1,22 @@
+#pragma once
+// The coach at the keno machine: the return of the spots picked, on the
+// free middle row of the message area.
+#include "keno/keno_pay_table.h"
+#include "keno/keno_state.h"
+#include "shell/console.h"
+#include "shell/session.h"
+
+namespace zelvaro {
+
+inline constexpr int kKenoCoachRow = 21;
+
+// The text for the spots, by the session's language: "Return of 7 spots:
+// 113.3196 %". A number picked twice is paid by the count of spots but hits
+// once, so the return is that of the spots as they are.
+std::string KenoReturnText(const Session& session, const KenoPayTable& pays, const KenoSpots& spots);
+
+// Shows the text when the coach is on; nothing otherwise. The machine's own
+// clearing of its message rows removes it.
+void ShowKenoReturn(Console& con, const Session& session, const KenoPayTable& pays, const KenoSpots& spots);
+
+}  // namespace zelvaro

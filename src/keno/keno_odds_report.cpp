@@ -1,0 +1,36 @@
+#include "keno/keno_odds_report.h"
+
+#include <cstdio>
+#include <string>
+
+#include "keno/keno_odds.h"
+#include "keno/keno_state.h"
+#include "shell/report_format.h"
+
+namespace zelvaro {
+namespace {
+
+std::string Counted(int n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+}  // namespace
+
+void WriteKenoOddsReport(std::ostream& out, const KenoPayTable& pays) {
+  out << "Video Keno: 20 of the 80 numbers are drawn; pays are per coin bet\n";
+  for (int spots = 1; spots <= kMaxSpots; ++spots) {
+    const double back = KenoReturn(pays, spots);
+    char line[128];
+    std::snprintf(line, sizeof line, "  %-9s returns %12s", Counted(spots, "spot", "spots").c_str(),
+                  PercentText(back).c_str());
+    out << line << (back > 1 ? "   pays back more than it takes" : "") << '\n';
+    for (int hits = spots; hits >= 0; --hits) {
+      if (pays.Pay(spots, hits) == 0) continue;
+      std::snprintf(line, sizeof line, "      %-8s pays %6d   %s", Counted(hits, "hit", "hits").c_str(),
+                    pays.Pay(spots, hits), OneInText(HitChance(spots, hits)).c_str());
+      out << line << '\n';
+    }
+  }
+}
+
+}  // namespace zelvaro

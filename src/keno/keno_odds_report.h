@@ -1,0 +1,12 @@
+#pragma once
+// The keno section of the odds report: for each spot count, the return and
+// the chance of every pay, from the machine's own pay table.
+#include <ostream>
+
+#include "keno/keno_pay_table.h"
+
+namespace zelvaro {
+
+void WriteKenoOddsReport(std::ostream& out, const KenoPayTable& pays);
+
+}  // namespace zelvaro

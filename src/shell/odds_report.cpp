@@ -1,0 +1,21 @@
+#include "shell/odds_report.h"
+
+#include "blackjack/blackjack_odds_report.h"
+#include "keno/keno_odds_report.h"
+#include "keno/keno_pay_table.h"
+#include "shell/data_list.h"
+#include "shell/main_menu.h"
+
+namespace zelvaro {
+
+void WriteOddsReport(std::ostream& out) {
+  out << "Zelvaro " << kVersionText << ": the odds of every machine, computed from its own pay table\n";
+  DataList data = DataList::BuiltIn();
+  const KenoPayTable keno = LoadKenoPayTable(data);
+  out << '\n';
+  WriteKenoOddsReport(out, keno);
+  out << '\n';
+  WriteBlackjackOddsReport(out);
+}
+
+}  // namespace zelvaro

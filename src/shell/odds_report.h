@@ -1,0 +1,10 @@
+#pragma once
+// The odds report of --odds: every machine's return and the odds of its
+// pays, computed now from the tables the machines pay from.
+#include <ostream>
+
+namespace zelvaro {
+
+void WriteOddsReport(std::ostream& out);
+
+}  // namespace zelvaro

@@ -1,0 +1,66 @@
+// The command line of the built game: options answered without a terminal,
+// and an unknown argument that leaves the terminal as it was.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+#include "e2e/pty_session.h"
+
+namespace zelvaro::e2e {
+namespace {
+
+struct Piped {
+  int status = -1;
+  std::string out;
+};
+
+// The game with stdout a pipe, stdin /dev/null and no TERM at all.
+Piped RunPiped(const std::string& arguments) {
+  const std::string command = "env -u TERM " + std::string(ZELVARO_BINARY) + " " + arguments + " </dev/null 2>&1";
+  Piped run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  char buffer[4096];
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+TEST(CommandLineEndToEnd, OptionsAnswerWithoutATerminal) {
+  const Piped odds = RunPiped("--odds");
+  EXPECT_EQ(odds.status, 0);
+  EXPECT_NE(odds.out.find("Video Keno"), std::string::npos) << odds.out;
+  EXPECT_EQ(odds.out.find('\x1b'), std::string::npos);
+
+  const Piped version = RunPiped("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "zelvaro 4.10s\n");
+
+  for (const char* help : {"--help", "-h"}) {
+    const Piped run = RunPiped(help);
+    EXPECT_EQ(run.status, 0) << help;
+    EXPECT_EQ(run.out.rfind("Usage: zelvaro", 0), 0u) << run.out;
+  }
+
+  const Piped unknown = RunPiped("--nope");
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_EQ(unknown.out, "zelvaro: unknown argument '--nope'; see zelvaro --help\n");
+}
+
+TEST(CommandLineEndToEnd, AnUnknownArgumentLeavesTheTerminalUntouched) {
+  PtyOptions options;
+  options.argv = {ZELVARO_BINARY, "--coach", "--bogus"};
+  PtySession s(options);
+  EXPECT_EQ(s.WaitExit(), 2);
+  // Only the message reached the terminal: no mode, screen or keypad change.
+  EXPECT_EQ(s.Output(), "zelvaro: unknown argument '--bogus'; see zelvaro --help\r\n");
+  EXPECT_TRUE(s.TerminalCooked());
+  EXPECT_FALSE(s.AltScreen());
+}
+
+}  // namespace
+}  // namespace zelvaro::e2e

@@ -1,0 +1,98 @@
+// The coach at the keno machine: the return of the spots on the middle row
+// of the message area, from the pick to the answer of "Play again ?".
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "keno_rig.h"
+
+namespace zelvaro {
+namespace {
+
+using testing::KenoRig;
+
+// Row 21 of every screen shown, in order.
+class RowRecorder final : public Display {
+ public:
+  void Present(const Screen& s, const ScreenState&) override {
+    std::string row;
+    for (int c = 1; c <= kColumns; ++c) row += static_cast<char>(s.at(21, c).ch);
+    rows.push_back(row);
+  }
+  bool IsMonochrome() override { return false; }
+  void Bell() override {}
+  std::vector<std::string> rows;
+};
+
+struct Coached {
+  KenoRig rig;
+  RowRecorder recorder;
+  Console con{Ports{rig.keys, recorder, rig.clock, rig.random, rig.files}};
+  void Visit() {
+    try {
+      PlayKeno(con, rig.session, rig.pays);
+    } catch (const testing::ScriptExhausted&) {
+    }
+  }
+};
+
+std::string Centred(const std::string& text) {
+  std::string row(kColumns, ' ');
+  row.replace(39 - text.size() / 2 - 1, text.size(), text);
+  return row;
+}
+
+TEST(KenoCoach, TheReturnOfTheSpotsInBothLanguages) {
+  struct Case {
+    int language;
+    const char* spotKeys;
+    const char* text;
+  };
+  const Case cases[] = {
+      {kEnglish, "7\r*", "Return of 1 spot: 75.0000 %"},
+      {kSpanish, "7\r9\r*", "Retorno de 2 lugar: 90.1899 %"},
+      {kEnglish, "7\r7\r*", "Return of 2 spots: 0.0000 %"},  // one number twice never hits twice
+      {kEnglish, "*", "Return of 0 spots: 0.0000 %"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Coached game;
+    game.rig.session.coach.on = true;
+    game.rig.session.language = c.language;
+    game.rig.Keys("N1");
+    game.rig.Keys(c.spotKeys);
+    game.rig.random.StackDraw({7});
+    game.Visit();  // waits at "Play again ?"
+    const std::vector<std::string>& rows = game.recorder.rows;
+    ASSERT_GE(rows.size(), 3u);
+    // Shown with the pick, before the first number is drawn and wipes it...
+    const auto first = std::find(rows.begin(), rows.end(), Centred(c.text));
+    ASSERT_NE(first, rows.end());
+    EXPECT_NE(std::find(first, rows.end(), std::string(kColumns, ' ')), rows.end());
+    // ...and again beside "Play again ?", inside the message area.
+    EXPECT_EQ(rows.back(), Centred(c.text));
+    EXPECT_EQ(game.con.screen().at(21, 39 - static_cast<int>(std::string(c.text).size()) / 2).attr, 0x1f);
+    EXPECT_EQ(game.con.screen().at(21, 13).attr, 0x11);
+  }
+}
+
+TEST(KenoCoach, GoneWithTheAnswerAndAbsentWithoutTheCoach) {
+  for (bool coach : {true, false}) {
+    Coached game;
+    game.rig.session.coach.on = coach;
+    game.rig.Keys("N1");
+    game.rig.Keys("7\r*");
+    game.rig.random.StackDraw({7});
+    game.rig.Keys("\r");  // play again: the coins question of the next round
+    game.Visit();
+    EXPECT_EQ(game.recorder.rows.back(), std::string(kColumns, ' ')) << coach;
+    const bool shown = std::find(game.recorder.rows.begin(), game.recorder.rows.end(),
+                                 Centred("Return of 1 spot: 75.0000 %")) != game.recorder.rows.end();
+    EXPECT_EQ(shown, coach);
+  }
+}
+
+}  // namespace
+}  // namespace zelvaro

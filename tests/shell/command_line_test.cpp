@@ -1,0 +1,110 @@
+// The command line: what each argument asks for, and what is answered
+// without a terminal.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "shell/command_line.h"
+
+namespace zelvaro {
+namespace {
+
+CommandLine Parse(std::vector<std::string_view> arguments) { return ParseCommandLine(arguments); }
+
+TEST(CommandLine, EachArgumentAndTheirCombinations) {
+  struct Case {
+    std::vector<std::string_view> arguments;
+    CommandAction action;
+    bool coach;
+    std::string refused;
+  };
+  const Case cases[] = {
+      {{}, CommandAction::Play, false, ""},
+      {{"--coach"}, CommandAction::Play, true, ""},
+      {{"-c"}, CommandAction::Play, true, ""},
+      {{"--odds"}, CommandAction::Odds, false, ""},
+      {{"--help"}, CommandAction::Help, false, ""},
+      {{"-h"}, CommandAction::Help, false, ""},
+      {{"--version"}, CommandAction::Version, false, ""},
+      {{"--odds", "--version", "-c"}, CommandAction::Version, true, ""},
+      {{"--version", "-h"}, CommandAction::Help, false, ""},
+      {{"-x"}, CommandAction::Refuse, false, "-x"},
+      {{"--coach", "odds", "--help"}, CommandAction::Refuse, true, "odds"},
+      {{"--COACH"}, CommandAction::Refuse, false, "--COACH"},
+      {{"-ch"}, CommandAction::Refuse, false, "-ch"},
+      {{""}, CommandAction::Refuse, false, ""},
+  };
+  for (const Case& c : cases) {
+    const CommandLine command = Parse(c.arguments);
+    SCOPED_TRACE(c.arguments.empty() ? "(none)" : std::string(c.arguments[0]));
+    EXPECT_EQ(command.action, c.action);
+    EXPECT_EQ(command.coach, c.coach);
+    EXPECT_EQ(command.refused, c.refused);
+  }
+}
+
+TEST(CommandLine, ArgvSkipsTheProgramName) {
+  const char* argv[] = {"zelvaro", "-c", nullptr};
+  EXPECT_TRUE(ParseCommandLine(2, argv).coach);
+  const char* alone[] = {"--odds", nullptr};
+  EXPECT_EQ(ParseCommandLine(1, alone).action, CommandAction::Play);
+}
+
+struct Answer {
+  std::optional<int> status;
+  std::string out, err;
+};
+
+Answer AnswerFor(std::vector<std::string_view> arguments) {
+  std::ostringstream out, err;
+  Answer a;
+  a.status = AnswerWithoutTerminal(Parse(arguments), out, err);
+  a.out = out.str();
+  a.err = err.str();
+  return a;
+}
+
+TEST(CommandLine, AnswersOnStdoutWithStatusZero) {
+  EXPECT_EQ(AnswerFor({}).status, std::nullopt);
+  EXPECT_EQ(AnswerFor({"-c"}).status, std::nullopt);
+
+  const Answer version = AnswerFor({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "zelvaro 4.10s\n");
+  EXPECT_EQ(version.err, "");
+
+  const Answer help = AnswerFor({"-h"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.err, "");
+  EXPECT_EQ(help.out.rfind("Usage: zelvaro", 0), 0u) << help.out;
+  for (const char* option : {"--coach", "-c", "--odds", "--help", "-h", "--version"}) {
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+  }
+
+  const Answer odds = AnswerFor({"--odds"});
+  EXPECT_EQ(odds.status, 0);
+  EXPECT_EQ(odds.err, "");
+  for (const char* section : {"Video Keno", "Video Blackjack"}) {
+    EXPECT_NE(odds.out.find(section), std::string::npos) << section;
+  }
+}
+
+TEST(CommandLine, AnUnknownArgumentIsOneLineOnStderrWithStatusTwo) {
+  const Answer a = AnswerFor({"-c", "--colour"});
+  EXPECT_EQ(a.status, 2);
+  EXPECT_EQ(a.out, "");
+  EXPECT_EQ(a.err, "zelvaro: unknown argument '--colour'; see zelvaro --help\n");
+  // Control codes in the argument would act on the terminal that shows it.
+  EXPECT_EQ(AnswerFor({"\x1b[2J\n"}).err, "zelvaro: unknown argument '?[2J?'; see zelvaro --help\n");
+}
+
+TEST(CommandLine, AFailedWriteOfTheAnswerIsAFailure) {
+  std::ostringstream out, err;
+  out.setstate(std::ios::badbit);
+  EXPECT_EQ(AnswerWithoutTerminal(Parse({"--help"}), out, err), 1);
+}
+
+}  // namespace
+}  // namespace zelvaro

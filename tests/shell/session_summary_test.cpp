@@ -1,0 +1,80 @@
+// The coach's session summary: what the machines count, and how it reads.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "keno/keno_rig.h"
+#include "shell/session_summary.h"
+#include "support/test_rig.h"
+
+namespace zelvaro {
+namespace {
+
+using testing::KenoRig;
+using testing::ScriptExhausted;
+using testing::TestRig;
+
+std::string Summary(const CoachTally& tally) {
+  std::ostringstream out;
+  WriteSessionSummary(out, tally);
+  return out.str();
+}
+
+TEST(SessionSummary, TheMachinesCountRoundsBetsAndPays) {
+  TestRig rig;
+  rig.keys.Press("N");  // no stored credits
+  // A pair of jacks on 2 coins pays 2; then nothing on 1 coin; then a hand
+  // left at the discard entry: its coin is bet and lost.
+  rig.random.StackDeal({11, 24, 3, 17, 31, 40, 41, 42, 43, 44});
+  rig.keys.Press("2");
+  rig.keys.Press("*");
+  rig.random.StackDeal({2, 20, 35, 43, 13, 25, 27, 28, 29, 30});
+  rig.keys.Press("1");
+  rig.keys.Press("*");
+  rig.keys.Press("3");
+  rig.keys.Press("\x1b");
+  rig.keys.Press("N");  // no store
+  PlayPoker(rig.con, rig.session);
+  const MachineTally& poker = rig.session.coach.tally.poker;
+  EXPECT_EQ(poker.rounds, 3);
+  EXPECT_EQ(poker.coinsBet, 6);
+  EXPECT_EQ(poker.coinsWon, 2);
+
+  KenoRig keno;
+  keno.Keys("N");       // no stored credits
+  keno.Keys("2");       // coins
+  keno.Keys("7\r*");    // one spot
+  keno.random.StackDraw({7});
+  keno.Keys("\x1b");    // at "Play again ?", then no store
+  keno.Keys("N");
+  EXPECT_TRUE(keno.Visit());
+  const MachineTally& kenoTally = keno.session.coach.tally.keno;
+  EXPECT_EQ(kenoTally.rounds, 1);
+  EXPECT_EQ(kenoTally.coinsBet, 2);
+  EXPECT_EQ(kenoTally.coinsWon, 6);
+}
+
+TEST(SessionSummary, OneLinePerMachinePlayedWithTheHoldsOfVideoPoker) {
+  CoachTally tally;
+  EXPECT_EQ(Summary(tally), "Zelvaro session summary\nNo machine was played.\n");
+
+  tally.keno = {1, 5, 0};
+  EXPECT_EQ(Summary(tally),
+            "Zelvaro session summary\n"
+            "Video Keno: 1 round, 5 coins bet, 0 coins won, return 0.0000 %\n");
+
+  tally.poker = {3, 9, 12};
+  tally.pokerHolds = {3, 1, 1.23456};
+  EXPECT_EQ(Summary(tally),
+            "Zelvaro session summary\n"
+            "Video Poker: 3 rounds, 9 coins bet, 12 coins won, return 133.3333 %\n"
+            "  best hold in 1 of 3 hands; the other 2 holds cost 1.2346 coins expected\n"
+            "Video Keno: 1 round, 5 coins bet, 0 coins won, return 0.0000 %\n");
+
+  tally.pokerHolds = {1, 1, 0};
+  EXPECT_NE(Summary(tally).find("  best hold in 1 of 1 hand\n"), std::string::npos) << Summary(tally);
+}
+
+}  // namespace
+}  // namespace zelvaro
