@@ -2,42 +2,51 @@
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# The test builds: tests required, and a warning is an error.
+TEST_FLAGS = -DZELVARO_TESTS=ON -DZELVARO_WERROR=ON
 
-.PHONY: all deps configure build play test test-plain test-sanitize fuzz bench install clean
+.PHONY: all deps deps-test configure build play test test-plain test-sanitize fuzz bench install clean
 
 all: build
 
+# The game's packages; deps-test adds what the tests need.
 deps:
-	@scripts/install-deps.sh
+	@scripts/install-deps.sh game
+
+deps-test:
+	@scripts/install-deps.sh test
 
 configure:
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
-build: configure
+build: deps
+	@$(MAKE) --no-print-directory configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-play: deps build
+play: build
 	@$(BUILD)/zelvaro
 
 # Every test: a bounded run of each fuzz target, the suite on the plain build,
 # and the same suite under AddressSanitizer and UndefinedBehaviorSanitizer.
-test: deps
+test: deps-test
 	@$(MAKE) --no-print-directory fuzz
 	@$(MAKE) --no-print-directory test-plain
 	@$(MAKE) --no-print-directory test-sanitize
 
-test-plain: build
+test-plain:
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(TEST_FLAGS) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-sanitize:
-	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZELVARO_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZELVARO_SANITIZE=ON $(TEST_FLAGS) >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 fuzz:
 	@if [ -x scripts/run-fuzz.sh ]; then scripts/run-fuzz.sh; fi
 
-bench: build
+bench: deps-test
 	@if [ -d bench ]; then for b in bench/*.sh; do [ -x "$$b" ] && "$$b" $(BUILD); done; fi
 
 install: build

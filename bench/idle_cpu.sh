@@ -4,6 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-cmake -S . -B "$build" >/dev/null
+cmake -S . -B "$build" -DZELVARO_TESTS=ON >/dev/null
 cmake --build "$build" --target zelvaro_idle_cpu -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
 "$build/bench/zelvaro_idle_cpu"

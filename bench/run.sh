@@ -9,7 +9,7 @@ build=${1:-build}
 shift || true
 case $build in /*) ;; *) build=$root/$build ;; esac
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S "$root" -B "$build" >/dev/null
+cmake -S "$root" -B "$build" -DZELVARO_TESTS=ON >/dev/null
 cmake --build "$build" --target zelvaro zelvaro_bench zelvaro_signature -j "$jobs" >/dev/null
 # A working directory of its own, so nothing lands in the tree.
 work=$(mktemp -d "${TMPDIR:-/tmp}/zelvaro-bench-XXXXXX")

@@ -1,8 +1,29 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing need, if missing.
+# Installs the Debian packages that are missing for building the game
+# ("game", the default) or for building and running its tests ("test": the
+# game's packages and the test packages).
+# Usage: scripts/install-deps.sh [game|test]
 set -euo pipefail
 
-packages=(cmake make g++ pkg-config libncurses-dev portaudio19-dev libgtest-dev libgmock-dev libvterm-dev clang libclang-rt-14-dev)
+# A compiler, CMake, ncursesw, and the sound library's headers.
+game_packages=(cmake make g++ pkg-config libncurses-dev portaudio19-dev)
+# GoogleTest, the terminal emulator of the end-to-end tests, and clang with
+# its runtime (libFuzzer and the sanitizers) for the fuzz targets.
+test_packages=(libgtest-dev libvterm-dev clang libclang-rt-dev)
+
+case ${1:-game} in
+  game) packages=("${game_packages[@]}") ;;
+  test) packages=("${game_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: $0 [game|test]" >&2
+    exit 2
+    ;;
+esac
+
+# Not a Debian system: nothing to check here; CMake names what is missing.
+if ! command -v dpkg-query >/dev/null 2>&1; then
+  exit 0
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -16,7 +16,7 @@ seconds=${FUZZ_SECONDS:-20}
 jobs=${FUZZ_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 if ! command -v clang++ >/dev/null 2>&1; then
-  echo "run-fuzz: clang++ is missing (scripts/install-deps.sh installs it)" >&2
+  echo "run-fuzz: clang++ is missing (scripts/install-deps.sh test installs it)" >&2
   exit 1
 fi
 

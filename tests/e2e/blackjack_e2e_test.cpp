@@ -78,9 +78,9 @@ TEST(BlackjackEndToEnd, BetStandAndSettle) {
   const std::string dealerTotal = "TOTAL = " + Shown(d) + " ", playerTotal = "TOTAL = " + Shown(p) + " ";
   EXPECT_EQ(game.Text(1, column, static_cast<int>(dealerTotal.size())), dealerTotal) << game.Dump();
   EXPECT_EQ(playerTurn, p != 21 && !(d == 21 && dealer.size() == 2)) << game.Dump();
-  if (playerTurn) EXPECT_EQ(game.Text(9, 21, static_cast<int>(playerTotal.size())), playerTotal) << game.Dump();
   // The dealer draws to 17 unless a natural ended the round.
   if (playerTurn) {
+    EXPECT_EQ(game.Text(9, 21, static_cast<int>(playerTotal.size())), playerTotal) << game.Dump();
     EXPECT_GE(d, 17);
     EXPECT_LT(Total({dealer.begin(), dealer.end() - 1}), 17);
   } else {
