@@ -11,6 +11,7 @@
 #include <vterm.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -38,10 +39,18 @@ int GameColour(int index) {
   return kAnsiToGame[index & 7] | (index & 8);
 }
 
-std::string MakeTempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "zelvaro-e2e-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  return pattern;
+std::string MakeTempDir(const char* pattern = "zelvaro-e2e-XXXXXX") {
+  std::string path = (std::filesystem::temp_directory_path() / pattern).string();
+  if (!mkdtemp(path.data())) throw std::runtime_error("mkdtemp failed");
+  return path;
+}
+
+// Adds a log path to a sanitizer's options, keeping what the caller set; the
+// later entry wins.
+void SetLogPath(const char* variable, const std::string& path) {
+  const char* old = std::getenv(variable);
+  std::string value = old && *old ? std::string(old) + ":" : std::string();
+  setenv(variable, (value + "log_path=" + path).c_str(), 1);
 }
 
 }  // namespace
@@ -80,6 +89,7 @@ PtySession::PtySession(PtyOptions options) : rows_(options.rows), cols_(options.
     workDir_ = MakeTempDir();
     ownWorkDir_ = true;
   }
+  sanitizerDir_ = MakeTempDir("zelvaro-sanitizer-XXXXXX");
 
   vt_ = vterm_new(rows_, cols_);
   vterm_set_utf8(vt_, 1);
@@ -119,6 +129,8 @@ PtySession::PtySession(PtyOptions options) : rows_(options.rows), cols_(options.
       setenv("LC_ALL", options.locale.c_str(), 1);
       unsetenv("COLUMNS");
       unsetenv("LINES");
+      SetLogPath("ASAN_OPTIONS", sanitizerDir_ + "/asan");
+      SetLogPath("UBSAN_OPTIONS", sanitizerDir_ + "/ubsan");
       for (const std::string& entry : options.env) putenv(strdup(entry.c_str()));
       std::vector<char*> argv;
       for (std::string& arg : options.argv) argv.push_back(arg.data());
@@ -160,10 +172,11 @@ PtySession::~PtySession() {
   }
   if (master_ >= 0) close(master_);
   if (vt_) vterm_free(vt_);
-  if (ownWorkDir_) {
-    std::error_code ignored;
-    std::filesystem::remove_all(workDir_, ignored);
-  }
+  std::error_code ignored;
+  if (ownWorkDir_) std::filesystem::remove_all(workDir_, ignored);
+  const std::string report = SanitizerLog();
+  if (!report.empty()) std::fprintf(stderr, "%s", report.c_str());
+  std::filesystem::remove_all(sanitizerDir_, ignored);
 }
 
 void PtySession::Send(std::string_view bytes) {
@@ -372,6 +385,21 @@ std::string PtySession::Dump() const {
     out += label;
     out += Row(r);
     out += "|\n";
+  }
+  return out + SanitizerLog();
+}
+
+std::string PtySession::SanitizerLog() const {
+  std::string out;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(sanitizerDir_, error)) {
+    std::FILE* f = std::fopen(entry.path().c_str(), "r");
+    if (!f) continue;
+    out += "--- sanitizer log " + entry.path().filename().string() + " ---\n";
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+    std::fclose(f);
   }
   return out;
 }

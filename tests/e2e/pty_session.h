@@ -30,6 +30,11 @@
 //
 // Every Wait* reads the program's output while it waits and returns as soon
 // as its condition holds, false on timeout; nothing sleeps a fixed time.
+//
+// The game sends its stderr nowhere, so a sanitizer's report goes to log
+// files of the session's own (ASAN_OPTIONS/UBSAN_OPTIONS log_path):
+// SanitizerLog() gives them, Dump() ends with them, and the session prints
+// them to stderr when it ends, so the failing test's output shows them.
 #include <sys/types.h>
 
 #include <chrono>
@@ -110,7 +115,9 @@ class PtySession {
   int Attr(int row, int col) const;
   // The game's colour (0-15) of a cell's background; -1 when not standard.
   int Background(int row, int col) const;
-  std::string Dump() const;  // the rows as text, for failure messages
+  std::string Dump() const;  // the rows as text and any sanitizer report, for failure messages
+  // What a sanitizer reported in the program, empty if nothing.
+  std::string SanitizerLog() const;
 
   // Terminal state.
   bool AltScreen() const { return altScreen_; }
@@ -151,6 +158,7 @@ class PtySession {
   int rows_, cols_;
   std::string workDir_;
   bool ownWorkDir_ = false;
+  std::string sanitizerDir_;
   std::string output_;
   bool altScreen_ = false, cursorVisible_ = true;
   int cursorRow_ = 0, cursorCol_ = 0, bells_ = 0;
