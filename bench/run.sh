@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game and its benchmarks and prints every figure in one table:
 # start-up time, output against changed cells, CPU at each kind of key wait,
-# pacing of the tones, peak memory. Takes a few minutes.
+# pacing of the tones, peak memory, the CPU time of the poker analysis. Takes
+# a few minutes.
 # Usage: bench/run.sh [build directory, default build] [zelvaro_bench options]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -10,11 +11,13 @@ shift || true
 case $build in /*) ;; *) build=$root/$build ;; esac
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake -S "$root" -B "$build" -DZELVARO_TESTS=ON >/dev/null
-cmake --build "$build" --target zelvaro zelvaro_bench zelvaro_signature -j "$jobs" >/dev/null
+cmake --build "$build" --target zelvaro zelvaro_bench zelvaro_signature zelvaro_poker_odds -j "$jobs" >/dev/null
 # A working directory of its own, so nothing lands in the tree.
 work=$(mktemp -d "${TMPDIR:-/tmp}/zelvaro-bench-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 # The behaviour signature of a fixed scripted session (see bench/signature.cpp).
 "$build/bench/zelvaro_signature"
+# The CPU time of the video-poker analysis (see bench/poker_odds.cpp).
+"$build/bench/zelvaro_poker_odds"
 timeout --kill-after=10 900 "$build/bench/zelvaro_bench" --game "$build/zelvaro" "$@"

@@ -55,11 +55,15 @@ int LineOf(const std::array<int, kDeckSize + 1>& r, bool flush) {
 
 }  // namespace
 
-int ValueHand(DealOrder& deal, int coinsBet) {
+int PayLineOf(DealOrder& deal) {
   BubbleSort(deal.suitCode);
   BubbleSort(deal.rank);
   const bool flush = deal.suitCode[1] == deal.suitCode[5];
-  const int line = LineOf(deal.rank, flush);
+  return LineOf(deal.rank, flush);
+}
+
+int ValueHand(DealOrder& deal, int coinsBet) {
+  const int line = PayLineOf(deal);
   return line == kNoLine ? 0 : PayPerCoin(line, coinsBet);
 }
 

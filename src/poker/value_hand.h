@@ -9,4 +9,8 @@ namespace zelvaro {
 // coin for the bet, 0 when the hand pays nothing.
 int ValueHand(DealOrder& deal, int coinsBet);
 
+// The same sorts and tests, giving the hand's line in kPayLines order, or
+// kPayLineCount when it pays nothing.
+int PayLineOf(DealOrder& deal);
+
 }  // namespace zelvaro

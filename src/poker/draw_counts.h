@@ -1,0 +1,74 @@
+#pragma once
+// How many five-card hands of each paying line every hold of a deal can
+// draw to. Built on counts, made once, of the paying hands that contain each
+// subset of up to four cards of the deck; the counts for a hold that must
+// also avoid its discards follow from those by inclusion and exclusion.
+//
+// Cards here are numbered rank-major, 0..51: (rank - 1) * 4 + (suit code -
+// 3), so that cards in ascending order have ascending ranks.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "poker/pay_table.h"
+
+namespace zelvaro {
+
+constexpr int RankMajorCard(int deckNumber) {
+  const int suit = (deckNumber - 1) / 13;
+  const int rank = (deckNumber - 1) % 13;
+  return rank * 4 + suit;
+}
+
+using LineCounts = std::array<std::int32_t, kPayLineCount>;
+
+// By held set over the deal's cards in ascending rank-major order (bit j:
+// the j-th lowest card is held): the hands of each line that drawing to that
+// hold can end with.
+using HoldLineCounts = std::array<LineCounts, 32>;
+
+// The number of draws for a hold of held cards: C(47, 5 - held).
+std::int32_t DrawCount(int heldCards);
+// The number of cards a held set keeps.
+int HeldCount(unsigned held);
+
+class DrawCounts {
+ public:
+  DrawCounts();
+
+  // The deal's five cards, rank-major, strictly ascending.
+  HoldLineCounts ForDeal(const std::array<int, 5>& ascendingCards) const;
+
+  // The first step of ForDeal: by subset of the deal, the hands of each line
+  // that contain it, whatever else of the deal they hold.
+  HoldLineCounts Containing(const std::array<int, 5>& ascendingCards) const;
+
+  // The line of five cards, rank-major and ascending; kPayLineCount when it
+  // pays nothing.
+  int LineOfHand(const std::array<int, 5>& ascendingCards) const;
+
+ private:
+  template <typename Count>
+  using Table = std::vector<std::array<Count, kPayLineCount>>;
+
+  void CountFourCardSubsets();
+  template <typename Big, typename Small>
+  static void CountSmallerSubsets(const Table<Big>& from, int fromSize, Table<Small>& into);
+
+  // Lines of five ascending ranks (0..12) as a base-13 number, without and
+  // with a flush; taken from the machine's own valuation.
+  std::vector<std::uint8_t> plainLine_, flushLine_;
+  // Paying hands containing each subset of 4, 3, 2, 1 and 0 cards, by the
+  // subset's combinatorial (colex) index.
+  Table<std::uint8_t> four_;
+  Table<std::uint32_t> three_, two_, one_, none_;
+};
+
+// The second step, for one hold: the hands that contain it less, by
+// inclusion and exclusion, those that also hold any of its discards.
+LineCounts DrawnTo(const HoldLineCounts& containing, unsigned held);
+
+// Built on first use, shared by every caller for the rest of the process.
+const DrawCounts& SharedDrawCounts();
+
+}  // namespace zelvaro

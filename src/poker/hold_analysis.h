@@ -1,0 +1,55 @@
+#pragma once
+// The exact value of every hold of a video-poker deal, and the return of the
+// whole game with the best hold on every deal. Draws come uniformly from the
+// 47 cards not dealt, as the machine's shuffle gives them; hands are valued
+// as the machine values them.
+#include <array>
+
+#include "poker/pay_table.h"
+
+namespace zelvaro {
+
+// Five cards as deck numbers 1..52 in the deck's numbering (DescribeCard's).
+using PokerHand = std::array<int, 5>;
+// Bit p-1 set: the card at position p (1..5) is discarded.
+using DiscardMask = unsigned;
+inline constexpr int kDiscardMaskCount = 32;
+// The pay per coin of each of the nine lines for one bet, in kPayLines order.
+using PaysPerCoin = std::array<int, kPayLineCount>;
+
+// The machine's own pays per coin for a bet of 1..5 coins.
+PaysPerCoin PaysForBet(int coinsBet);
+
+struct HoldValue {
+  DiscardMask discard = 0;
+  double expectedPerCoin = 0;
+};
+
+// Answers for any deal in microseconds. The draw tables it reads are built
+// once per process, on the first construction (about a tenth of a second),
+// and shared by every analysis afterwards.
+class HoldAnalysis {
+ public:
+  explicit HoldAnalysis(const PaysPerCoin& pays);
+
+  // The expected pay per coin of every discard set, indexed by its mask.
+  // Throws std::invalid_argument unless the hand is five different cards
+  // 1..52.
+  std::array<double, kDiscardMaskCount> Values(const PokerHand& hand) const;
+  // A discard set of the highest value (any one of them on ties).
+  HoldValue Best(const PokerHand& hand) const;
+
+ private:
+  PaysPerCoin pays_;
+};
+
+// The whole game under best play, exact over all 2,598,960 deals.
+struct PokerGameOdds {
+  double returnPerCoin = 0;  // 1.0 = 100 %
+  // The chance that a round ends with each paying hand, in kPayLines order.
+  std::array<double, kPayLineCount> lineProbability{};
+};
+
+PokerGameOdds AnalysePokerGame(const PaysPerCoin& pays);
+
+}  // namespace zelvaro
