@@ -51,27 +51,36 @@ std::array<std::vector<unsigned>, 6> MasksBySize() {
   return bySize;
 }
 
-}  // namespace
+// Suit i takes a mask no greater than suit i - 1's, from the cards left.
+class DealChooser {
+ public:
+  explicit DealChooser(const std::function<void(const std::array<int, 5>&, int)>& visit) : visit_(visit) {}
 
-void ForEachDistinctDeal(const std::function<void(const std::array<int, 5>& ascendingCards, int weight)>& visit) {
-  const auto bySize = MasksBySize();
-  SuitMasks s;
-  // Suit i takes a mask no greater than suit i - 1's, from the cards left.
-  std::function<void(int, int, unsigned)> choose = [&](int suit, int cardsLeft, unsigned atMost) {
+  void Choose(int suit, int cardsLeft, unsigned atMost) {
     if (suit == kSuits) {
-      if (cardsLeft == 0) visit(CardsOf(s), Weight(s));
+      if (cardsLeft == 0) visit_(CardsOf(masks_), Weight(masks_));
       return;
     }
     const int fewest = suit == kSuits - 1 ? cardsLeft : 0;
     for (int size = fewest; size <= cardsLeft; ++size) {
-      for (unsigned mask : bySize[size]) {
+      for (unsigned mask : bySize_[size]) {
         if (mask > atMost) break;
-        s.mask[suit] = mask;
-        choose(suit + 1, cardsLeft - size, mask);
+        masks_.mask[suit] = mask;
+        Choose(suit + 1, cardsLeft - size, mask);
       }
     }
-  };
-  choose(0, 5, (1u << kRanks) - 1);
+  }
+
+ private:
+  const std::function<void(const std::array<int, 5>&, int)>& visit_;
+  const std::array<std::vector<unsigned>, 6> bySize_ = MasksBySize();
+  SuitMasks masks_;
+};
+
+}  // namespace
+
+void ForEachDistinctDeal(const std::function<void(const std::array<int, 5>& ascendingCards, int weight)>& visit) {
+  DealChooser(visit).Choose(0, 5, (1u << kRanks) - 1);
 }
 
 }  // namespace zelvaro

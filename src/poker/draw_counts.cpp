@@ -1,7 +1,5 @@
 #include "poker/draw_counts.h"
 
-#include <bit>
-
 #include "cards/card.h"
 #include "poker/value_hand.h"
 
@@ -22,8 +20,7 @@ constexpr auto kBinomial = [] {
 }();
 
 // The colex index of ascending cards among all subsets of their size.
-template <std::size_t N>
-int ColexIndex(const std::array<int, N>& ascending, int size) {
+int ColexIndex(const std::array<int, 5>& ascending, int size) {
   int index = 0;
   for (int j = 0; j < size; ++j) index += kBinomial[ascending[j]][j + 1];
   return index;
@@ -42,9 +39,9 @@ bool IsFlush(const std::array<int, 5>& cards) {
   return true;
 }
 
-// The machine's line for five ranks (1..13) in the given suit codes.
-int MachineLine(const std::array<int, 5>& ranks, const std::array<int, 5>& suitCodes) {
-  DealOrder deal;
+// The machine's line for five ranks (1..13) in the given suit codes, valued
+// in a deal order of which only those are read.
+int MachineLine(DealOrder& deal, const std::array<int, 5>& ranks, const std::array<int, 5>& suitCodes) {
   for (int p = 1; p <= 5; ++p) {
     deal.rank[p] = ranks[p - 1];
     deal.suitCode[p] = suitCodes[p - 1];
@@ -83,6 +80,26 @@ constexpr auto kHeld = [] {
   return held;
 }();
 
+// The colex index of a held set of the deal's ascending cards.
+int HeldIndex(const std::array<int, 5>& ascendingCards, unsigned held) {
+  int index = 0;
+  for (int j = 0; j < kHeld[held].count; ++j) index += kBinomial[ascendingCards[kHeld[held].position[j]]][j + 1];
+  return index;
+}
+
+// From what the hands containing each held set hold, what the hands that
+// contain it and none of its discards hold: one discard at a time, a hold's
+// hands less those of the hold with that card kept too, which by then
+// exclude the discards already taken.
+template <typename Value, typename Subtract>
+void ExcludeDiscards(std::array<Value, 32>& byHeld, Subtract subtract) {
+  for (unsigned bit = 1; bit < 32; bit <<= 1) {
+    for (unsigned held = 0; held < 32; ++held) {
+      if (!(held & bit)) subtract(byHeld[held], byHeld[held | bit]);
+    }
+  }
+}
+
 template <typename Count>
 LineCounts Widen(const std::array<Count, kPayLineCount>& counts) {
   LineCounts wide{};
@@ -97,6 +114,7 @@ std::int32_t DrawCount(int heldCards) { return kBinomial[kCards - 5][5 - heldCar
 DrawCounts::DrawCounts() : plainLine_(kRankKeys, kPayLineCount), flushLine_(kRankKeys, kPayLineCount) {
   // Every ascending choice of five ranks with no rank five times; a flush
   // only where all five differ.
+  DealOrder scratch;
   std::array<int, 5> r{};
   for (r[0] = 0; r[0] < kRanks; ++r[0])
     for (r[1] = r[0]; r[1] < kRanks; ++r[1])
@@ -116,10 +134,10 @@ DrawCounts::DrawCounts() : plainLine_(kRankKeys, kPayLineCount), flushLine_(kRan
             int key = 0;
             for (int rank : r) key = key * kRanks + rank;
             if (allDiffer) {
-              flushLine_[key] = static_cast<std::uint8_t>(MachineLine(ranks, suits));
+              flushLine_[key] = static_cast<std::uint8_t>(MachineLine(scratch, ranks, suits));
               suits[4] = kDiamonds;
             }
-            plainLine_[key] = static_cast<std::uint8_t>(MachineLine(ranks, suits));
+            plainLine_[key] = static_cast<std::uint8_t>(MachineLine(scratch, ranks, suits));
           }
   CountFourCardSubsets();
   CountSmallerSubsets(four_, 4, three_);
@@ -183,52 +201,77 @@ void DrawCounts::CountSmallerSubsets(const Table<Big>& from, int fromSize, Table
   }
 }
 
-HoldLineCounts DrawCounts::Containing(const std::array<int, 5>& ascendingCards) const {
-  HoldLineCounts byHeld{};
-  for (unsigned mask = 0; mask < 32; ++mask) {
-    const HeldPositions& held = kHeld[mask];
-    std::array<int, 5> cards{};
-    for (int j = 0; j < held.count; ++j) cards[j] = ascendingCards[held.position[j]];
-    const int index = ColexIndex(cards, held.count);
-    switch (held.count) {
-      case 5: {
-        const int line = LineOfHand(ascendingCards);
-        if (line != kPayLineCount) byHeld[mask][line] = 1;
-        break;
-      }
-      case 4: byHeld[mask] = Widen(four_[index]); break;
-      case 3: byHeld[mask] = Widen(three_[index]); break;
-      case 2: byHeld[mask] = Widen(two_[index]); break;
-      case 1: byHeld[mask] = Widen(one_[index]); break;
-      default: byHeld[mask] = Widen(none_[index]); break;
+LineCounts DrawCounts::Containing(const std::array<int, 5>& ascendingCards, unsigned held) const {
+  const int index = HeldIndex(ascendingCards, held);
+  switch (kHeld[held].count) {
+    case 5: {
+      LineCounts hand{};
+      const int line = LineOfHand(ascendingCards);
+      if (line != kPayLineCount) hand[line] = 1;
+      return hand;
     }
+    case 4: return Widen(four_[index]);
+    case 3: return Widen(three_[index]);
+    case 2: return Widen(two_[index]);
+    case 1: return Widen(one_[index]);
+    default: return Widen(none_[index]);
   }
-  return byHeld;
 }
 
 HoldLineCounts DrawCounts::ForDeal(const std::array<int, 5>& ascendingCards) const {
-  HoldLineCounts byHeld = Containing(ascendingCards);
-  // One discard at a time: a hold's hands less those of the hold with that
-  // card kept too, which by then exclude the discards already taken.
-  for (unsigned bit = 1; bit < 32; bit <<= 1) {
-    for (unsigned mask = 0; mask < 32; ++mask) {
-      if (mask & bit) continue;
-      for (int line = 0; line < kPayLineCount; ++line) byHeld[mask][line] -= byHeld[mask | bit][line];
-    }
-  }
+  HoldLineCounts byHeld{};
+  for (unsigned held = 0; held < 32; ++held) byHeld[held] = Containing(ascendingCards, held);
+  ExcludeDiscards(byHeld, [](LineCounts& hold, const LineCounts& withMore) {
+    for (int line = 0; line < kPayLineCount; ++line) hold[line] -= withMore[line];
+  });
   return byHeld;
 }
 
-LineCounts DrawnTo(const HoldLineCounts& containing, unsigned held) {
+LineCounts DrawCounts::DrawnTo(const std::array<int, 5>& ascendingCards, unsigned held) const {
   LineCounts drawn{};
   const unsigned discards = ~held & 31u;
   // Every set of the discards, added to the hold, with the sign of its size.
   for (unsigned extra = discards;; extra = (extra - 1) & discards) {
+    const LineCounts containing = Containing(ascendingCards, held | extra);
     const int sign = kHeld[extra].count % 2 ? -1 : 1;
-    for (int line = 0; line < kPayLineCount; ++line) drawn[line] += sign * containing[held | extra][line];
+    for (int line = 0; line < kPayLineCount; ++line) drawn[line] += sign * containing[line];
     if (extra == 0) break;
   }
   return drawn;
+}
+
+SubsetPays DrawCounts::PaidBySubset(const PaysPerCoin& pays) const {
+  SubsetPays paid;
+  paid.counts_ = this;
+  paid.pays_ = pays;
+  const auto sumUp = [&](const auto& table, std::vector<std::int64_t>& into) {
+    into.resize(table.size());
+    for (std::size_t i = 0; i < table.size(); ++i) {
+      std::int64_t sum = 0;
+      for (int line = 0; line < kPayLineCount; ++line) sum += std::int64_t(table[i][line]) * pays[line];
+      into[i] = sum;
+    }
+  };
+  sumUp(none_, paid.bySize_[0]);
+  sumUp(one_, paid.bySize_[1]);
+  sumUp(two_, paid.bySize_[2]);
+  sumUp(three_, paid.bySize_[3]);
+  sumUp(four_, paid.bySize_[4]);
+  return paid;
+}
+
+std::array<std::int64_t, 32> SubsetPays::Containing(const std::array<int, 5>& ascendingCards) const {
+  std::array<std::int64_t, 32> paid{};
+  for (unsigned held = 0; held < 31; ++held) paid[held] = bySize_[kHeld[held].count][HeldIndex(ascendingCards, held)];
+  const int line = counts_->LineOfHand(ascendingCards);
+  paid[31] = line == kPayLineCount ? 0 : pays_[line];
+  return paid;
+}
+
+std::array<std::int64_t, 32> SubsetPays::DrawnTo(const std::array<int, 5>& ascendingCards) const {
+  std::array<std::int64_t, 32> paid = Containing(ascendingCards);
+  ExcludeDiscards(paid, [](std::int64_t& hold, std::int64_t withMore) { hold -= withMore; });
+  return paid;
 }
 
 int HeldCount(unsigned held) { return kHeld[held].count; }

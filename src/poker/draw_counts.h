@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "poker/pay_table.h"
+#include "poker/hold_analysis.h"
 
 namespace zelvaro {
 
@@ -32,16 +32,22 @@ std::int32_t DrawCount(int heldCards);
 // The number of cards a held set keeps.
 int HeldCount(unsigned held);
 
+class SubsetPays;
+
 class DrawCounts {
  public:
   DrawCounts();
 
-  // The deal's five cards, rank-major, strictly ascending.
+  // The deal's five cards, rank-major, strictly ascending, throughout.
   HoldLineCounts ForDeal(const std::array<int, 5>& ascendingCards) const;
+  // The same for one hold alone.
+  LineCounts DrawnTo(const std::array<int, 5>& ascendingCards, unsigned held) const;
+  // The hands of each line that contain a held set, whatever else of the
+  // deal they hold.
+  LineCounts Containing(const std::array<int, 5>& ascendingCards, unsigned held) const;
 
-  // The first step of ForDeal: by subset of the deal, the hands of each line
-  // that contain it, whatever else of the deal they hold.
-  HoldLineCounts Containing(const std::array<int, 5>& ascendingCards) const;
+  // What the hands that contain each subset pay in all, for one pay table.
+  SubsetPays PaidBySubset(const PaysPerCoin& pays) const;
 
   // The line of five cards, rank-major and ascending; kPayLineCount when it
   // pays nothing.
@@ -64,9 +70,21 @@ class DrawCounts {
   Table<std::uint32_t> three_, two_, one_, none_;
 };
 
-// The second step, for one hold: the hands that contain it less, by
-// inclusion and exclusion, those that also hold any of its discards.
-LineCounts DrawnTo(const HoldLineCounts& containing, unsigned held);
+// The pay-table side of DrawCounts, made in a few milliseconds: by subset of
+// up to four cards, what the hands that contain it pay in all.
+class SubsetPays {
+ public:
+  // By held set of the deal, what the hands that contain it pay in all;
+  // then, with the discards excluded, what each hold's draws pay in all.
+  std::array<std::int64_t, 32> Containing(const std::array<int, 5>& ascendingCards) const;
+  std::array<std::int64_t, 32> DrawnTo(const std::array<int, 5>& ascendingCards) const;
+
+ private:
+  friend class DrawCounts;
+  const DrawCounts* counts_ = nullptr;
+  PaysPerCoin pays_{};
+  std::array<std::vector<std::int64_t>, 5> bySize_;  // by subset size, then colex index
+};
 
 // Built on first use, shared by every caller for the rest of the process.
 const DrawCounts& SharedDrawCounts();

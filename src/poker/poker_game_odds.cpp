@@ -6,30 +6,18 @@
 namespace zelvaro {
 namespace {
 
-// What a deal's best hold pays on average, and the hands it ends with.
 struct BestHold {
-  double perCoin = 0;
+  double perCoin = -1;
   unsigned held = 0;
 };
 
-// Values every hold from what the hands that contain it pay, excluding the
-// discards by inclusion and exclusion on those sums alone; only the best
-// hold needs its hands line by line.
-BestHold FindBestHold(const HoldLineCounts& containing, const PaysPerCoin& pays) {
-  std::array<double, 32> paid{};
+// Each hold valued by what its draws pay in all: the sums are whole numbers
+// and division rounds equal ratios equally, so holds of equal value compare
+// equal, and the first of them wins.
+BestHold FindBestHold(const std::array<std::int64_t, 32>& paid) {
+  BestHold best;
   for (unsigned held = 0; held < 32; ++held) {
-    for (int line = 0; line < kPayLineCount; ++line) paid[held] += double(containing[held][line]) * pays[line];
-  }
-  for (unsigned bit = 1; bit < 32; bit <<= 1) {
-    for (unsigned held = 0; held < 32; ++held) {
-      if (!(held & bit)) paid[held] -= paid[held | bit];
-    }
-  }
-  // The sums are whole numbers, and division rounds equal ratios equally,
-  // so holds of equal value compare equal.
-  BestHold best{-1, 0};
-  for (unsigned held = 0; held < 32; ++held) {
-    const double perCoin = paid[held] / DrawCount(HeldCount(held));
+    const double perCoin = double(paid[held]) / DrawCount(HeldCount(held));
     if (perCoin > best.perCoin) best = {perCoin, held};
   }
   return best;
@@ -39,19 +27,20 @@ BestHold FindBestHold(const HoldLineCounts& containing, const PaysPerCoin& pays)
 
 PokerGameOdds AnalysePokerGame(const PaysPerCoin& pays) {
   const DrawCounts& draws = SharedDrawCounts();
-  double paid = 0, deals = 0;
+  const SubsetPays paid = draws.PaidBySubset(pays);
+  double returned = 0, deals = 0;
   std::array<double, kPayLineCount> ends{};
+  // Only the best hold of a deal needs its hands line by line.
   ForEachDistinctDeal([&](const std::array<int, 5>& cards, int weight) {
-    const HoldLineCounts containing = draws.Containing(cards);
-    const BestHold best = FindBestHold(containing, pays);
-    const LineCounts drawn = DrawnTo(containing, best.held);
+    const BestHold best = FindBestHold(paid.DrawnTo(cards));
+    const LineCounts drawn = draws.DrawnTo(cards, best.held);
     const double share = double(weight) / DrawCount(HeldCount(best.held));
-    paid += weight * best.perCoin;
+    returned += weight * best.perCoin;
     for (int line = 0; line < kPayLineCount; ++line) ends[line] += share * drawn[line];
     deals += weight;
   });
   PokerGameOdds odds;
-  odds.returnPerCoin = paid / deals;
+  odds.returnPerCoin = returned / deals;
   for (int line = 0; line < kPayLineCount; ++line) odds.lineProbability[line] = ends[line] / deals;
   return odds;
 }
