@@ -3,6 +3,7 @@
 #include "blackjack/blackjack_odds_report.h"
 #include "keno/keno_odds_report.h"
 #include "keno/keno_pay_table.h"
+#include "poker/poker_odds_report.h"
 #include "shell/data_list.h"
 #include "shell/main_menu.h"
 
@@ -12,6 +13,8 @@ void WriteOddsReport(std::ostream& out) {
   out << "Zelvaro " << kVersionText << ": the odds of every machine, computed from its own pay table\n";
   DataList data = DataList::BuiltIn();
   const KenoPayTable keno = LoadKenoPayTable(data);
+  out << '\n';
+  WritePokerOddsReport(out);
   out << '\n';
   WriteKenoOddsReport(out, keno);
   out << '\n';
