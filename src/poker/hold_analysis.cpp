@@ -1,6 +1,7 @@
 #include "poker/hold_analysis.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 
 #include "cards/card.h"
@@ -59,8 +60,14 @@ std::array<double, kDiscardMaskCount> HoldAnalysis::Values(const PokerHand& hand
 
 HoldValue HoldAnalysis::Best(const PokerHand& hand) const {
   const auto values = Values(hand);
-  const auto best = std::max_element(values.begin(), values.end());
-  return {static_cast<DiscardMask>(best - values.begin()), *best};
+  HoldValue best{0, values[0]};
+  for (DiscardMask discard = 1; discard < kDiscardMaskCount; ++discard) {
+    const bool tie = values[discard] == best.expectedPerCoin;
+    if (values[discard] > best.expectedPerCoin || (tie && std::popcount(discard) < std::popcount(best.discard))) {
+      best = {discard, values[discard]};
+    }
+  }
+  return best;
 }
 
 }  // namespace zelvaro

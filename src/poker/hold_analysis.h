@@ -36,14 +36,17 @@ class HoldAnalysis {
   // Throws std::invalid_argument unless the hand is five different cards
   // 1..52.
   std::array<double, kDiscardMaskCount> Values(const PokerHand& hand) const;
-  // A discard set of the highest value (any one of them on ties).
+  // A discard set of the highest value; of equal ones, one that discards the
+  // fewest cards. Values of equal ratio compare equal: they are divisions of
+  // whole numbers, and division rounds alike.
   HoldValue Best(const PokerHand& hand) const;
 
  private:
   PaysPerCoin pays_;
 };
 
-// The whole game under best play, exact over all 2,598,960 deals.
+// The whole game under best play, exact over all 2,598,960 deals. Where holds
+// tie, the one that keeps the most cards is played, as Best does.
 struct PokerGameOdds {
   double returnPerCoin = 0;  // 1.0 = 100 %
   // The chance that a round ends with each paying hand, in kPayLines order.

@@ -166,6 +166,11 @@ TEST(HoldAnalysis, KnownBestHolds) {
       {"four to a royal beats a made flush", {C(12), C(1), C(13), C(11), C(4)}, 1, 1u << 4,
        (250 + 7 * 6 + 3 * 4 + 12) / 47.0},
       {"a dealt full house stands", {H(3), D(3), C(3), S(8), H(8)}, 2, 0, 9},
+      // Ties: the hold that discards fewest.
+      {"four of a kind stands rather than draw to the same pay", {H(2), S(1), H(1), D(1), C(1)}, 1, 0, 25},
+      // Nine hearts flush, six jacks and queens pair: 60/47 both ways.
+      {"at 5 coins four to a flush ties three to a royal flush", {H(10), D(1), H(2), H(11), H(12)}, 5, 1u << 1,
+       60 / 47.0},
   };
   for (const Case& c : cases) {
     const HoldValue best = HoldAnalysis(PaysForBet(c.coinsBet)).Best(c.hand);
