@@ -39,10 +39,11 @@ void PickSpots(Console& con, Session& session, KenoSpots& spots) {
     Key first = UpperCase(con.WaitKey());
     if (first == "*") break;
     if (first == kEscKey) LeaveKeno(con, session);
-    // Shown as a glyph, like the rest of the entry: a control key must not
-    // move the cursor.
+    // Printed like the rest of the entry: Enter moves the cursor and leaves
+    // no glyph; the entry starts at its own column anyway.
     con.SetAttribute(0x1f);
-    con.PrintClipped(20, kEntryColumn, first);
+    con.SetCursor(20, kEntryColumn);
+    con.PrintText(first);
     int number = EnterSpotNumber(con, session, first);
     if (number == 0) continue;
     spots.spot[spots.count++] = number;

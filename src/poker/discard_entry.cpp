@@ -41,7 +41,8 @@ EntryEnd MarkDiscards(Console& con, const Session& session, DealOrder& deal, std
       ClearMessageArea(con, session);
       return EntryEnd::Complete;
     }
-    if (key == ".") return EntryEnd::Cancel;  // the keypad's Del under NumLock
+    // The Delete key, or the keypad's Del under NumLock.
+    if (key == ExtendedKey(kScanDel) || key == ".") return EntryEnd::Cancel;
     if (key == "\x1b") {
       ClearMessageArea(con, session);
       return EntryEnd::Leave;

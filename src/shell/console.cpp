@@ -117,12 +117,13 @@ std::string Console::ReadLine(int maxLength) {
       return;
     }
     line += c;
-    Put(static_cast<std::uint8_t>(c));  // typed control codes show as glyphs
+    PrintText(std::string_view(&c, 1));  // a typed Ctrl-G beeps, as printed
   };
   auto erase = [&] {
     if (line.empty()) return;
+    const char c = line.back();
     line.pop_back();
-    EchoErase();
+    if (c != '\a') EchoErase();  // a beep took no cell
   };
   for (;;) {
     Key key = WaitKey();
@@ -139,7 +140,10 @@ std::string Console::ReadLine(int maxLength) {
       continue;
     }
     switch (key[0]) {
-      case kEnter: NewLine(); return line;
+      case kEnter:
+      case '\n':  // Ctrl-J: the terminal's other Enter
+        NewLine();
+        return line;
       case kCtrlC: NewLine(); return {};
       case kBackspace: erase(); break;
       case kCtrlX: while (!line.empty()) erase(); break;

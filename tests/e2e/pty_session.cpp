@@ -34,7 +34,15 @@ int PaletteIndex(const VTermColor& c) {
   return c.indexed.idx;
 }
 
+// The colour-cube entries that a 256-colour terminal is drawn with, by game
+// colour: red, green and blue levels 0-5 nearest the PC's colours.
+constexpr int kCubeOfGameColour[16] = {16, 19, 34, 37, 124, 127, 130, 145,
+                                       59, 63, 83, 87, 203, 207, 227, 231};
+
 int GameColour(int index) {
+  for (int c = 0; c < 16; ++c) {
+    if (index >= 16 && kCubeOfGameColour[c] == index) return c;
+  }
   if (index < 0 || index > 15) return -1;
   return kAnsiToGame[index & 7] | (index & 8);
 }
@@ -99,7 +107,7 @@ PtySession::PtySession(PtyOptions options) : rows_(options.rows), cols_(options.
       nullptr, nullptr, &VTermCallbacks::MoveCursor, &VTermCallbacks::SetTermProp,
       &VTermCallbacks::Bell, nullptr, nullptr, nullptr};
   vterm_screen_set_callbacks(screen_, &callbacks, this);
-  vterm_screen_enable_altscreen(screen_, 1);
+  vterm_screen_enable_altscreen(screen_, options.altScreen ? 1 : 0);
   vterm_screen_reset(screen_, 1);
 
   winsize size{};
@@ -131,6 +139,11 @@ PtySession::PtySession(PtyOptions options) : rows_(options.rows), cols_(options.
       unsetenv("LINES");
       SetLogPath("ASAN_OPTIONS", sanitizerDir_ + "/asan");
       SetLogPath("UBSAN_OPTIONS", sanitizerDir_ + "/ubsan");
+      // What the game reads of the terminal it runs in comes from the test.
+      for (const char* name : {"TMUX", "STY", "VTE_VERSION", "KITTY_WINDOW_ID", "XTERM_VERSION",
+                               "TERM_PROGRAM", "ZELVARO_COLOURS"}) {
+        unsetenv(name);
+      }
       for (const std::string& entry : options.env) putenv(strdup(entry.c_str()));
       std::vector<char*> argv;
       for (std::string& arg : options.argv) argv.push_back(arg.data());

@@ -20,7 +20,8 @@
 // compare with the glyphs the screen shows ("╔", "¿", "♥"); Char() gives the
 // Unicode code point. Attr() turns the cell's colours back into the game's
 // attribute byte (foreground 0-15 in bits 0-3, background 0-7 in bits 4-6,
-// blink in bit 7): it undoes the ANSI colour order and takes bold on colours
+// blink in bit 7): it undoes the ANSI colour order, takes the colour-cube
+// entries of a 256-colour terminal back to the sixteen, and bold on colours
 // 0-7 as the bright form, so it works for xterm-256color and for 8-colour
 // terminals. With the game at 80x25 the screen starts at row 1, column 1;
 // on a larger terminal the game centres it (Origin() tells where).
@@ -65,6 +66,9 @@ struct PtyOptions {
   std::string locale = "C.UTF-8";
   // More "NAME=value" entries for the program's environment.
   std::vector<std::string> env;
+  // Whether the terminal has an alternate screen; GNU screen's is off by
+  // default although its terminfo entry offers one.
+  bool altScreen = true;
 };
 
 struct CellInfo {

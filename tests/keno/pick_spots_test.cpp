@@ -90,6 +90,19 @@ TEST(PickSpots, MarksEachTakenNumberWhileThePromptAndHelpStay) {
   }
 }
 
+TEST(PickSpots, AControlKeyFirstActsAsPrintedAndLeavesNoGlyph) {
+  const std::pair<char, int> cases[] = {{'\r', 0}, {'\a', 1}};  // the key, the beeps it gives
+  for (auto [key, bells] : cases) {
+    KenoRig rig;
+    DrawRoundStart(rig);
+    rig.keys.Press(Key(1, key));
+    KenoSpots spots;
+    EXPECT_THROW(PickSpots(rig.con, rig.session, spots), testing::ScriptExhausted);  // waits for the rest
+    EXPECT_EQ(rig.Text(20, 40, 2), "  ") << int(key);
+    EXPECT_EQ(rig.display.bells, bells) << int(key);
+  }
+}
+
 TEST(PickSpots, FinishingClearsTheMessageRows) {
   for (const char* keys : {"*", "1\r2\r3\r4\r5\r6\r7\r8\r9\r10\r"}) {
     KenoRig rig;

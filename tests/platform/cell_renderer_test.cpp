@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 
 namespace zelvaro {
@@ -79,6 +80,46 @@ TEST(CellRenderer, PairsAreDistinctAndBorderIsSolid) {
   EXPECT_EQ(border.bg, 4);
   EXPECT_EQ(BorderLook(9, ColourMode::Sixteen).bg, 12);
   EXPECT_EQ(BorderLook(9, ColourMode::Eight).bg, 4);
+}
+
+}  // namespace
+}  // namespace zelvaro
+
+namespace zelvaro {
+namespace {
+
+TEST(CellRenderer, WithoutBlinkTheBitShowsAsTheAttributeTheTerminalHas) {
+  // A marked poker label (0xdf) against an unmarked one (0x3f), and a
+  // blinking cell that is reverse already (grey background).
+  for (ColourMode mode : {ColourMode::Monochrome, ColourMode::Sixteen}) {
+    EXPECT_TRUE(LookOf('1', 0xdf, mode, true, BlinkAs::Blink).blink);
+    CellLook reverse = LookOf('1', 0xdf, mode, true, BlinkAs::Reverse);
+    EXPECT_FALSE(reverse.blink);
+    EXPECT_TRUE(reverse.reverse);
+    CellLook underline = LookOf('1', 0xdf, mode, true, BlinkAs::Underline);
+    EXPECT_FALSE(underline.blink);
+    EXPECT_TRUE(underline.underline);
+    EXPECT_FALSE(underline.reverse);
+    EXPECT_NE(reverse, LookOf('1', 0x5f, mode, true, BlinkAs::Reverse));  // unmarked stays plain
+  }
+  EXPECT_FALSE(LookOf('1', 0xf0, ColourMode::Monochrome, true, BlinkAs::Reverse).reverse);
+}
+
+TEST(CellRenderer, CubeEntriesNearestTheTextColours) {
+  const int levels[6] = {0, 95, 135, 175, 215, 255};
+  std::set<int> entries;
+  for (int curses = 0; curses < 16; ++curses) {
+    const int c = CursesColour(curses);  // the game's colour: blue 1, red 4
+    const int bright = (c & 8) ? 85 : 0;
+    const int pc[3] = {(c & 4 ? 170 : 0) + bright, c == 6 ? 85 : (c & 2 ? 170 : 0) + bright,
+                       (c & 1 ? 170 : 0) + bright};
+    const int e = CubeColour(curses) - 16;
+    ASSERT_TRUE(e >= 0 && e < 216) << curses;
+    const int cube[3] = {levels[e / 36], levels[e / 6 % 6], levels[e % 6]};
+    for (int k = 0; k < 3; ++k) EXPECT_LE(std::abs(cube[k] - pc[k]), 10) << curses << " channel " << k;
+    entries.insert(e);
+  }
+  EXPECT_EQ(entries.size(), 16u);
 }
 
 }  // namespace

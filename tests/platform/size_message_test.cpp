@@ -20,3 +20,31 @@ TEST(SizeMessage, BothSizesFitOnTheLineAtEveryWidth) {
 
 }  // namespace
 }  // namespace zelvaro
+
+namespace zelvaro {
+namespace {
+
+TEST(SizeMessage, TellsWhatTheWindowLacksAndOffersTheKeyOnlyWhereItWorks) {
+  auto joined = [](int columns, int rows, SizeAdvice advice) {
+    std::string all;
+    for (const std::string& line : SizeMessageLines(columns, rows, advice)) {
+      EXPECT_LE(static_cast<int>(line.size()), columns) << line;
+      all += line + " ";
+    }
+    return all;
+  };
+  EXPECT_NE(joined(80, 24, {}).find("Make the window 1 row taller:"), std::string::npos);
+  EXPECT_NE(joined(70, 20, {}).find("5 rows taller and 10 columns wider"), std::string::npos);
+  EXPECT_NE(joined(79, 30, {}).find("1 column wider"), std::string::npos);
+  EXPECT_EQ(joined(80, 24, {}).find("press R"), std::string::npos);
+  EXPECT_EQ(joined(80, 24, {}).find("tmux"), std::string::npos);
+  EXPECT_NE(joined(80, 24, {.insideTmux = true}).find("26 rows"), std::string::npos);
+  EXPECT_NE(joined(80, 24, {.resizeKey = true}).find("press R"), std::string::npos);
+  const std::string asked = joined(80, 24, {.resizeKey = true, .resizeAsked = true});
+  EXPECT_EQ(asked.find("press R"), std::string::npos);
+  EXPECT_NE(asked.find("resize it yourself"), std::string::npos);
+  for (int columns = 13; columns < 80; ++columns) joined(columns, 10, {.resizeKey = true});
+}
+
+}  // namespace
+}  // namespace zelvaro

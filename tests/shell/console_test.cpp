@@ -183,6 +183,7 @@ TEST(Console, ReadLineEditing) {
     std::vector<Key> keys;
     std::string result;
     std::string echo;  // row 5 from column 10
+    int bells = 0;
   };
   const Key enter(1, kEnter);
   std::vector<Case> cases = {
@@ -195,6 +196,11 @@ TEST(Console, ReadLineEditing) {
       {{Key(1, kEsc), Key(1, '\t'), enter}, "\x1b\t", "←○  "},
       {{FunctionKey(1), enter}, std::string(1, static_cast<char>(59 + 128)), "╗   "},
       {{Key(1, kBackspace), "q", enter}, "q", "q   "},
+      // Ctrl-G is typed but printed as a beep, taking no cell; erasing it
+      // leaves the echo alone.
+      {{"a", Key(1, '\a'), "b", enter}, "a\ab", "ab  ", 1},
+      {{"a", Key(1, '\a'), Key(1, kBackspace), "b", enter}, "ab", "ab  ", 1},
+      {{"a", Key(1, '\n')}, "a", "a   "},  // Ctrl-J ends the entry as Enter does
   };
   for (const Case& c : cases) {
     TestRig rig;
@@ -202,6 +208,7 @@ TEST(Console, ReadLineEditing) {
     rig.con.SetCursor(5, 10);
     EXPECT_EQ(rig.con.ReadLine(), c.result);
     EXPECT_EQ(rig.Text(5, 10, 4), c.echo);
+    EXPECT_EQ(rig.display.bells, c.bells);
     EXPECT_EQ(rig.con.state().cursorRow, 6);  // Enter echoes a line end
     EXPECT_EQ(rig.con.state().cursorColumn, 1);
   }

@@ -12,6 +12,10 @@ enum class ColourMode {
   Sixteen,     // 16 colours or more
 };
 
+// How a terminal shows the blink bit: blinking where it can, else with the
+// one attribute it has that marks a cell as plainly.
+enum class BlinkAs { Blink, Reverse, Underline };
+
 struct CellLook {
   char32_t glyph = U' ';
   int fg = -1;  // curses colour numbers (COLOR_BLACK.., +8 bright); -1 in monochrome
@@ -19,6 +23,7 @@ struct CellLook {
   bool bold = false;
   bool blink = false;
   bool reverse = false;
+  bool underline = false;
   friend bool operator==(const CellLook&, const CellLook&) = default;
 };
 
@@ -27,7 +32,8 @@ int CursesColour(int textColour);
 
 // Control codes show as their glyphs too: nothing on the screen can ever be
 // sent as a control code. Without UTF-8 the glyph is a plain ASCII stand-in.
-CellLook LookOf(std::uint8_t ch, std::uint8_t attribute, ColourMode mode, bool utf8);
+CellLook LookOf(std::uint8_t ch, std::uint8_t attribute, ColourMode mode, bool utf8,
+                BlinkAs blinkAs = BlinkAs::Blink);
 
 // A blank cell of the area around the 80x25 screen in the border colour.
 CellLook BorderLook(int colour, ColourMode mode);
@@ -40,5 +46,9 @@ char AsciiStandIn(std::uint8_t ch);
 // terminal's own colours, which may be dark on light): black on black shares
 // white on black's pair, its text shown as blanks.
 int PairNumber(int fg, int bg, ColourMode mode);
+
+// The entry of a 256-colour terminal's 6x6x6 colour cube nearest a curses
+// colour (0-15): the same colours in every terminal, whatever its theme.
+int CubeColour(int cursesColour);
 
 }  // namespace zelvaro

@@ -2,7 +2,43 @@
 
 #include <cstdio>
 
+#include "shell/screen.h"
+
 namespace zelvaro {
+namespace {
+
+std::string Plural(int n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+// What the window lacks, as "2 rows taller and 10 columns wider".
+std::string Missing(int columns, int rows) {
+  std::string taller = rows < kRows ? Plural(kRows - rows, "row", "rows") + " taller" : "";
+  std::string wider = columns < kColumns ? Plural(kColumns - columns, "column", "columns") + " wider" : "";
+  if (!taller.empty() && !wider.empty()) return taller + " and " + wider;
+  return taller + wider;
+}
+
+// Greedy word wrap; a word longer than the width is cut.
+void Wrap(const std::string& text, int width, std::vector<std::string>& lines) {
+  std::string line;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = text.find(' ', pos);
+    if (end == std::string::npos) end = text.size();
+    std::string word = text.substr(pos, end - pos);
+    pos = end + 1;
+    if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > width) {
+      lines.push_back(line);
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+    if (static_cast<int>(line.size()) > width) line.resize(static_cast<std::size_t>(width));
+  }
+  if (!line.empty()) lines.push_back(line);
+}
+
+}  // namespace
 
 std::string SizeMessage(int columns, int rows) {
   // Longest first; the last one fits any terminal but the tiniest.
@@ -20,6 +56,24 @@ std::string SizeMessage(int columns, int rows) {
     if (static_cast<int>(message.size()) <= columns) break;
   }
   return message;
+}
+
+std::vector<std::string> SizeMessageLines(int columns, int rows, const SizeAdvice& advice) {
+  std::vector<std::string> lines{SizeMessage(columns, rows), ""};
+  Wrap("Make the window " + Missing(columns, rows) +
+           ": drag its edge or corner with the mouse, or choose a smaller font.",
+       columns, lines);
+  if (advice.insideTmux) {
+    Wrap("Inside tmux its status line takes a row: the terminal window needs 26 rows.", columns, lines);
+  }
+  if (advice.resizeAsked) {
+    Wrap("Zelvaro asked the terminal for 80x25; if the window stays as it is, resize it yourself.",
+         columns, lines);
+  } else if (advice.resizeKey) {
+    Wrap("Or press R: Zelvaro asks the terminal to make the window 80x25.", columns, lines);
+  }
+  Wrap("The game waits where it is until then; keys typed meanwhile do nothing.", columns, lines);
+  return lines;
 }
 
 }  // namespace zelvaro

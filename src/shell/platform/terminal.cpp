@@ -81,7 +81,9 @@ std::string TerminalTypeProblem(bool known) {
                : "unknown terminal type " + quoted;
 }
 
-// A colour pair for each foreground and background the terminal can show.
+// A colour pair for each foreground and background the terminal can show. On
+// a 256-colour terminal the pairs use the colour cube, unless the player
+// asked for the terminal's own sixteen (ZELVARO_COLOURS=palette).
 ColourMode StartColours() {
   if (!has_colors() || start_color() != OK) return ColourMode::Monochrome;
   ColourMode mode;
@@ -95,14 +97,64 @@ ColourMode StartColours() {
   } else {
     return ColourMode::Monochrome;
   }
+  const char* choice = std::getenv("ZELVARO_COLOURS");
+  const bool cube = COLORS >= 256 && !(choice && std::strcmp(choice, "palette") == 0);
+  auto colour = [cube](int c) { return static_cast<short>(cube ? CubeColour(c) : c); };
   for (int bg = 0; bg < colours; ++bg) {
     for (int fg = 0; fg < colours; ++fg) {
       if (mode == ColourMode::Eight && fg == 0 && bg == 0) continue;  // shares white on black's
-      init_pair(static_cast<short>(PairNumber(fg, bg, mode)), static_cast<short>(fg),
-                static_cast<short>(bg));
+      init_pair(static_cast<short>(PairNumber(fg, bg, mode)), colour(fg), colour(bg));
     }
   }
   return mode;
+}
+
+bool EnvSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
+BlinkAs BlinkStandIn() {
+  if (!RawCapability("blink").empty()) return BlinkAs::Blink;
+  if (!RawCapability("rev").empty()) return BlinkAs::Reverse;
+  if (!RawCapability("smul").empty()) return BlinkAs::Underline;
+  return BlinkAs::Blink;  // nothing to show it with
+}
+
+// GNU screen's terminfo entry has an alternate screen that screen itself
+// leaves off by default; tmux, which also answers to "screen", keeps it on.
+bool HasAlternateScreen() {
+  if (RawCapability("smcup").empty()) return false;
+  const char* term = std::getenv("TERM");
+  return !(term && std::strncmp(term, "screen", 6) == 0 && !EnvSet("TMUX"));
+}
+
+// Terminals that act on the window-size request; multiplexers do not pass
+// it on, and xterm only where its window operations are allowed.
+bool MayResizeItself() {
+  if (EnvSet("TMUX") || EnvSet("STY")) return false;
+  const char* program = std::getenv("TERM_PROGRAM");
+  const char* term = std::getenv("TERM");
+  return EnvSet("VTE_VERSION") || EnvSet("KITTY_WINDOW_ID") || EnvSet("XTERM_VERSION") ||
+         (program && (std::strcmp(program, "iTerm.app") == 0 || std::strcmp(program, "Apple_Terminal") == 0)) ||
+         (term && std::strcmp(term, "xterm-kitty") == 0);
+}
+
+// The xterm window-operations request for a text area of rows x columns.
+// terminfo has no capability for it, so it is written out here.
+std::string WindowSizeRequest(int rows, int columns) {
+  return "\x1b[8;" + std::to_string(rows) + ";" + std::to_string(columns) + "t";
+}
+
+void WriteToTerminal(const std::string& bytes) {
+  std::fflush(stdout);
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    done += static_cast<std::size_t>(n);
+  }
 }
 
 timespec TimeLeft(std::chrono::steady_clock::duration left) {
@@ -141,11 +193,27 @@ Terminal::Terminal(int stderrFd) {
   typeahead(-1);  // we read the keyboard ourselves; never skip an update for it
   curs_set(1);
   mode_ = StartColours();
+  blinkAs_ = BlinkStandIn();
+  altScreen_ = HasAlternateScreen();
+  mayResize_ = MayResizeItself();
+  stderrFd_ = stderrFd;
 
   decoder_ = KeyDecoder(TerminfoKeys());
-  std::string restore = Capability("sgr0") + Capability("op") + Capability("cnorm") +
-                        Capability("rmkx") + Capability("rmcup");
-  InstallSignalHandlers(STDOUT_FILENO, restore, original_, stderrFd);
+  InstallSignalHandlers(STDOUT_FILENO, RestoreBytes(), original_, stderrFd_);
+}
+
+std::string Terminal::AfterLeaving() const {
+  std::string bytes;
+  // Without an alternate screen the game's last screen would stay: cleared in
+  // the terminal's own colours instead, the cursor top left.
+  if (!altScreen_) bytes += Capability("sgr0") + Capability("op") + Capability("clear");
+  if (sizeBefore_) bytes += WindowSizeRequest(sizeBefore_->first, sizeBefore_->second);
+  return bytes;
+}
+
+std::string Terminal::RestoreBytes() const {
+  return Capability("sgr0") + Capability("op") + Capability("cnorm") + Capability("rmkx") +
+         Capability("rmcup") + AfterLeaving();
 }
 
 Terminal::~Terminal() { Restore(); }
@@ -157,6 +225,7 @@ void Terminal::Restore() {
     keypad(stdscr, FALSE);
     curs_set(1);
     endwin();
+    WriteToTerminal(AfterLeaving());
   }
   tcsetattr(ttyFd_, TCSANOW, &original_);
   RemoveSignalHandlers();
@@ -177,10 +246,32 @@ Key Terminal::TakeKey() {
 }
 
 Key Terminal::WaitKey() {
+  // The game has acted on what it took and waits again: keys typed after an
+  // Esc are for this wait, not type-ahead for whatever the Esc brought up.
+  if (keys_.empty()) ReleaseAfterEsc();
   while (keys_.empty()) Pump(std::nullopt);
   Key key = std::move(keys_.front());
   keys_.pop_front();
   return key;
+}
+
+void Terminal::Queue(const std::vector<Key>& keys) {
+  for (const Key& key : keys) {
+    if (!LargeEnough()) {
+      SizeMessageKey(key);  // the player cannot see what any other key would do
+      continue;
+    }
+    const bool behindEsc = !afterEsc_.empty() || (!keys_.empty() && keys_.back() == Key(1, kEsc));
+    (behindEsc ? afterEsc_ : keys_).push_back(key);
+  }
+}
+
+void Terminal::ReleaseAfterEsc() {
+  while (!afterEsc_.empty()) {
+    keys_.push_back(std::move(afterEsc_.front()));
+    afterEsc_.pop_front();
+    if (keys_.back() == Key(1, kEsc)) break;
+  }
 }
 
 void Terminal::SetNumLock(bool on) {
@@ -210,7 +301,7 @@ void Terminal::Pump(std::optional<MonoTime> deadline) {
   if (escDeadline_ && MonotonicNow() >= *escDeadline_) {
     std::vector<Key> keys;
     decoder_.Flush(keys);
-    keys_.insert(keys_.end(), keys.begin(), keys.end());
+    Queue(keys);
     escDeadline_.reset();
   }
 }
@@ -222,7 +313,7 @@ void Terminal::ReadInput() {
   if (n <= 0) Hangup();  // EOF or EIO: the terminal is gone
   std::vector<Key> keys;
   decoder_.Feed(std::string_view(buf, static_cast<std::size_t>(n)), keys);
-  keys_.insert(keys_.end(), keys.begin(), keys.end());
+  Queue(keys);
   if (!decoder_.Pending()) escDeadline_.reset();
   else if (!escDeadline_) escDeadline_ = MonotonicNow() + kEscWait;
 }
@@ -305,10 +396,29 @@ void Terminal::ShowSizeMessage() {
   if (messageShown_) return;
   messageShown_ = true;
   attrset(A_NORMAL);
-  mvaddnstr(0, 0, SizeMessage(COLS, LINES).c_str(), COLS);
+  erase();
+  SizeAdvice advice;
+  advice.insideTmux = EnvSet("TMUX");
+  advice.resizeKey = mayResize_;
+  advice.resizeAsked = sizeBefore_.has_value();
+  const std::vector<std::string> lines = SizeMessageLines(COLS, LINES, advice);
+  for (int y = 0; y < LINES && y < static_cast<int>(lines.size()); ++y) {
+    mvaddnstr(y, 0, lines[static_cast<std::size_t>(y)].c_str(), COLS);
+  }
   curs_set(0);
   shownCursor_ = -1;
   refresh();
+}
+
+void Terminal::SizeMessageKey(const Key& key) {
+  if (!mayResize_ || (key != "r" && key != "R")) return;
+  if (!sizeBefore_) {
+    sizeBefore_ = std::pair(LINES, COLS);
+    InstallSignalHandlers(STDOUT_FILENO, RestoreBytes(), original_, stderrFd_);
+  }
+  WriteToTerminal(WindowSizeRequest(kRows, kColumns));
+  messageShown_ = false;
+  ShowSizeMessage();
 }
 
 void Terminal::PlaceCursor(const ScreenState& state) {
@@ -350,6 +460,7 @@ void Put(int y, int x, const CellLook& look, ColourMode mode) {
   attr_t attrs = A_NORMAL;
   if (look.bold) attrs |= A_BOLD;
   if (look.blink) attrs |= A_BLINK;
+  if (look.underline) attrs |= A_UNDERLINE;
   if (look.reverse) attrs |= A_REVERSE;
   wchar_t text[2] = {static_cast<wchar_t>(look.glyph), L'\0'};
   cchar_t cc;
@@ -361,7 +472,7 @@ void Put(int y, int x, const CellLook& look, ColourMode mode) {
 }  // namespace
 
 void Terminal::DrawCell(int row, int column, const Cell& cell) {
-  Put(rowOffset_ + row - 1, columnOffset_ + column - 1, LookOf(cell.ch, cell.attr, mode_, utf8_),
+  Put(rowOffset_ + row - 1, columnOffset_ + column - 1, LookOf(cell.ch, cell.attr, mode_, utf8_, blinkAs_),
       mode_);
 }
 

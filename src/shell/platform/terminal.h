@@ -8,6 +8,8 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "shell/platform/cell_renderer.h"
 #include "shell/platform/key_decoder.h"
@@ -51,7 +53,12 @@ class Terminal final : public KeySource, public Display, public Waiter {
   void Suspend();
   void Resume();
   [[noreturn]] void Hangup();
+  void Queue(const std::vector<Key>& keys);
+  void ReleaseAfterEsc();
   void ShowSizeMessage();
+  void SizeMessageKey(const Key& key);
+  std::string AfterLeaving() const;
+  std::string RestoreBytes() const;
   void PlaceCursor(const ScreenState& state);
   void Draw(bool all);
   void DrawCell(int row, int column, const Cell& cell);
@@ -65,9 +72,16 @@ class Terminal final : public KeySource, public Display, public Waiter {
   bool utf8_ = false;
   bool active_ = false;
   bool gone_ = false;
+  BlinkAs blinkAs_ = BlinkAs::Blink;
+  bool altScreen_ = true;
+  bool mayResize_ = false;
+  int stderrFd_ = -1;
+  // The size before the game asked the terminal for 80x25; asked back at exit.
+  std::optional<std::pair<int, int>> sizeBefore_;
 
   KeyDecoder decoder_;
   std::deque<Key> keys_;
+  std::deque<Key> afterEsc_;  // held back until the Esc before them is taken
   std::optional<MonoTime> escDeadline_;
 
   Screen wanted_;  // the last screen given to Present
