@@ -93,7 +93,7 @@ TEST(Hangup, AClosedTerminalEndsTheGame) {
   PtySession s;
   ASSERT_TRUE(s.WaitForText("Version 4.10s"));
   s.CloseTerminal();
-  EXPECT_TRUE(s.WaitExit().has_value());
+  EXPECT_EQ(s.WaitExit(), 128 + SIGHUP);  // whether the game or its shell notices first
   EXPECT_NE(kill(s.Pid(), 0), 0) << "the game still runs";
 }
 

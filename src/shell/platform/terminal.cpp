@@ -2,6 +2,7 @@
 
 #include <langinfo.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -321,7 +322,10 @@ void Terminal::ReadInput() {
 void Terminal::Hangup() {
   gone_ = true;
   tcsetattr(ttyFd_, TCSANOW, &original_);
-  throw ProgramEnd{1};
+  // The end is the same whoever notices first, the game or its shell: the
+  // hangup signal, whose handler drops an unfinished store.
+  raise(SIGHUP);
+  throw ProgramEnd{1};  // only if the signal was blocked or ignored
 }
 
 void Terminal::HandleEvents() {
