@@ -1,9 +1,40 @@
 #include "blackjack/blackjack_odds_report.h"
 
+#include <cstdio>
+
+#include "blackjack/advice_tables.h"
+#include "blackjack/table_return.h"
+#include "keno/keno_pay_table.h"
+#include "shell/data_list.h"
+#include "shell/report_format.h"
+
 namespace zelvaro {
+namespace {
+
+// The machine's own strategy tables, as start-up reads them.
+AdviceTables MachineAdvice() {
+  DataList data = DataList::BuiltIn();
+  LoadKenoPayTable(data);
+  return LoadAdviceTables(data);
+}
+
+void WriteReturnLine(std::ostream& out, const char* play, double result) {
+  char line[96];
+  std::snprintf(line, sizeof line, "  %-34s returns %10s", play, PercentText(1 + result).c_str());
+  out << line << '\n';
+}
+
+}  // namespace
 
 void WriteBlackjackOddsReport(std::ostream& out) {
-  out << "Video Blackjack: its return is not analysed yet.\n";
+  const TableReturn r = ComputeTableReturn(MachineAdvice());
+  out << "Video Blackjack: one deck, dealt from the top; the dealer stands on every 17;\n"
+         "  a blackjack pays even money; double down on any hand but a split one; one split\n";
+  WriteReturnLine(out, "the advisor's play", r.advisor);
+  WriteReturnLine(out, "the best play for the cards left", r.best);
+  out << "  per 1000 rounds of the advisor's play: " << DecimalText(1000 * r.playerBlackjacks, 2) << " blackjacks, "
+      << DecimalText(1000 * r.dealerBlackjacks, 2) << " dealer blackjacks, " << DecimalText(1000 * r.doubles, 2)
+      << " doubles, " << DecimalText(1000 * r.splits, 2) << " splits\n";
 }
 
 }  // namespace zelvaro

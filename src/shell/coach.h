@@ -23,10 +23,20 @@ struct PokerHoldTally {
   double coinsCost = 0;     // expected coins the other holds cost
 };
 
+// How the player's blackjack decisions (hit, stand, double down, split)
+// compared with the best play for the cards left.
+struct BlackjackPlayTally {
+  int judged = 0;
+  int best = 0;
+  double coinsCost = 0;  // expected coins the other decisions cost
+};
+
 struct CoachTally {
   MachineTally poker;
   PokerHoldTally pokerHolds;
   MachineTally keno;
+  MachineTally blackjack;
+  BlackjackPlayTally blackjackPlays;
 };
 
 struct Coach {

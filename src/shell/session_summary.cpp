@@ -40,12 +40,27 @@ bool WriteKenoSummary(std::ostream& out, const CoachTally& tally) {
   return true;
 }
 
+bool WriteBlackjackSummary(std::ostream& out, const CoachTally& tally) {
+  if (tally.blackjack.rounds == 0) return false;
+  WriteMachineLine(out, "Video Blackjack", tally.blackjack);
+  const BlackjackPlayTally& plays = tally.blackjackPlays;
+  if (plays.judged == 0) return true;
+  out << "  best play in " << plays.best << " of " << Counted(plays.judged, "decision", "decisions");
+  if (plays.best < plays.judged) {
+    out << "; the other " << Counted(plays.judged - plays.best, "decision", "decisions") << " cost "
+        << DecimalText(plays.coinsCost, 4) << " coins expected";
+  }
+  out << '\n';
+  return true;
+}
+
 }  // namespace
 
 void WriteSessionSummary(std::ostream& out, const CoachTally& tally) {
   out << "Zelvaro session summary\n";
   bool played = WritePokerSummary(out, tally);
   played = WriteKenoSummary(out, tally) || played;
+  played = WriteBlackjackSummary(out, tally) || played;
   if (!played) out << "No machine was played.\n";
 }
 
