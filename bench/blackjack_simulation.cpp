@@ -1,12 +1,15 @@
 // The advisor's return as the machine itself plays it, for checking the
 // exact figure: rounds of Video Blackjack through the game's own dealing,
 // totals, advice and settlement, each off a fresh shuffle, spread over
-// threads. Prints the simulated return with its standard error beside the
-// computed one.
-// Usage: zelvaro_blackjack_simulation [rounds, default 10000000] [threads, default 6] [seed]
+// processes (as threads of one process they ran several times slower).
+// Prints the simulated return with its standard error beside the computed
+// one.
+// Usage: zelvaro_blackjack_simulation [rounds, default 10000000] [processes, default 6] [seed]
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 #include <vector>
 
 #include "blackjack/advised_rounds.h"
@@ -17,23 +20,37 @@ int main(int argc, char** argv) {
   using namespace zelvaro;
   using namespace zelvaro::testing;
   const long long rounds = argc > 1 ? std::atoll(argv[1]) : 10000000;
-  const int threads = argc > 2 ? std::atoi(argv[2]) : 6;
+  const int processes = argc > 2 ? std::atoi(argv[2]) : 6;
   const unsigned long long seed = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1;
-  if (rounds < 2 || threads < 1) {
-    std::fprintf(stderr, "usage: %s [rounds] [threads] [seed]\n", argv[0]);
+  if (rounds < 2 || processes < 1) {
+    std::fprintf(stderr, "usage: %s [rounds] [processes] [seed]\n", argv[0]);
     return 2;
   }
   const AdviceTables advice = BuiltInAdvice();
-  std::vector<RoundTally> tallies(static_cast<std::size_t>(threads));
-  std::vector<std::thread> workers;
-  for (int t = 0; t < threads; ++t) {
-    const long long share = rounds / threads + (t < rounds % threads ? 1 : 0);
-    workers.emplace_back([&, t, share] { tallies[t] = PlayAdvisedRounds(advice, share, seed * 1000 + t); });
+  std::vector<int> pipes;
+  for (int t = 0; t < processes; ++t) {
+    const long long share = rounds / processes + (t < rounds % processes ? 1 : 0);
+    int fd[2];
+    if (pipe(fd) != 0) return 1;
+    const pid_t child = fork();
+    if (child < 0) return 1;
+    if (child == 0) {
+      close(fd[0]);
+      const RoundTally tally = PlayAdvisedRounds(advice, share, seed * 1000 + static_cast<unsigned>(t));
+      const bool written = write(fd[1], &tally, sizeof tally) == static_cast<ssize_t>(sizeof tally);
+      _exit(written ? 0 : 1);
+    }
+    close(fd[1]);
+    pipes.push_back(fd[0]);
   }
   RoundTally all;
-  for (int t = 0; t < threads; ++t) {
-    workers[t].join();
-    all.Add(tallies[t]);
+  for (int fd : pipes) {
+    RoundTally tally;
+    if (read(fd, &tally, sizeof tally) != static_cast<ssize_t>(sizeof tally)) return 1;
+    close(fd);
+    all.Add(tally);
+  }
+  while (wait(nullptr) > 0) {
   }
   const TableReturn exact = ComputeTableReturn(advice);
   const double se = all.StandardError();
