@@ -64,6 +64,7 @@ TEST(TerminalsEndToEnd, EscThenAKeyAtOnceAreBothActedOn) {
   std::this_thread::sleep_for(5ms);
   game.Send("n");  // declines the store offer that the Esc brings up
   ASSERT_TRUE(game.WaitForText(kMenuLine)) << game.Dump();
+  game.Settle();
   EXPECT_FALSE(game.Contains("Store credits")) << game.Dump();
 
   // Both in one read, as tmux sends them.
@@ -74,6 +75,20 @@ TEST(TerminalsEndToEnd, EscThenAKeyAtOnceAreBothActedOn) {
   game.Settle();
   game.Send("\x1bn");
   ASSERT_TRUE(game.WaitForText(kMenuLine)) << game.Dump();
+
+  // Typed ahead of the deal, an Esc and the key after it are dropped alike.
+  game.Settle();
+  game.Send(keys::F(1));
+  ASSERT_TRUE(game.WaitForText(kLoadQuestion)) << game.Dump();
+  game.Send("N");
+  ASSERT_TRUE(game.WaitForTextAt(14, 30, kCoinsQuestion)) << game.Dump();
+  game.Settle();
+  game.Send("1\x1b" "3");
+  ASSERT_TRUE(game.WaitForTextAt(14, 19, "  Press numbers of cards you wish to discard")) << game.Dump();
+  game.Settle(100ms);
+  EXPECT_EQ(game.Attr(2, LabelColumn(3)), 0x3f) << game.Dump();
+  game.Send("2");
+  ASSERT_TRUE(game.WaitFor([&] { return game.Attr(2, LabelColumn(2)) == 0xdf; })) << game.Dump();
 }
 
 TEST(TerminalsEndToEnd, LeavingATerminalWithoutAnAlternateScreenClearsIt) {

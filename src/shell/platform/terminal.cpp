@@ -243,6 +243,9 @@ Key Terminal::TakeKey() {
   if (!KeyWaiting()) return {};
   Key key = std::move(keys_.front());
   keys_.pop_front();
+  // An Esc taken without a wait is type-ahead being dropped: so is what
+  // followed it.
+  if (key == Key(1, kEsc) && keys_.empty()) ReleaseAfterEsc();
   return key;
 }
 
