@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "shell/platform/pending_file.h"
@@ -30,6 +31,10 @@ constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSY
 constexpr int kEventSignals[] = {SIGWINCH, SIGTSTP, SIGCONT};
 
 alignas(16) char gAltStack[64 * 1024];
+
+// The crash handlers found at start (a sanitizer's, say): called once the
+// terminal is back, so their report is not lost.
+struct sigaction gPreviousCrash[std::size(kCrashSignals)];
 
 void WriteAll(int fd, const char* p, std::size_t n) {
   while (n > 0) {
@@ -58,6 +63,27 @@ void OnEnding(int sig) {
   errno = saved;
 }
 
+struct sigaction& PreviousCrash(int sig) {
+  std::size_t i = 0;
+  while (i + 1 < std::size(kCrashSignals) && kCrashSignals[i] != sig) ++i;
+  return gPreviousCrash[i];
+}
+
+// A fault the kernel raised (si_code > 0) goes on to the handler from before;
+// the same signal sent by kill or raise only ends the process, as any ending
+// signal does.
+void OnCrash(int sig, siginfo_t* info, void* context) {
+  RemovePendingFileFromHandler();
+  RestoreFromHandler();
+  const struct sigaction& previous = PreviousCrash(sig);
+  if (info->si_code > 0 && (previous.sa_flags & SA_SIGINFO)) return previous.sa_sigaction(sig, info, context);
+  if (info->si_code > 0 && previous.sa_handler != SIG_DFL && previous.sa_handler != SIG_IGN) {
+    return previous.sa_handler(sig);
+  }
+  signal(sig, SIG_DFL);
+  raise(sig);
+}
+
 void OnEvent(int sig) {
   int saved = errno;
   char c = static_cast<char>(sig == SIGWINCH  ? SignalEvent::Resize
@@ -74,6 +100,16 @@ void Handle(int sig, void (*handler)(int), int flags) {
   sigemptyset(&sa.sa_mask);
   sa.sa_flags = flags;
   sigaction(sig, &sa, nullptr);
+}
+
+void HandleCrash(int sig) {
+  struct sigaction sa {};
+  sa.sa_sigaction = OnCrash;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_SIGINFO | SA_ONSTACK;
+  struct sigaction previous {};
+  sigaction(sig, &sa, &previous);
+  if (previous.sa_sigaction != OnCrash) PreviousCrash(sig) = previous;  // not ours from a first call
 }
 
 }  // namespace
@@ -100,14 +136,14 @@ int InstallSignalHandlers(int ttyFd, std::string restore, const termios& modes, 
   sigaltstack(&stack, nullptr);  // a stack overflow can still restore
 
   for (int sig : kEndingSignals) Handle(sig, OnEnding, 0);
-  for (int sig : kCrashSignals) Handle(sig, OnEnding, SA_ONSTACK);
+  for (int sig : kCrashSignals) HandleCrash(sig);
   for (int sig : kEventSignals) Handle(sig, OnEvent, SA_RESTART);
   return gPipe[0];
 }
 
 void RemoveSignalHandlers() {
   for (int sig : kEndingSignals) signal(sig, SIG_DFL);
-  for (int sig : kCrashSignals) signal(sig, SIG_DFL);
+  for (int sig : kCrashSignals) sigaction(sig, &PreviousCrash(sig), nullptr);
   for (int sig : kEventSignals) signal(sig, SIG_DFL);
 }
 

@@ -3,7 +3,9 @@
 // arrive as one byte each on a self-pipe, so the wait loop handles them
 // whatever it waits for. Ending and crash signals restore the terminal from
 // the handler itself (write and tcsetattr only) and then take their default
-// action, so the shell gets its terminal back however the process ends.
+// action, so the shell gets its terminal back however the process ends; a
+// crash goes on to the handler that was there before ours, if any (a
+// sanitizer's, which reports it).
 #include <termios.h>
 
 #include <string>
