@@ -6,6 +6,7 @@
 
 #include "cards/card.h"
 #include "shell/cp437.h"
+#include "support/golden.h"
 #include "support/test_rig.h"
 
 namespace zelvaro {
@@ -14,66 +15,13 @@ namespace {
 using testing::FilledScreen;
 using testing::Paint;
 using testing::ScreenDiff;
+using testing::CellGrid;
+using testing::CopyCells;
+using testing::MatchesGolden;
 using testing::TestRig;
-
-struct Pip {
-  int row, column;
-};
-
-// Pip offsets from the card's top-left cell, by rank 1..10.
-const std::vector<Pip> kLargePips[] = {
-    {},
-    {{4, 6}},
-    {{2, 6}, {6, 6}},
-    {{2, 6}, {4, 6}, {6, 6}},
-    {{2, 3}, {2, 9}, {6, 3}, {6, 9}},
-    {{2, 3}, {2, 9}, {4, 6}, {6, 3}, {6, 9}},
-    {{2, 3}, {2, 9}, {4, 3}, {4, 9}, {6, 3}, {6, 9}},
-    {{2, 3}, {2, 9}, {4, 3}, {4, 6}, {4, 9}, {6, 3}, {6, 9}},
-    {{2, 3}, {2, 6}, {2, 9}, {4, 3}, {4, 9}, {6, 3}, {6, 6}, {6, 9}},
-    {{2, 3}, {2, 6}, {2, 9}, {4, 3}, {4, 6}, {4, 9}, {6, 3}, {6, 6}, {6, 9}},
-    {{2, 3}, {2, 6}, {2, 9}, {3, 6}, {4, 3}, {4, 9}, {5, 6}, {6, 3}, {6, 6}, {6, 9}},
-};
-const std::vector<Pip> kSmallPips[] = {
-    {},
-    {{3, 4}},
-    {{2, 4}, {4, 4}},
-    {{1, 4}, {3, 4}, {5, 4}},
-    {{1, 2}, {1, 6}, {5, 2}, {5, 6}},
-    {{1, 2}, {1, 6}, {3, 4}, {5, 2}, {5, 6}},
-    {{1, 2}, {1, 6}, {3, 2}, {3, 6}, {5, 2}, {5, 6}},
-    {{1, 2}, {1, 6}, {3, 2}, {3, 4}, {3, 6}, {5, 2}, {5, 6}},
-    {{1, 2}, {1, 4}, {1, 6}, {3, 2}, {3, 6}, {5, 2}, {5, 4}, {5, 6}},
-    {{1, 2}, {1, 4}, {1, 6}, {3, 2}, {3, 4}, {3, 6}, {5, 2}, {5, 4}, {5, 6}},
-    {{1, 4}, {1, 6}, {2, 3}, {2, 5}, {3, 2}, {3, 6}, {4, 3}, {4, 5}, {5, 2}, {5, 4}},
-};
 
 int Width(CardSize size) { return size == CardSize::Large ? 13 : 9; }
 int Height(CardSize size) { return size == CardSize::Large ? 9 : 7; }
-
-// A face as rows of code-page-437 text.
-std::vector<std::string> ExpectedFace(CardSize size, const CardDescription& d) {
-  const bool large = size == CardSize::Large;
-  std::vector<std::string> g(static_cast<std::size_t>(Height(size)), std::string(Width(size), ' '));
-  auto put = [&](int r, int c, const std::string& t) { g[r].replace(c, t.size(), t); };
-  put(1, 1, d.rankText);
-  if (d.rank <= 10) {
-    for (Pip p : (large ? kLargePips : kSmallPips)[d.rank]) put(p.row, p.column, d.suitSymbol);
-  } else if (large) {
-    put(1, 2, Cp437("┌───────┐"));
-    for (int r = 2; r <= 6; ++r) put(r, 2, Cp437("│░░░░░░░│"));
-    put(7, 2, Cp437("└───────┘"));
-    put(2, 1, d.suitSymbol);
-    put(6, 11, d.suitSymbol);
-  } else {
-    for (int r = 1; r <= 5; ++r) put(r, 3, Cp437("░░░"));
-    put(2, 1, d.suitSymbol);
-    put(4, 7, d.suitSymbol);
-  }
-  // The bottom-right mark ends in the last column but one, the ten's too.
-  put(large ? 7 : 5, Width(size) - 1 - static_cast<int>(d.rankText.size()), d.rankText);
-  return g;
-}
 
 // A screen of dots, so that any cell written outside a card shows.
 constexpr std::uint8_t kTable = 0x11;
@@ -94,21 +42,47 @@ std::vector<std::string> Back(CardSize size) {
 
 std::uint8_t FaceColour(int suitCode) { return suitCode == 3 || suitCode == 4 ? 0x74 : 0x70; }
 
-TEST(CardFaces, EveryCardInBothSizesOverABack) {
-  for (CardSize size : {CardSize::Large, CardSize::Small}) {
-    for (int card = 1; card <= 52; ++card) {
-      CardDescription d = DescribeCard(card);
-      SCOPED_TRACE((size == CardSize::Large ? "large card " : "small card ") + std::to_string(card));
-      TestRig rig;
-      FillWithDots(rig);
-      rig.con.SetAttribute(kCardBack);
-      DrawCardBack(rig.con, size, 4, 20);
-      rig.con.SetAttribute(FaceColour(d.suitCode));
-      DrawCardFace(rig.con, size, 4, 20, d.rank, d.rankText, d.suitSymbol);
-      EXPECT_EQ(ScreenDiff(rig.con.screen(), DotsWith(size, 4, 20, ExpectedFace(size, d), FaceColour(d.suitCode))),
-                "");
+// A card drawn over a back on the dots, in the face colour of its suit.
+void CardOnDots(TestRig& rig, CardSize size, int top, int left, int card) {
+  CardDescription d = DescribeCard(card);
+  FillWithDots(rig);
+  rig.con.SetAttribute(kCardBack);
+  DrawCardBack(rig.con, size, top, left);
+  rig.con.SetAttribute(FaceColour(d.suitCode));
+  DrawCardFace(rig.con, size, top, left, d.rank, d.rankText, d.suitSymbol);
+}
+
+// Every face in both sizes, each drawn over a back on its own screen of dots
+// and copied with a border of one cell, so a cell of the back left showing
+// or a cell written beside the card shows on the sheet. A row per rank: the
+// four suits large, then small; the backs below.
+TEST(CardFaces, EveryFaceInBothSizesMatchesTheSheet) {
+  constexpr int kSlotRows = 10, kLargeSlot = 14, kSmallSlot = 10;
+  CellGrid sheet(14 * kSlotRows + 1, 4 * kLargeSlot + 4 * kSmallSlot + 1, Cell{'.', kTable});
+  auto place = [&](const TestRig& rig, CardSize size, int sheetRow, int sheetColumn) {
+    CopyCells(sheet, sheetRow, sheetColumn, rig.con.screen(), 1, 1, Height(size) + 2, Width(size) + 2);
+  };
+  auto placeCard = [&](CardSize size, int card, int sheetRow, int sheetColumn) {
+    TestRig rig;
+    CardOnDots(rig, size, 2, 2, card);
+    place(rig, size, sheetRow, sheetColumn);
+  };
+  for (int rank = 1; rank <= 13; ++rank) {
+    const int row = (rank - 1) * kSlotRows + 1;
+    for (int suit = 0; suit < 4; ++suit) {
+      const int card = suit * 13 + rank;
+      placeCard(CardSize::Large, card, row, 1 + suit * kLargeSlot);
+      placeCard(CardSize::Small, card, row, 1 + 4 * kLargeSlot + suit * kSmallSlot);
     }
   }
+  for (CardSize size : {CardSize::Large, CardSize::Small}) {
+    TestRig rig;
+    FillWithDots(rig);
+    rig.con.SetAttribute(kCardBack);
+    DrawCardBack(rig.con, size, 2, 2);
+    place(rig, size, 13 * kSlotRows + 1, size == CardSize::Large ? 1 : 1 + 4 * kLargeSlot);
+  }
+  EXPECT_TRUE(MatchesGolden("card_faces", sheet));
 }
 
 TEST(CardFaces, BacksAndBlanks) {
@@ -170,17 +144,18 @@ TEST(CardFaces, ClippedAtTheScreenEdgeWithoutScrolling) {
   for (const Case& c : cases) {
     for (int card : {10, 49, 25}) {  // the ten's wide marks; a court card
       SCOPED_TRACE(std::to_string(c.top) + "," + std::to_string(c.left) + " card " + std::to_string(card));
-      CardDescription d = DescribeCard(card);
+      // The same card whole, as the sheet pins it, moved to the edge.
+      TestRig whole;
+      CardOnDots(whole, c.size, 2, 2, card);
+      Screen want = FilledScreen('.', kTable);
+      for (int r = 0; r < Height(c.size); ++r) {
+        for (int k = 0; k < Width(c.size); ++k) {
+          if (Screen::Inside(c.top + r, c.left + k)) want.at(c.top + r, c.left + k) = whole.con.screen().at(2 + r, 2 + k);
+        }
+      }
       TestRig rig;
-      FillWithDots(rig);
-      rig.con.SetAttribute(kCardBack);
-      DrawCardBack(rig.con, c.size, c.top, c.left);
-      EXPECT_EQ(ScreenDiff(rig.con.screen(), DotsWith(c.size, c.top, c.left, Back(c.size), kCardBack)), "");
-      rig.con.SetAttribute(FaceColour(d.suitCode));
-      DrawCardFace(rig.con, c.size, c.top, c.left, d.rank, d.rankText, d.suitSymbol);
-      EXPECT_EQ(ScreenDiff(rig.con.screen(),
-                           DotsWith(c.size, c.top, c.left, ExpectedFace(c.size, d), FaceColour(d.suitCode))),
-                "");
+      CardOnDots(rig, c.size, c.top, c.left, card);
+      EXPECT_EQ(ScreenDiff(rig.con.screen(), want), "");
       EXPECT_EQ(rig.con.scrolls(), 0);
       EXPECT_TRUE(Screen::Inside(rig.con.state().cursorRow, rig.con.state().cursorColumn));
     }

@@ -210,6 +210,7 @@ struct RoundCase {
   int coinsPaid;
   const char* creditsShown;  // row 16, columns 68..76, after the count
   const char* loaded = nullptr;  // a stored balance taken up on entry
+  std::vector<Key> typedAhead = {};  // keys already waiting when the hand is dealt
 };
 
 const RoundCase kRounds[] = {
@@ -232,7 +233,7 @@ const RoundCase kRounds[] = {
     {"a sixth press is ignored", {H(2), D(7), C(9), S(4), H(13), H(1), D(1), C(1), S(1), H(5)},
      "1", {"1", "2", "3", "4", "5", "1"}, "*", {1, 2, 3, 4, 5}, {H(1), D(1), C(1), S(1), H(5)}, 25, "    24   "},
     {"keys typed ahead do not mark", {H(2), D(7), C(9), S(4), H(13), H(1), D(1), C(1), S(1), H(5)},
-     "1", {}, "*", {}, {H(2), D(7), C(9), S(4), H(13)}, 0, "   -1    "},
+     "1", {}, "*", {}, {H(2), D(7), C(9), S(4), H(13)}, 0, "   -1    ", nullptr, {"1", "2"}},
     {"the cursor block's Del cancels like the keypad's", {H(2), D(7), C(9), S(4), H(13), H(1), D(1), C(1), S(1), H(5)},
      "1", {"2", ExtendedKey(kScanDel), "3"}, "*", {3}, {H(2), D(7), H(1), S(4), H(13)}, 0, "   -1    "},
     {"royal flush on five coins pays 3000",
@@ -250,10 +251,7 @@ void Script(TestRig& rig, const RoundCase& c, bool withLast) {
   }
   rig.random.StackDeal(c.deal);
   rig.keys.Press(c.bet);
-  if (std::string(c.name).starts_with("keys typed ahead")) {
-    rig.keys.PressAhead("1");
-    rig.keys.PressAhead("2");
-  }
+  for (const Key& k : c.typedAhead) rig.keys.PressAhead(k);
   for (const Key& k : c.marks) rig.keys.Press(k);
   if (withLast) rig.keys.Press(c.last);
 }

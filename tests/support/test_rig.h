@@ -25,9 +25,8 @@ struct ToneEvent {
   int hertz;
   int duration;
   std::uint64_t start;  // virtual milliseconds
-  friend bool operator==(const ToneEvent& a, const ToneEvent& b) {
-    return a.hertz == b.hertz && a.duration == b.duration;
-  }
+  // When a tone starts is part of it; ToneList() compares pitches and lengths alone.
+  friend bool operator==(const ToneEvent&, const ToneEvent&) = default;
 };
 
 class VirtualClock final : public Clock {
