@@ -72,6 +72,17 @@ std::string Marks(const std::string& actual, const std::string& expected) {
   return marks;
 }
 
+// The screen columns under the marks (a row's line starts with its label
+// and a bar).
+std::string MarkedColumns(const std::string& marks, std::size_t labelWidth) {
+  std::string columns;
+  for (std::size_t i = labelWidth; i < marks.size(); ++i) {
+    if (marks[i] != '^') continue;
+    columns += (columns.empty() ? "" : " ") + std::to_string(i - labelWidth + 1);
+  }
+  return columns;
+}
+
 bool Updating() {
   const char* update = std::getenv("ZELVARO_UPDATE_GOLDEN");
   return update && std::string_view(update) == "1";
@@ -115,10 +126,17 @@ std::string GoldenDiff(std::string_view actual, std::string_view expected) {
     if (got == want) continue;
     if (++differing > 20) continue;
     ++shown;
-    out += block + (want.find('|') == std::string::npos ? "" : ", row " + want.substr(0, want.find('|'))) + ":\n";
+    const std::string marks = Marks(got, want);
+    const std::size_t bar = want.find('|');
+    if (bar == std::string::npos) {
+      out += block + ":\n";
+    } else {
+      const std::string row = want.substr(want.find_first_not_of(' '), bar - want.find_first_not_of(' '));
+      out += block + ", row " + row + ", column " + MarkedColumns(marks, bar + 1) + ":\n";
+    }
     out += "  want " + want + "\n";
     out += "  got  " + got + "\n";
-    out += "       " + Marks(got, want) + "\n";
+    out += "       " + marks + "\n";
   }
   if (differing > shown) out += "... " + std::to_string(differing) + " lines differ\n";
   return out;
