@@ -4,6 +4,8 @@ ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # The test builds: tests required, and a warning is an error.
 TEST_FLAGS = -DZELVARO_TESTS=ON -DZELVARO_WERROR=ON
+# Golden screens are rewritten only on purpose, never by make test.
+unexport ZELVARO_UPDATE_GOLDEN
 
 .PHONY: all deps deps-test configure build play test test-plain test-sanitize fuzz bench install clean
 
@@ -26,8 +28,9 @@ build: deps
 play: build
 	@$(BUILD)/zelvaro
 
-# Every test: a bounded run of each fuzz target, the suite on the plain build,
-# and the same suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Every test: a bounded run of each fuzz target, the suite on the plain build
+# (the default compiler), and the same suite built with clang under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 test: deps-test
 	@$(MAKE) --no-print-directory fuzz
 	@$(MAKE) --no-print-directory test-plain
@@ -38,8 +41,11 @@ test-plain:
 	@cmake --build $(BUILD) -j $(JOBS)
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# With clang, ASan and UBSan share one runtime that writes every report to the
+# log path the end-to-end harness gives; GCC's UBSan writes to stderr, which
+# the game sends nowhere.
 test-sanitize:
-	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZELVARO_SANITIZE=ON $(TEST_FLAGS) >/dev/null
+	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DZELVARO_SANITIZE=ON $(TEST_FLAGS) >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
