@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/faulty_disk_calls.h"
 #include "shell/credits_dialogues.h"
 #include "support/test_rig.h"
 
@@ -21,7 +22,8 @@ namespace zelvaro {
 namespace {
 
 namespace fs = std::filesystem;
-using Step = PosixFiles::Step;
+using testing::FaultyDiskCalls;
+using Step = FaultyDiskCalls::Step;
 
 // A fresh directory to play in, inside a parent of its own, so that a name
 // escaping it would show in the parent.
@@ -125,9 +127,10 @@ TEST(PosixFiles, AFailureAtAnyStepKeepsTheOldFileWhole) {
                  {Step::SyncFile, FileError::DiskFull, false}, {Step::Rename, FileError::DiskFull, false},
                  {Step::SyncDirectory, FileError::DiskFull, true}}) {
     TempDir t;
-    PosixFiles files(t.dir.string());
+    FaultyDiskCalls disk;
+    disk.failAt = [&](Step step) { return step == c.step; };
+    PosixFiles files(t.dir.string(), disk);
     Put(t.dir / "BOB.PKR", Record(" 500"));
-    files.SetFaultHook([&](Step step) { return step == c.step; });
     EXPECT_EQ(Replace(files, "BOB.PKR", Record("-15")), c.error) << static_cast<int>(c.step);
     // Only the credits file: no temporary is left behind.
     EXPECT_EQ(Listing(t.dir), std::set<std::string>{"BOB.PKR"});
@@ -142,11 +145,12 @@ TEST(PosixFiles, AKillAtAnyStepLeavesTheOldOrTheNewFileWhole) {
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      PosixFiles files(t.dir.string());
-      files.SetFaultHook([&](Step step) {
+      FaultyDiskCalls disk;
+      disk.failAt = [&](Step step) {
         if (step == killAt) ::_exit(0);
         return false;
-      });
+      };
+      PosixFiles files(t.dir.string(), disk);
       Replace(files, "BOB.PKR", Record(" 9"));
       ::_exit(1);
     }

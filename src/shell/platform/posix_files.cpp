@@ -58,7 +58,7 @@ std::string TempName() {
 
 PosixFiles::PosixFiles() : PosixFiles(".") {}
 
-PosixFiles::PosixFiles(std::string directory) : directory_(std::move(directory)) {}
+PosixFiles::PosixFiles(std::string directory, DiskCalls& calls) : directory_(std::move(directory)), calls_(calls) {}
 
 PosixFiles::~PosixFiles() { AbortReplace(); }
 
@@ -137,15 +137,11 @@ FileError PosixFiles::BeginReplace(const std::string& name) {
     }
     keepMode = info.st_mode & 07777;
   }
-  if (Fault(Step::CreateTemp)) {
-    CloseFd(dirFd_);
-    return FileError::Disk;
-  }
   for (int attempt = 0; attempt < 8 && tempFd_ < 0; ++attempt) {
     tempName_ = TempName();
     // Noted before it exists, so an ending signal never misses it.
     NotePendingFile(dirFd_, tempName_.c_str());
-    tempFd_ = ::openat(dirFd_, tempName_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    tempFd_ = calls_.CreateFile(dirFd_, tempName_.c_str());
     if (tempFd_ < 0) ClearPendingFile();
     if (tempFd_ < 0 && errno != EEXIST) break;
   }
@@ -168,27 +164,22 @@ FileError PosixFiles::CommitReplace(std::string_view content) {
     return FileError::DiskFull;
   };
   std::string_view rest = content;
-  if (Fault(Step::Write)) {
-    // A disk that fills part way: half the content lands, then the write fails.
-    [[maybe_unused]] ssize_t half = ::write(tempFd_, rest.data(), rest.size() / 2);
-    return fail();
-  }
   while (!rest.empty()) {
-    ssize_t put = ::write(tempFd_, rest.data(), rest.size());
+    ssize_t put = calls_.Write(tempFd_, rest.data(), rest.size());
     if (put < 0 && errno == EINTR) continue;
     if (put <= 0) return fail();
     rest.remove_prefix(static_cast<std::size_t>(put));
   }
-  if (Fault(Step::SyncFile) || ::fsync(tempFd_) != 0) return fail();
+  if (calls_.SyncFile(tempFd_) != 0) return fail();
   int closed = ::close(tempFd_);
   tempFd_ = -1;
   if (closed != 0) return fail();
-  if (Fault(Step::Rename) || ::renameat(dirFd_, tempName_.c_str(), dirFd_, target_.c_str()) != 0) return fail();
+  if (calls_.Rename(dirFd_, tempName_.c_str(), target_.c_str()) != 0) return fail();
   ClearPendingFile();
   tempName_.clear();
   // The new file is in place and whole; only its surviving a power cut is in
   // doubt when the directory cannot be synced, and that is reported.
-  bool synced = !Fault(Step::SyncDirectory) && (::fsync(dirFd_) == 0 || errno == EINVAL);
+  bool synced = calls_.SyncDirectory(dirFd_) == 0 || errno == EINVAL;
   CloseFd(dirFd_);
   target_.clear();
   return synced ? FileError::None : FileError::DiskFull;

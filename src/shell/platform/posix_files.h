@@ -6,24 +6,20 @@
 // synced, renamed over it and the directory synced, so a kill, a crash or a
 // full disk leaves either the old file or the new one whole. Links and other
 // non-regular files are never read, written through or replaced.
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "shell/platform/disk_calls.h"
 #include "shell/ports.h"
 
 namespace zelvaro {
 
 class PosixFiles final : public FileSystem {
  public:
-  // The steps of a replacement, for fault injection.
-  enum class Step { CreateTemp, Write, SyncFile, Rename, SyncDirectory };
-  // Returns true to make the step fail as if the disk refused it.
-  using FaultHook = std::function<bool(Step)>;
-
   PosixFiles();  // the current directory
-  explicit PosixFiles(std::string directory);
+  // A replacement's writes go through `calls` (a test's may fail on demand).
+  explicit PosixFiles(std::string directory, DiskCalls& calls = SystemDiskCalls());
   ~PosixFiles() override;
   PosixFiles(const PosixFiles&) = delete;
   PosixFiles& operator=(const PosixFiles&) = delete;
@@ -33,8 +29,6 @@ class PosixFiles final : public FileSystem {
   FileError CommitReplace(std::string_view content) override;
   void AbortReplace() override;
 
-  void SetFaultHook(FaultHook hook) { fault_ = std::move(hook); }
-
   // The name a file has, or would have, on disk: an existing entry that
   // differs only in letter case, else the name's UTF-8 form. Nothing for a
   // name that cannot stand for a plain file of this directory.
@@ -42,10 +36,9 @@ class PosixFiles final : public FileSystem {
 
  private:
   int OpenDirectory() const;
-  bool Fault(Step step) const { return fault_ && fault_(step); }
 
   std::string directory_;
-  FaultHook fault_;
+  DiskCalls& calls_;
   int dirFd_ = -1;   // open while a replacement is pending
   int tempFd_ = -1;
   std::string tempName_;
