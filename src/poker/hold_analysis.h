@@ -26,7 +26,7 @@ struct HoldValue {
 };
 
 // Answers for any deal in microseconds. The draw tables it reads are built
-// once per process, on the first construction (about a tenth of a second),
+// once per process, on the first construction (a few hundredths of a second),
 // and shared by every analysis afterwards.
 class HoldAnalysis {
  public:
