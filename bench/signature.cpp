@@ -42,10 +42,10 @@ class SignatureKeys final : public KeySource {
     if (AtMenu()) return NextEntry();
     if (keys - entryStart_ > kKeysPerEntry) {
       static const char kLeave[] = {'\r', '\x1b', 'N'};  // stand or end an entry, leave, no store
-      return Key(1, kLeave[keys % 3]);
+      return Key(kLeave[keys % 3]);
     }
     static const std::string kKeys = "12345*\r.NY DS*\r5\r";
-    return Key(1, kKeys[std::uniform_int_distribution<std::size_t>(0, kKeys.size() - 1)(rng_)]);
+    return Key(kKeys[std::uniform_int_distribution<std::size_t>(0, kKeys.size() - 1)(rng_)]);
   }
   void SetNumLock(bool) override {}
 
@@ -67,7 +67,7 @@ class SignatureKeys final : public KeySource {
   Key NextEntry() {
     if (entry_ > 0 && keys - entryStart_ <= kKeysPerEntry) return FunctionKey(entry_);  // left early: again
     entryStart_ = keys;
-    return ++entry_ > kEntries ? Key(1, '\x1b') : FunctionKey(entry_);
+    return ++entry_ > kEntries ? keys::Esc : FunctionKey(entry_);
   }
   void HashScreen() {
     for (const auto& row : con_->screen().cells) {

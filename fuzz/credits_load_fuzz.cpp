@@ -47,7 +47,7 @@ void LoadAt(const CreditsSettings& machine, int language, const std::string& con
   const std::string before = rig.session.creditsText;
   rig.files.files["BOB" + machine.extension] = content;
   rig.keys.Type("Ybob\r");
-  rig.keys.Press(" ");  // for "Press any key to return"
+  rig.keys.Press(' ');  // for "Press any key to return"
   const Screen blank = rig.con.screen();
   try {
     zelvaro::LoadCreditsDialogue(rig.con, rig.session);

@@ -33,8 +33,8 @@ std::vector<Key> Decode(KeyDecoder decoder, bool numLock, std::string_view bytes
 void CheckKeys(const std::vector<Key>& keys, std::size_t bytes) {
   Require(keys.size() <= bytes, "every key takes at least one byte");
   for (const Key& key : keys) {
-    bool plain = key.size() == 1 && key[0] != '\0';
-    Require(plain || zelvaro::IsExtended(key), "a key is one character or NUL and a scan code");
+    bool plain = key.IsPlain() && key.Char() != '\0';
+    Require(plain || key.IsExtended(), "a key is a character other than NUL or an extended key");
   }
 }
 

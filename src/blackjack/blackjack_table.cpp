@@ -21,16 +21,16 @@ void PrintAt(Console& con, int row, int column, std::string_view text) {
 }
 
 void ShowEscHint(Console& con, const Session& s) {
-  con.SetAttribute(0x1b);
+  con.SetAttribute(kBoxAttribute);
   PrintAt(con, kHintRow, kQuestionColumn, Say<std::string_view>(s, "  Press [Esc] to quit", "Use [Esc] para terminar"));
 }
 
 }  // namespace
 
 void DrawBlackjackTable(Console& con, const Session& s) {
-  con.SetAttribute(0x1d);
+  con.SetAttribute(kTitleAttribute);
   PrintAt(con, 25, 29, Say<std::string_view>(s, "The Video BLACKJACK Machine", "El Video BLACKJACK Machine"));
-  con.SetAttribute(0x1b);
+  con.SetAttribute(kBoxAttribute);
   const std::string coins[] = {Cp437("╔═══════╗"), Cp437(Say<std::string>(s, "║ COINS ║", "║MONEDAS║")),
                                Cp437("║       ║"), Cp437("╚═══════╝")};
   const std::string credits[] = {Cp437("╔═════════╗"), Cp437(Say<std::string>(s, "║ CREDITS ║", "║CREDITOS ║")),
@@ -39,24 +39,24 @@ void DrawBlackjackTable(Console& con, const Session& s) {
     PrintAt(con, 20 + i, 1, coins[i]);
     PrintAt(con, 20 + i, 70, credits[i]);
   }
-  con.SetAttribute(0x1f);
+  con.SetAttribute(kTextAttribute);
 }
 
 void ShowCoinsQuestion(Console& con, const Session& s) {
-  con.SetAttribute(0x1f);
+  con.SetAttribute(kTextAttribute);
   PrintAt(con, kQuestionRow, kQuestionColumn,
           Cp437(Say<std::string>(s, " How many coins ? (1-5)", "¿Cuantas monedos? (1-5)")));
   ShowEscHint(con, s);
 }
 
 void ShowCoinsBet(Console& con, int coinsBet) {
-  con.SetAttribute(0x1f);
+  con.SetAttribute(kTextAttribute);
   con.SetCursor(22, 4);
   con.PrintNumber(coinsBet);
 }
 
 void ShowBalance(Console& con, const Session& s) {
-  con.SetAttribute(0x1f);
+  con.SetAttribute(kTextAttribute);
   con.Blank(kBalanceRow, kBalanceFirst, kBalanceWidth);
   const std::string& text = s.creditsText;
   con.PrintClipped(kBalanceRow, kBalanceCentre - static_cast<int>(text.size() / 2), text + " ");
@@ -70,7 +70,7 @@ void NewShoe(BlackjackGame& g) {
   // The question stays away for a moment, so that the shuffle is seen.
   con.Delay(100);
   con.Blank(21, 30, 25);
-  con.SetAttribute(0x1f);
+  con.SetAttribute(kTextAttribute);
   PrintAt(con, kQuestionRow, kQuestionColumn,
           Cp437(Say<std::string>(g.session, " How many coins ? (1-5)", "¿Cuantas monedas? (1-5)")));
   ShowEscHint(con, g.session);
@@ -90,9 +90,9 @@ Key ReadBetKey(BlackjackGame& g) {
 }
 
 void ShowPlayPrompt(Console& con, const Session& s, int row, int column) {
-  con.SetAttribute(0x9d);
+  con.SetAttribute(kPlayMarkerAttribute);
   con.PrintClipped(row, column, Say<std::string>(s, "\x11 PLAY", "\x11 JUGAR"));
-  con.SetAttribute(0x1f);
+  con.SetAttribute(kTextAttribute);
   PrintAt(con, 20, kLegendColumn,
           Say<std::string>(s, " [*] = HIT                ", " [*] = PEGAR              ") + "\x11" +
               Cp437(Say<std::string>(s, "───┘ = STAND", "───┘ = PARAR")));
@@ -101,7 +101,7 @@ void ShowPlayPrompt(Console& con, const Session& s, int row, int column) {
 }
 
 void ClearPlayPrompt(Console& con, int row, int column) {
-  con.SetAttribute(0x1b);
+  con.SetAttribute(kBoxAttribute);
   con.Blank(row, column, 7);
   con.Blank(20, 18, 42);
   con.Blank(22, 18, 42);
@@ -112,7 +112,7 @@ void PayTones(Console& con, int coinsBet) {
 }
 
 void WriteTableText(Console& con, int row, int column, std::string_view text) {
-  con.SetAttribute(0x1f);
+  con.SetAttribute(kTextAttribute);
   con.PrintClipped(row, column, text);
 }
 

@@ -7,7 +7,12 @@
 
 namespace zelvaro {
 
-// Title, coins box and credits box; leaves attribute 0x1f in force.
+// Light cyan on blue: the boxes, the Esc hint and the play legend's place.
+inline constexpr TextAttribute kBoxAttribute = 0x1b;
+// The blinking marker beside the hand in play.
+inline constexpr TextAttribute kPlayMarkerAttribute = 0x9d;
+
+// Title, coins box and credits box; leaves the text attribute in force.
 void DrawBlackjackTable(Console& con, const Session& session);
 // The coins question and the Esc hint of a new round.
 void ShowCoinsQuestion(Console& con, const Session& session);

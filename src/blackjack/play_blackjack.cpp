@@ -23,8 +23,8 @@ bool AskCoins(BlackjackGame& g) {
   ShowCoinsQuestion(g.con, g.session);
   for (;;) {
     Key key = ReadBetKey(g);
-    if (key == "\x1b") return false;
-    int coins = ValueOf(key);
+    if (key == keys::Esc) return false;
+    int coins = key.Digit();
     if (coins >= 1 && coins <= 5) {
       g.round.coinsBet = coins;
       return true;
@@ -65,18 +65,18 @@ void PlayerTurn(BlackjackGame& g) {
     ShowPlayPrompt(con, g.session, 12, r.handColumn + 10);
     Key key = ReadPlayKey(con);
     ClearPlayPrompt(con, 12, r.handColumn + 10);
-    if (key == "\r") break;
-    if (key == "*") {
+    if (key == keys::Enter) break;
+    if (key == '*') {
       DealCard(g, Owner::Player, 9, r.handColumn + 10);
       r.handColumn += 10;
       r.hitTaken = true;
       if (r.player.total > 21) break;
-    } else if (key == " ") {
+    } else if (key == ' ') {
       ShowAdvice(g);
-    } else if (key == "D") {
+    } else if (key == 'D') {
       DoubleDown(g);
       return;
-    } else if (key == "S") {
+    } else if (key == 'S') {
       if (SplitPair(g)) return;
     }
   }
@@ -99,7 +99,7 @@ void DealerTurn(BlackjackGame& g) {
 void PlayRound(BlackjackGame& g) {
   Console& con = g.con;
   Session& s = g.session;
-  con.SetAttribute(0x1f);
+  con.SetAttribute(kTextAttribute);
   con.ClearScreen();
   DrawBlackjackTable(con, s);
   // The balance lives in CreditsText from round to round.
@@ -125,7 +125,7 @@ void PlayRound(BlackjackGame& g) {
 
 void PlayBlackjack(Console& con, Session& session, const AdviceTables& advice) {
   EnterMachine(session, {20, 18, 22, 75, ".BJK"});
-  con.SetAttribute(0x1f);
+  con.SetAttribute(kTextAttribute);
   con.SetBorder(1);
   con.ShowCursor(false);
   con.ClearScreen();

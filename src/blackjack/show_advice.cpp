@@ -36,7 +36,7 @@ void ShowAdvice(BlackjackGame& g) {
                   : TotalAdvice(g.advice, r.player.total, r.upCard.rank);
   WriteTableText(g.con, 5, 50, AdviceWord(g.session, code));
   g.con.WaitAnyKey();
-  g.con.SetAttribute(0x11);
+  g.con.SetAttribute(kBlankAttribute);
   g.con.Blank(5, 50, 15);
 }
 

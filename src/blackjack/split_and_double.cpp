@@ -27,7 +27,7 @@ struct SplitHand {
 void RefusePair(BlackjackGame& g) {
   WriteTableText(g.con, 5, 50, Say<std::string_view>(g.session, "THAT'S NO PAIR", "ESO NO ES UN PAR"));
   ReadPlayKey(g.con);
-  g.con.SetAttribute(0x11);
+  g.con.SetAttribute(kBlankAttribute);
   g.con.Blank(5, 50, 16);
 }
 
@@ -41,13 +41,13 @@ void TakeSplitTurn(BlackjackGame& g, SplitHand& hand) {
     ShowPlayPrompt(con, g.session, hand.markerRow, hand.column + kSplitStep);
     Key key = ReadPlayKey(con);
     ClearPlayPrompt(con, hand.markerRow, hand.column + kSplitStep);
-    if (key == " ") {
+    if (key == ' ') {
       ShowAdvice(g);
-    } else if (key == "*") {
+    } else if (key == '*') {
       DealCard(g, Owner::Player, hand.cardRow, hand.column + kSplitStep);
       hand.column += kSplitStep;
       hand.total = g.round.player.total;
-    } else if (key == "\r") {
+    } else if (key == keys::Enter) {
       return;
     }
   }
@@ -90,7 +90,7 @@ bool SplitPair(BlackjackGame& g) {
     return false;
   }
   r.split = true;
-  g.con.SetAttribute(0x11);
+  g.con.SetAttribute(kBlankAttribute);
   EraseCardPlace(g.con, 9, 11);
   DrawCard(g.con, r.secondCard, 12, 2);
   PlaySplitHand(g, {1, r.firstCard, 9, 12, 12, r.c1, r.hand1Total});

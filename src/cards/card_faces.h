@@ -19,6 +19,7 @@ void BlankCard(Console& con, CardSize size, int top, int left);
 // Small cards only: 10 columns by 8 rows from one column left of the card.
 void EraseCardPlace(Console& con, int top, int left);
 
-inline constexpr std::uint8_t kRedFace = 0x74, kBlackFace = 0x70, kCardBack = 0x64;
+// Red or black on light grey faces; red on brown backs.
+inline constexpr TextAttribute kRedFace = 0x74, kBlackFace = 0x70, kCardBack = 0x64;
 
 }  // namespace zelvaro

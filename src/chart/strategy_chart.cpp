@@ -10,12 +10,13 @@ namespace {
 
 struct Letter {
   char letter;
-  std::uint8_t attribute;
+  TextAttribute attribute;
   int legendRow;
   std::string_view english;
   std::string_view spanish;
 };
 
+// Hit light red, stand light cyan, double down light green, split yellow.
 constexpr Letter kLetters[] = {
     {'H', 0x1c, 3, "         H = HIT", "          H = PEGAR"},
     {'S', 0x1b, 9, "         S = STAND", "          S = PARAR"},
@@ -31,7 +32,7 @@ const Letter& LetterOf(char c) {
 }
 
 void DrawChartRow(Console& con, const Session& session, int row, const ChartRow& chart) {
-  con.SetAttribute(0x1f);
+  con.SetAttribute(kTextAttribute);
   con.SetCursor(row, chart.labelColumn);
   con.PrintText(chart.label);
   con.PrintText(std::string(17 - chart.labelColumn - chart.label.size(), ' '));
@@ -50,7 +51,7 @@ void DrawChartRow(Console& con, const Session& session, int row, const ChartRow&
 }  // namespace
 
 void ShowStrategyChart(Console& con, const Session& session) {
-  con.SetAttribute(0x1f);
+  con.SetAttribute(kTextAttribute);
   con.ClearScreen();
   con.SetCursor(1, 5);
   con.PrintText(Say<std::string_view>(session, "YOUR                   DEALER'S UP-CARD",
@@ -60,7 +61,7 @@ void ShowStrategyChart(Console& con, const Session& session) {
                                       "MANO        2   3   4   5   6   7   8   9  10   A"));
   int row = 3;
   for (const ChartRow& chart : kChartRows) DrawChartRow(con, session, row++, chart);
-  con.SetAttribute(0x1f);
+  con.SetAttribute(kTextAttribute);
   con.PrintCentred(25, 40, Say<std::string_view>(session, "Press any key to return",
                                                  "Use cualquier tecla para continuar"));
   con.WaitAnyKey();

@@ -25,7 +25,7 @@ std::string KenoReturnText(const Session& session, const KenoPayTable& pays, con
 void ShowKenoReturn(Console& con, const Session& session, const KenoPayTable& pays, const KenoSpots& spots) {
   if (!session.coach.on) return;
   const std::uint8_t saved = con.Attribute();
-  con.SetAttribute(0x1f);
+  con.SetAttribute(kTextAttribute);
   con.PrintCentred(kKenoCoachRow, kMessageCentre, KenoReturnText(session, pays, spots));
   con.SetAttribute(saved);
 }

@@ -16,13 +16,13 @@ int AskKenoCoins(Console& con, Session& session) {
     // Keys typed ahead, such as those of the last reveal, do not bet.
     con.DiscardWaitingKeys();
     Key key = UpperCase(con.WaitKey());
-    if (key == kEscKey) LeaveKeno(con, session);
-    int value = ValueOf(key);
+    if (key == keys::Esc) LeaveKeno(con, session);
+    int value = key.Digit();
     if (value >= 1 && value <= 5) coins = value;
   }
-  con.SetAttribute(0x11);
+  con.SetAttribute(kBlankAttribute);
   con.Blank(20, 25, 25);
-  con.SetAttribute(0x1f);
+  con.SetAttribute(kTextAttribute);
   con.SetCursor(17, 67);
   con.PrintNumber(coins);
   return coins;

@@ -1,6 +1,5 @@
 #include "keno/keno_draw.h"
 
-#include <cstdint>
 #include <numeric>
 #include <string>
 
@@ -11,13 +10,16 @@ namespace zelvaro {
 namespace {
 
 // The counts blink yellow between the light red words.
+constexpr TextAttribute kHitWordsAttribute = 0x1c;
+constexpr TextAttribute kHitCountAttribute = 0x9e;
+
 void ShowHitMessage(Console& con, const Session& session, int hits, int spots) {
   auto words = [&](const std::string& text) {
-    con.SetAttribute(0x1c);
+    con.SetAttribute(kHitWordsAttribute);
     con.PrintText(text);
   };
   auto count = [&](int n) {
-    con.SetAttribute(0x9e);
+    con.SetAttribute(kHitCountAttribute);
     con.PrintNumber(n);
   };
   con.SetCursor(22, 20);
@@ -52,9 +54,9 @@ void RevealDraw(Console& con, const Session& session, KenoVisit& visit) {
     if (visit.spots.Holds(ball)) {
       ++visit.hitCount;
       con.Tone(660, 100);
-      MarkNumber(con, ball, 0x6e, MarkUse::Drawn);
+      MarkNumber(con, ball, kHitAttribute, MarkUse::Drawn);
     } else {
-      MarkNumber(con, ball, 0x5e, MarkUse::Drawn);
+      MarkNumber(con, ball, kMissAttribute, MarkUse::Drawn);
     }
   }
   ShowHitMessage(con, session, visit.hitCount, visit.spots.count);

@@ -16,7 +16,7 @@ void PrintAt(Console& con, int row, int column, std::string_view text) {
 }
 
 // Nine rows: top, then four number rows with separators between them.
-void DrawNumberFrame(Console& con, int top, std::uint8_t attribute) {
+void DrawNumberFrame(Console& con, int top, TextAttribute attribute) {
   static const std::string kTop = Cp437("╔════╦════╦════╦════╦════╦════╦════╦════╦════╦════╗");
   static const std::string kCells = Cp437("║    ║    ║    ║    ║    ║    ║    ║    ║    ║    ║");
   static const std::string kSeparator = Cp437("╠════╬════╬════╬════╬════╬════╬════╬════╬════╬════╣");
@@ -55,9 +55,9 @@ void DrawCoinsBox(Console& con, const Session& s) {
 }  // namespace
 
 void DrawKenoScreen(Console& con, const Session& session) {
-  DrawNumberFrame(con, 1, 0x1d);
-  DrawNumberFrame(con, 10, 0x1b);
-  con.SetAttribute(0x1e);
+  DrawNumberFrame(con, 1, kUpperFrameAttribute);
+  DrawNumberFrame(con, 10, kLowerFrameAttribute);
+  con.SetAttribute(kBoxAttribute);
   DrawPayBox(con, session);
   DrawCreditsBox(con, session);
   DrawCoinsBox(con, session);
@@ -71,7 +71,7 @@ int BoardRow(int number) {
 int BoardColumn(int number) { return 5 * ((number - 1) % 10 + 1); }
 
 void ShowBoardNumbers(Console& con) {
-  con.SetAttribute(0x1f);
+  con.SetAttribute(kTextAttribute);
   for (int n = 1; n <= 80; ++n) {
     con.SetCursor(BoardRow(n), BoardColumn(n));
     con.PrintNumber(n);
@@ -79,7 +79,7 @@ void ShowBoardNumbers(Console& con) {
 }
 
 void ShowKenoTitle(Console& con, const Session& session) {
-  con.SetAttribute(0x1d);
+  con.SetAttribute(kTitleAttribute);
   PrintAt(con, 25, 29, Say<std::string_view>(session, "The Video KENO Machine", "El Video KENO Machine"));
 }
 
@@ -95,11 +95,11 @@ void ShowKenoHelp(Console& con, const Session& session) {
   static constexpr Line kSpanish[] = {{22, 14, "◄──┘ Registre numeros, <*> Resultados completos"},
                                   {23, 10, "◄──┘ Entre si a todas las preguntas,"},
                                   {23, 48, "Entre [Esc] para terminar"}};
-  con.SetAttribute(0x1f);
+  con.SetAttribute(kTextAttribute);
   for (const Line& line : Say(session, kEnglish, kSpanish)) PrintAt(con, line.row, line.column, Cp437(line.text));
 }
 
-void MarkNumber(Console& con, int number, std::uint8_t attribute, MarkUse use) {
+void MarkNumber(Console& con, int number, TextAttribute attribute, MarkUse use) {
   con.SetAttribute(attribute);
   con.SetCursor(BoardRow(number), BoardColumn(number));
   con.PrintNumber(number);
@@ -113,12 +113,12 @@ void MarkNumber(Console& con, int number, std::uint8_t attribute, MarkUse use) {
 }
 
 void ClearKenoMessages(Console& con) {
-  con.SetAttribute(0x11);
+  con.SetAttribute(kBlankAttribute);
   for (int row = 20; row <= 23; ++row) con.Blank(row, 10, 68);
 }
 
 void ClearPayRows(Console& con) {
-  con.SetAttribute(0x1f);
+  con.SetAttribute(kTextAttribute);
   for (int row = 3; row <= 8; ++row) {
     con.Blank(row, 62, 3);
     con.Blank(row, 68, 6);
@@ -126,12 +126,12 @@ void ClearPayRows(Console& con) {
 }
 
 void ShowPrompt(Console& con, int column, std::string_view text) {
-  con.SetAttribute(0x1f);
+  con.SetAttribute(kTextAttribute);
   PrintAt(con, 20, column, text);
 }
 
 void BlankPromptRow(Console& con) {
-  con.SetAttribute(0x1f);
+  con.SetAttribute(kTextAttribute);
   con.Blank(20, 1, 79);
 }
 

@@ -1,13 +1,23 @@
 #pragma once
 // The keno screen: the board of 80 numbers in two frames, the pay, credits
 // and coins boxes, the title and help lines, and the marks on the board.
-#include <cstdint>
 #include <string_view>
 
 #include "shell/console.h"
 #include "shell/session.h"
 
 namespace zelvaro {
+
+// The board's frames: the numbers 1 to 40 in light magenta, 41 to 80 in
+// light cyan; the boxes and the pay rows yellow, all on blue.
+inline constexpr TextAttribute kUpperFrameAttribute = 0x1d;
+inline constexpr TextAttribute kLowerFrameAttribute = 0x1b;
+inline constexpr TextAttribute kBoxAttribute = 0x1e;
+// The marks on the board: a picked spot green on red, a drawn number yellow
+// on brown when it hits and on magenta when it misses.
+inline constexpr TextAttribute kPickedAttribute = 0x24;
+inline constexpr TextAttribute kHitAttribute = 0x6e;
+inline constexpr TextAttribute kMissAttribute = 0x5e;
 
 // Frames and boxes, without the numbers.
 void DrawKenoScreen(Console& con, const Session& session);
@@ -23,9 +33,9 @@ int BoardColumn(int number);
 enum class MarkUse { Picking, Kept, Drawn };
 // Shows a number of the board in the attribute and sounds its tone; kept and
 // drawn marks clear the message rows after them.
-void MarkNumber(Console& con, int number, std::uint8_t attribute, MarkUse use);
+void MarkNumber(Console& con, int number, TextAttribute attribute, MarkUse use);
 
-// Rows 20 to 23 from column 10, blue on blue; leaves 0x11 in force.
+// Rows 20 to 23 from column 10, blue on blue; leaves the blank attribute in force.
 void ClearKenoMessages(Console& con);
 // The hits and pay entries of rows 3 to 8 of the pay box.
 void ClearPayRows(Console& con);

@@ -35,9 +35,6 @@ struct KenoVisit {
   bool firstRound = true;
 };
 
-// Esc leaves the game from every question.
-inline const Key kEscKey(1, kEsc);
-
 // Thrown by LeaveKeno once the player has been offered the store, and caught
 // by PlayKeno, which then returns to the menu.
 struct KenoLeft {};

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "keno/keno_screen.h"
 #include "shell/text_fields.h"
 
 namespace zelvaro {
@@ -16,7 +17,7 @@ std::string PayText(std::int64_t pay) { return pay > kPayShownLimit ? "50000" : 
 }  // namespace
 
 void ShowPayRows(Console& con, const KenoPayTable& pays, int spots, int coins) {
-  con.SetAttribute(0x1e);
+  con.SetAttribute(kBoxAttribute);
   for (int hits = spots; hits >= 1; --hits) {
     int pay = pays.Pay(spots, hits);
     if (pay == 0) break;

@@ -19,8 +19,8 @@ constexpr int kEntryWidth = 4;
 int EnterSpotNumber(Console& con, Session& session, const Key& first) {
   for (;;) {
     con.SetCursor(20, kEntryColumn + 1);
-    std::string entry = first + con.ReadLine(kEntryWidth - 1);
-    con.SetAttribute(0x1f);
+    std::string entry = first.Text() + con.ReadLine(kEntryWidth - 1);
+    con.SetAttribute(kTextAttribute);
     con.Blank(20, kEntryColumn, kEntryWidth);
     if (entry == "0") LeaveKeno(con, session);
     if (entry.size() > 2) return 0;
@@ -37,18 +37,18 @@ void PickSpots(Console& con, Session& session, KenoSpots& spots) {
   con.ShowCursor(false);
   while (spots.count < kMaxSpots) {
     Key first = UpperCase(con.WaitKey());
-    if (first == "*") break;
-    if (first == kEscKey) LeaveKeno(con, session);
+    if (first == '*') break;
+    if (first == keys::Esc) LeaveKeno(con, session);
     // Printed like the rest of the entry: Enter moves the cursor and leaves
     // no glyph; the entry starts at its own column anyway.
-    con.SetAttribute(0x1f);
+    con.SetAttribute(kTextAttribute);
     con.SetCursor(20, kEntryColumn);
-    con.PrintText(first);
+    con.PrintText(first.Text());
     int number = EnterSpotNumber(con, session, first);
     if (number == 0) continue;
     spots.spot[spots.count++] = number;
-    MarkNumber(con, number, 0x24, MarkUse::Picking);
-    con.SetAttribute(0x1f);
+    MarkNumber(con, number, kPickedAttribute, MarkUse::Picking);
+    con.SetAttribute(kTextAttribute);
   }
   BlankPromptRow(con);
   ClearKenoMessages(con);
@@ -58,14 +58,14 @@ void AskKeepSpots(Console& con, Session& session, KenoSpots& spots) {
   ShowPrompt(con, 20, Say<std::string>(session, "     Keep same spots ? ", "Mantener el mismo lugar?"));
   Key key = UpperCase(con.WaitKey());
   BlankPromptRow(con);
-  if (key == kEscKey) LeaveKeno(con, session);
-  if (key == "N") {
+  if (key == keys::Esc) LeaveKeno(con, session);
+  if (key == 'N') {
     ClearPayRows(con);
     ShowKenoHelp(con, session);
     PickSpots(con, session, spots);
     return;
   }
-  for (int i = 0; i < spots.count; ++i) MarkNumber(con, spots.spot[i], 0x24, MarkUse::Kept);
+  for (int i = 0; i < spots.count; ++i) MarkNumber(con, spots.spot[i], kPickedAttribute, MarkUse::Kept);
 }
 
 }  // namespace zelvaro

@@ -37,7 +37,7 @@ void PlayKenoRound(Console& con, Session& session, const KenoPayTable& pays, Ken
 void AnswerPlayAgain(Console& con, Session& session) {
   Key key = UpperCase(con.WaitKey());
   BlankPromptRow(con);
-  if (key == kEscKey || key == "N") LeaveKeno(con, session);
+  if (key == keys::Esc || key == 'N') LeaveKeno(con, session);
   ClearKenoMessages(con);
   ShowBoardNumbers(con);
 }
@@ -53,7 +53,7 @@ void LeaveKeno(Console& con, Session& session) {
 void PlayKeno(Console& con, Session& session, const KenoPayTable& pays) {
   EnterMachine(session, {20, 14, 13, 68, ".KNO"});
   KenoVisit visit;
-  con.SetAttribute(0x1f);
+  con.SetAttribute(kTextAttribute);
   con.SetBorder(1);
   con.ShowCursor(false);
   con.ClearScreen();

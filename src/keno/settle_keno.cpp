@@ -12,10 +12,10 @@ void SettleKeno(Console& con, Session& session, const KenoPayTable& pays, KenoVi
   session.credits = AddCredits(session.credits, win - visit.coinsBet);
   session.coach.tally.keno.Bet(visit.coinsBet);
   session.coach.tally.keno.coinsWon += win;
-  con.SetAttribute(0x11);
+  con.SetAttribute(kBlankAttribute);
   con.Blank(13, 63, 10);
   session.creditsText = NumberText(session.credits);
-  con.SetAttribute(0x1f);
+  con.SetAttribute(kTextAttribute);
   con.PrintCentred(13, 68, session.creditsText);
   con.PrintText(" ");
   visit.hitCount = 0;

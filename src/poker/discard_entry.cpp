@@ -37,19 +37,19 @@ EntryEnd MarkDiscards(Console& con, const Session& session, DealOrder& deal, std
   con.DiscardWaitingKeys();  // nothing typed during the deal marks a card
   for (;;) {
     const Key key = UpperCase(con.WaitKey());
-    if (key == "*") {
+    if (key == '*') {
       ClearMessageArea(con, session);
       return EntryEnd::Complete;
     }
     // The Delete key, or the keypad's Del under NumLock.
-    if (key == ExtendedKey(kScanDel) || key == ".") return EntryEnd::Cancel;
-    if (key == "\x1b") {
+    if (key == keys::Del || key == '.') return EntryEnd::Cancel;
+    if (key == keys::Esc) {
       ClearMessageArea(con, session);
       return EntryEnd::Leave;
     }
-    if (key.size() != 1 || key[0] < '1' || key[0] > '5') continue;
+    if (key.Digit() < 1 || key.Digit() > kHandSize) continue;
     if (static_cast<int>(discardList.size()) == kMaxDiscards) continue;
-    const int p = key[0] - '0';
+    const int p = key.Digit();
     deal.card[p] = deal.card[nextReplacement++];
     discardList.push_back(p);
     WriteLabel(con, p, kMarkedAttribute);
@@ -60,7 +60,7 @@ EntryEnd MarkDiscards(Console& con, const Session& session, DealOrder& deal, std
 }  // namespace
 
 void ShowDiscardInstructions(Console& con, const Session& session) {
-  con.SetAttribute(0x1b);
+  con.SetAttribute(kBoxAttribute);
   for (const Instruction& line : kInstructions) {
     con.SetCursor(line.row, kInstructionsColumn);
     con.PrintText(Say(session, line.english, line.spanish));
@@ -94,7 +94,7 @@ DiscardResult DiscardEntry(Console& con, const Session& session, DealOrder& deal
 void DrawReplacements(Console& con, const Session& session, const DealOrder& deal,
                       const std::vector<int>& discardList) {
   if (discardList.empty()) return;
-  con.SetAttribute(session.monochromeDisplay ? 0x07 : kCardBack);
+  con.SetAttribute(session.monochromeDisplay ? kPlainAttribute : kCardBack);
   for (int p : discardList) DrawCardBack(con, CardSize::Large, kCardTop, CardLeft(p));
   for (int p : discardList) DrawFaceAt(con, session, deal, p);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "poker/poker_screen.h"
 #include "shell/text_fields.h"
 
 namespace zelvaro {
@@ -29,7 +30,7 @@ std::string ValueText(int coins) {
 }  // namespace
 
 void ShowPayTable(Console& con, const Session& session, int coinsBet) {
-  con.SetAttribute(0x1b);
+  con.SetAttribute(kBoxAttribute);
   const auto& places = Say(session, kEnglishPlaces, kSpanishPlaces);
   for (int line = 0; line < kPayLineCount; ++line) {
     con.SetCursor(places[line].row, places[line].column);

@@ -36,7 +36,7 @@ void DrawMachine(Console& con, const Session& session) {
   DrawCardRow(con, session);
   DrawBox(con, 5, 7, Say<std::string_view>(session, " COINS", "MONEDAS"));
   DrawBox(con, 67, 68, Say<std::string_view>(session, " CREDITS", "CREDITOS"));
-  con.SetAttribute(0x1d);
+  con.SetAttribute(kTitleAttribute);
   con.SetCursor(25, 29);  // no line end: row 25 never scrolls
   con.PrintText(Say<std::string_view>(session, "The Video POKER Machine", "El Video POKER Machine"));
 }
@@ -50,8 +50,8 @@ std::optional<int> AskCoins(Console& con, const Session& session) {
   con.PrintText(Say<std::string_view>(session, "  Press [Esc] to quit ", "Use [Esc] para terminar"));
   for (;;) {
     const Key key = con.WaitKey();
-    if (key == "\x1b") return std::nullopt;
-    if (key.size() == 1 && key[0] >= '1' && key[0] <= '5') return key[0] - '0';
+    if (key == keys::Esc) return std::nullopt;
+    if (key.Digit() >= 1 && key.Digit() <= kMaxCoins) return key.Digit();
   }
 }
 

@@ -7,16 +7,16 @@ namespace {
 
 // A monochrome display has no red: the card row and every face show in
 // black on grey.
-constexpr std::uint8_t kMonochromeCard = 0x70;
+constexpr TextAttribute kMonochromeCard = 0x70;
 
-std::uint8_t FaceAttribute(const Session& session, int suitCode) {
+TextAttribute FaceAttribute(const Session& session, int suitCode) {
   if (session.monochromeDisplay) return kMonochromeCard;
   return IsRedSuit(suitCode) ? kRedFace : kBlackFace;
 }
 
 }  // namespace
 
-void WriteLabel(Console& con, int position, std::uint8_t attribute) {
+void WriteLabel(Console& con, int position, TextAttribute attribute) {
   con.SetAttribute(attribute);
   con.SetCursor(kLabelRow, LabelColumn(position));
   con.PrintNumber(position);

@@ -2,8 +2,6 @@
 // Where the poker machine draws: five position labels over five large cards,
 // the coins and credits boxes, the message area between them and the pay
 // table below. Position p (1..5) has its label and its card in fixed columns.
-#include <cstdint>
-
 #include "cards/card.h"
 #include "shell/console.h"
 #include "shell/session.h"
@@ -18,17 +16,16 @@ inline constexpr int kValueRow = 16;      // coins and credits values
 inline constexpr int kCoinsColumn = 9;
 inline constexpr int kCreditsCentre = 72;
 
-inline constexpr std::uint8_t kLabelAttribute = 0x3f;
-inline constexpr std::uint8_t kMarkedAttribute = 0xdf;  // blinking while discarded
-inline constexpr std::uint8_t kBoxAttribute = 0x1b;
-inline constexpr std::uint8_t kTextAttribute = 0x1f;
-inline constexpr std::uint8_t kBlankAttribute = 0x11;
+inline constexpr TextAttribute kLabelAttribute = 0x3f;
+inline constexpr TextAttribute kMarkedAttribute = 0xdf;  // blinking while discarded
+// Light cyan on blue: the boxes, the pay table and the discard instructions.
+inline constexpr TextAttribute kBoxAttribute = 0x1b;
 
 constexpr int LabelColumn(int position) { return 15 * position - 5; }
 constexpr int CardLeft(int position) { return 15 * position - 10; }
 
 // The label of a position, " p ", in the given attribute.
-void WriteLabel(Console& con, int position, std::uint8_t attribute);
+void WriteLabel(Console& con, int position, TextAttribute attribute);
 
 // The five labels, then a back on every card place.
 void DrawCardRow(Console& con, const Session& session);

@@ -6,10 +6,6 @@
 
 namespace zelvaro {
 
-Key ExtendedKey(int scanCode) { return Key{'\0', static_cast<char>(scanCode)}; }
-Key FunctionKey(int n) { return ExtendedKey(58 + n); }
-bool IsExtended(const Key& key) { return key.size() == 2 && key[0] == '\0'; }
-
 void Console::SetCursor(int row, int column) {
   // Positions off the screen are held at its edge: nothing is ever written
   // outside it.
@@ -126,28 +122,26 @@ std::string Console::ReadLine(int maxLength) {
     if (c != '\a') EchoErase();  // a beep took no cell
   };
   for (;;) {
-    Key key = WaitKey();
+    const Key key = WaitKey();
     if (key.empty()) continue;
-    if (IsExtended(key)) {
-      int scan = static_cast<std::uint8_t>(key[1]);
-      if (scan == kScanLeft) {
-        erase();
-      } else if (scan == kScanRight) {
-        type(' ');
-      } else {
-        type(static_cast<char>(scan + 128));
-      }
-      continue;
+    if (key == keys::Enter || key == '\n') {  // Ctrl-J: the terminal's other Enter
+      NewLine();
+      return line;
     }
-    switch (key[0]) {
-      case kEnter:
-      case '\n':  // Ctrl-J: the terminal's other Enter
-        NewLine();
-        return line;
-      case kCtrlC: NewLine(); return {};
-      case kBackspace: erase(); break;
-      case kCtrlX: while (!line.empty()) erase(); break;
-      default: type(key[0]);
+    if (key == keys::CtrlC) {
+      NewLine();
+      return {};
+    }
+    if (key == keys::Backspace || key == keys::Left) {
+      erase();
+    } else if (key == keys::CtrlX) {
+      while (!line.empty()) erase();
+    } else if (key == keys::Right) {
+      type(' ');
+    } else if (key.IsExtended()) {
+      type(static_cast<char>(key.ScanCode() + 128));
+    } else {
+      type(key.Char());
     }
   }
 }

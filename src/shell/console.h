@@ -26,13 +26,6 @@ struct ProgramEnd {
 
 inline constexpr int kMaxLine = 255;
 
-// Extended keys: NUL and the scan code.
-Key ExtendedKey(int scanCode);
-Key FunctionKey(int n);  // F1..F10
-inline constexpr int kScanUp = 72, kScanLeft = 75, kScanRight = 77, kScanDown = 80, kScanDel = 83;
-inline constexpr char kEnter = 13, kEsc = 27, kBackspace = 8, kCtrlC = 3, kCtrlX = 24;
-bool IsExtended(const Key& key);
-
 const char* FileErrorName(FileError error);
 
 class Console {
@@ -41,8 +34,8 @@ class Console {
 
   // Screen.
   void SetCursor(int row, int column);
-  void SetAttribute(std::uint8_t attribute) { attribute_ = attribute; }
-  std::uint8_t Attribute() const { return attribute_; }
+  void SetAttribute(TextAttribute attribute) { attribute_ = attribute; }
+  TextAttribute Attribute() const { return attribute_; }
   void PrintText(std::string_view text);
   void NewLine() { PrintText("\r\n"); }
   void PrintNumber(std::int64_t n);
@@ -59,7 +52,7 @@ class Console {
 
   // Keyboard. Waits block; nothing busy-polls.
   bool KeyWaiting();
-  Key ReadKey();         // never waits: empty text when no key is waiting
+  Key ReadKey();         // never waits: no key when none is waiting
   Key WaitKey();         // waits for a key and takes it
   void WaitAnyKey() { WaitKey(); }
   void DiscardWaitingKeys();
@@ -100,7 +93,7 @@ class Console {
   Ports ports_;
   Screen screen_;
   ScreenState state_;
-  std::uint8_t attribute_ = 0x07;
+  TextAttribute attribute_ = kPlainAttribute;
   int scrolls_ = 0;
 
   enum class FileMode { Closed, Input, Output };

@@ -107,11 +107,9 @@ void Console::IoErrorReport(FileError error) {
   PrintText("(C)ont. or (S)top?");
   NewLine();
   for (;;) {
-    Key key = WaitKey();
-    if (key.size() != 1) continue;
-    char c = key[0];
-    if (c == 'C' || c == 'c') return;
-    if (c == 'S' || c == 's') {
+    const Key key = UpperCase(WaitKey());
+    if (key == 'C') return;
+    if (key == 'S') {
       if (fileMode_ == FileMode::Output) ports_.files.AbortReplace();
       fileMode_ = FileMode::Closed;
       throw ProgramEnd{1};

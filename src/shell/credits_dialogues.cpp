@@ -7,12 +7,14 @@ namespace zelvaro {
 namespace {
 
 constexpr int kMessageWidth = 50;
+// The name question's row is blanked light grey on blue before it is asked.
+constexpr TextAttribute kNameRowAttribute = 0x17;
 
 // The dialogue questions take no key typed ahead: a key pressed during a
 // pay-out count must not answer them unseen.
 bool AnswerIsYes(Console& con) {
   con.DiscardWaitingKeys();
-  return UpperCase(con.WaitKey()) == "Y";
+  return UpperCase(con.WaitKey()) == 'Y';
 }
 
 // A field that a store could have written: at most 11 characters, no
@@ -28,7 +30,7 @@ bool PlausibleBalance(const std::string& field) {
 void NoCreditsStored(Console& con, const Session& s) {
   const CreditsSettings& m = s.creditsSettings;
   ClearMessageArea(con, s);
-  con.SetAttribute(0x1f);
+  con.SetAttribute(kTextAttribute);
   con.PrintCentred(m.messageRow, 40, "You do not have credits stored");
   con.PrintCentred(m.messageRow + 2, 40, "Press any key to return");
   con.DiscardWaitingKeys();
@@ -46,7 +48,7 @@ void EnterMachine(Session& session, const CreditsSettings& settings) {
 
 void ClearMessageArea(Console& con, const Session& s) {
   const CreditsSettings& m = s.creditsSettings;
-  con.SetAttribute(0x11);
+  con.SetAttribute(kBlankAttribute);
   for (int r = 0; r < 3; ++r) {
     con.SetCursor(m.messageRow + r, m.messageColumn);
     con.PrintText(std::string(kMessageWidth, ' '));
@@ -56,11 +58,11 @@ void ClearMessageArea(Console& con, const Session& s) {
 
 std::string AskPlayerName(Console& con, const Session& s) {
   const CreditsSettings& m = s.creditsSettings;
-  con.SetAttribute(0x17);
+  con.SetAttribute(kNameRowAttribute);
   con.SetCursor(m.messageRow, m.messageColumn);
   con.PrintText(std::string(kMessageWidth, ' '));
   con.NewLine();
-  con.SetAttribute(0x1f);
+  con.SetAttribute(kTextAttribute);
   con.SetCursor(m.messageRow, 24);
   con.PrintText(Cp437(Say<std::string>(s, " What is your name ?", " ¿Cual es su nombre?")));
   con.NewLine();
@@ -70,7 +72,7 @@ std::string AskPlayerName(Console& con, const Session& s) {
 
 void LoadCreditsDialogue(Console& con, Session& s) {
   const CreditsSettings& m = s.creditsSettings;
-  con.SetAttribute(0x1f);
+  con.SetAttribute(kTextAttribute);
   con.PrintCentred(m.messageRow, 40,
                    Cp437(Say<std::string>(s, "Do you have credits from a previous session?",
                                           "¿Tiene usted creditos de una sesion anterior?")));
@@ -86,7 +88,7 @@ void LoadCreditsDialogue(Console& con, Session& s) {
     NoCreditsStored(con, s);
     return;
   }
-  con.SetAttribute(0x1f);
+  con.SetAttribute(kTextAttribute);
   con.PrintCentred(m.creditsRow, m.creditsColumn, field);
   con.NewLine();
   s.credits = ValueOf(field);
@@ -95,7 +97,7 @@ void LoadCreditsDialogue(Console& con, Session& s) {
 
 void StoreCreditsDialogue(Console& con, Session& s) {
   const CreditsSettings& m = s.creditsSettings;
-  con.SetAttribute(0x1f);
+  con.SetAttribute(kTextAttribute);
   con.SetCursor(m.messageRow + 2, 23);
   con.PrintText(Cp437(Say<std::string>(s, "  Store credits for a future session?",
                                        "¿Guarde creditos para una sesion futura?")));

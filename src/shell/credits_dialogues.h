@@ -15,7 +15,7 @@ inline constexpr int kMaxNameLength = 18;  // fits from column 46 in every messa
 void EnterMachine(Session& session, const CreditsSettings& settings);
 
 // Blanks the three rows of 50 columns from the message row and column; leaves
-// attribute 0x11 in force.
+// the blank attribute in force.
 void ClearMessageArea(Console& con, const Session& session);
 
 // Asks for the player's name; the file name is that name and the machine's

@@ -3,12 +3,18 @@
 #include "shell/data_list.h"
 
 namespace zelvaro {
+namespace {
+
+constexpr TextAttribute kLoadingAttribute = 0x9e;  // blinking yellow on blue
+constexpr TextAttribute kVersionAttribute = 0x1a;  // light green on blue
+
+}  // namespace
 
 GameTables StartUp(Console& con, Session& session) {
   con.ShowCursor(false);
   session.monochromeDisplay = con.DisplayIsMonochrome();
   con.SetNumLock(true);
-  con.SetAttribute(0x9e);
+  con.SetAttribute(kLoadingAttribute);
   con.SetBorder(1);
   con.ClearScreen();
   con.PrintCentred(10, 40, "Loading....Please Wait");
@@ -27,7 +33,7 @@ void DrawMainMenu(Console& con) {
   struct Line {
     int row;
     int column;  // 0: centred on column 40
-    std::uint8_t attribute;
+    TextAttribute attribute;
     const char* text;
   };
   static constexpr Line kLines[] = {
@@ -44,7 +50,7 @@ void DrawMainMenu(Console& con) {
       {20, 0, 0x1f, "[F9] Exit"},
       {22, 0, 0x1f, "All numeric entries may be made from the keypad"},
   };
-  con.SetAttribute(0x1d);
+  con.SetAttribute(kTitleAttribute);
   con.PrintCentred(1, 40, "Zelvaro");
   con.NewLine();
   for (const Line& line : kLines) {
@@ -56,16 +62,33 @@ void DrawMainMenu(Console& con) {
       con.PrintText(line.text);
     }
   }
-  con.SetAttribute(0x1a);
+  con.SetAttribute(kVersionAttribute);
   con.PrintCentred(25, 40, std::string("Version ") + kVersionText);
 }
 
+namespace {
+
+// Each key of the menu with the plain character that chooses the same: only
+// a key's last character counts, and the code of ";" is F1's scan code.
+struct MenuKey {
+  Key key;
+  Key sameLastCharacter;
+  int choice;
+};
+
+constexpr MenuKey kMenuKeys[] = {
+    {keys::F1, ';', 1}, {keys::F2, '<', 2}, {keys::F3, '=', 3}, {keys::F4, '>', 4},
+    {keys::F5, '?', 5}, {keys::F6, '@', 6}, {keys::F7, 'A', 7}, {keys::F8, 'B', 8},
+    {keys::F9, 'C', 9}, {keys::Esc, ExtendedKey(27), 9},
+};
+
+}  // namespace
+
 int MenuChoiceOf(const Key& key) {
-  if (key.empty()) return 0;
-  int last = static_cast<unsigned char>(key.back());
-  if (last == kEsc) return 9;
-  int choice = last - 58;
-  return choice >= 1 && choice <= 9 ? choice : 0;
+  for (const MenuKey& k : kMenuKeys) {
+    if (key == k.key || key == k.sameLastCharacter) return k.choice;
+  }
+  return 0;
 }
 
 const MenuEntries& Machines() {
@@ -90,7 +113,7 @@ void MainMenuLoop(Console& con, Session& session, const GameTables& tables, cons
     DrawMainMenu(con);
     int choice = 0;
     while (choice == 0) {
-      con.SetAttribute(0x1f);
+      con.SetAttribute(kTextAttribute);
       con.SetCursor(11, 60);
       choice = MenuChoiceOf(con.WaitKey());
     }
@@ -103,7 +126,7 @@ void MainMenuLoop(Console& con, Session& session, const GameTables& tables, cons
 
 void ExitProgram(Console& con) {
   con.SetNumLock(false);
-  con.SetAttribute(0x07);
+  con.SetAttribute(kPlainAttribute);
   con.SetBorder(0);
   con.ShowCursor(true);
   con.ClearScreen();

@@ -7,19 +7,16 @@
 #include <string_view>
 
 #include "shell/screen.h"
+#include "shell/types.h"
 
 namespace zelvaro {
-
-// A key as text: one character for a plain key, or NUL and the scan code for
-// a function or cursor key.
-using Key = std::string;
 
 class KeySource {
  public:
   virtual ~KeySource() = default;
   // True when a key has been typed and not yet taken.
   virtual bool KeyWaiting() = 0;
-  // The waiting key, or empty text; never blocks.
+  // The waiting key, or no key; never blocks.
   virtual Key TakeKey() = 0;
   // Blocks until a key is typed and takes it.
   virtual Key WaitKey() = 0;

@@ -159,15 +159,15 @@ TEST(Advice, SpaceBarShowsThePlayForTheHandInPlay) {
     std::string word;
   };
   const Case cases[] = {
-      {"two cards", kEnglish, {Hearts(8), Spades(10), Diamonds(8), Spades(13)}, {"1", " "}, "Split Pair"},
-      {"two cards, Spanish", kSpanish, {Hearts(1), Spades(10), Diamonds(7), Spades(3)}, {"1", " "}, "Doble Judada"},
+      {"two cards", kEnglish, {Hearts(8), Spades(10), Diamonds(8), Spades(13)}, {'1', ' '}, "Split Pair"},
+      {"two cards, Spanish", kSpanish, {Hearts(1), Spades(10), Diamonds(7), Spades(3)}, {'1', ' '}, "Doble Judada"},
       {"after a refused split, still two cards", kEnglish,
-       {Hearts(5), Spades(10), Diamonds(6), Spades(3)}, {"1", "S", "X", " "}, "Double Down"},
-      {"11 after a hit", kEnglish, {Hearts(2), Spades(10), Diamonds(3), Spades(6), Clubs(6)}, {"1", "*", " "}, "Hit"},
+       {Hearts(5), Spades(10), Diamonds(6), Spades(3)}, {'1', 'S', 'X', ' '}, "Double Down"},
+      {"11 after a hit", kEnglish, {Hearts(2), Spades(10), Diamonds(3), Spades(6), Clubs(6)}, {'1', '*', ' '}, "Hit"},
       {"12 after a hit, Spanish", kSpanish, {Hearts(2), Spades(10), Diamonds(3), Spades(4), Clubs(7)},
-       {"1", "*", " "}, "Parar"},
+       {'1', '*', ' '}, "Parar"},
       {"second split hand of 8s with a 3", kEnglish,
-       {Hearts(8), Spades(7), Diamonds(8), Spades(10), Clubs(9), Clubs(3)}, {"1", "S", "\r", " "}, "Hit"},
+       {Hearts(8), Spades(7), Diamonds(8), Spades(10), Clubs(9), Clubs(3)}, {'1', 'S', '\r', ' '}, "Hit"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -181,13 +181,13 @@ TEST(Advice, SpaceBarShowsThePlayForTheHandInPlay) {
 
 TEST(Advice, TheKeyThatDismissesTheAdviceIsNoPlay) {
   BlackjackRig b;
-  b.Play({Hearts(10), Spades(10), Diamonds(6), Spades(13), Clubs(5)}, {"1", " ", "*", " "});
+  b.Play({Hearts(10), Spades(10), Diamonds(6), Spades(13), Clubs(5)}, {'1', ' ', '*', ' '});
   // The "*" only took the advice away; the second space shows it again for
   // the same two cards.
   EXPECT_EQ(b.RankAt(9, 21), "");
   EXPECT_EQ(b.rig.Text(5, 50, 4), "Hit ");
   BlackjackRig after;
-  after.Play({Hearts(10), Spades(10), Diamonds(6), Spades(13), Clubs(5)}, {"1", " ", "*"});
+  after.Play({Hearts(10), Spades(10), Diamonds(6), Spades(13), Clubs(5)}, {'1', ' ', '*'});
   EXPECT_TRUE(after.rig.AttrRun(5, 50, 15, 0x11));
   EXPECT_EQ(after.rig.Text(5, 50, 15), std::string(15, ' '));
   EXPECT_EQ(after.rig.Text(12, 21, 6), "◄ PLAY");

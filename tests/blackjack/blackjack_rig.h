@@ -38,7 +38,7 @@ struct BlackjackRig {
   // keys; the game is left where the script ends.
   void Play(const std::vector<int>& shoe, const std::vector<Key>& keys) {
     rig.random.StackDeal(shoe);
-    rig.keys.Press("N");
+    rig.keys.Press('N');
     for (const Key& k : keys) rig.keys.Press(k);
     Run();
   }

@@ -40,43 +40,43 @@ const RoundCase kRounds[] = {
      {{11, 21, "BLACKJACK"}, {1, 21, "TOTAL =  16 "}, {13, 21, "YOU WIN"}},
      {{3, 21, "BLACKJACK"}, {9, 21, "TOTAL"}}, "3", 3},
     {"player bust: the dealer does not draw",
-     {Hearts(10), Spades(2), Hearts(6), Spades(3), Clubs(9)}, {"*"}, 1,
+     {Hearts(10), Spades(2), Hearts(6), Spades(3), Clubs(9)}, {'*'}, 1,
      {{10, 22, "9"}, {9, 31, "TOTAL =  25 "}, {11, 31, "*** BUST ***"}, {1, 21, "TOTAL =  5 "},
       {13, 31, "YOU LOSE"}},
      {}, "-1", 0},
     {"dealer stands on a soft 17",
-     {Hearts(10), Spades(1), Hearts(8), Spades(6), Clubs(10)}, {"\r"}, 1,
+     {Hearts(10), Spades(1), Hearts(8), Spades(6), Clubs(10)}, {'\r'}, 1,
      {{9, 21, "TOTAL =  18 "}, {1, 21, "TOTAL =  17 "}, {13, 21, "YOU WIN"}}, {}, "1", 1},
     {"dealer A+5 draws, and draws again on a hard 16",
-     {Hearts(10), Spades(1), Hearts(8), Spades(5), Clubs(10), Clubs(4), Clubs(9)}, {"\r"}, 1,
+     {Hearts(10), Spades(1), Hearts(8), Spades(5), Clubs(10), Clubs(4), Clubs(9)}, {'\r'}, 1,
      {{2, 22, "10"}, {2, 32, "4"}, {1, 41, "TOTAL =  20 "}, {13, 21, "YOU LOSE"}}, {}, "-1", 0},
     {"doubled win with 3 coins",
-     {Hearts(5), Spades(10), Hearts(6), Spades(7), Clubs(9), Clubs(2)}, {"D"}, 3,
+     {Hearts(5), Spades(10), Hearts(6), Spades(7), Clubs(9), Clubs(2)}, {'D'}, 3,
      {{10, 22, "9"}, {9, 31, "TOTAL =  20 "}, {1, 21, "TOTAL =  17 "}, {13, 31, "YOU WIN"}},
      {}, "6", 6},
     {"doubled loss with 3 coins",
-     {Hearts(5), Spades(10), Hearts(6), Spades(7), Clubs(2), Clubs(9)}, {"d"}, 3,
+     {Hearts(5), Spades(10), Hearts(6), Spades(7), Clubs(2), Clubs(9)}, {'d'}, 3,
      {{9, 31, "TOTAL =  13 "}, {13, 31, "YOU LOSE"}}, {}, "-6", 0},
     {"refused split of 9 and 6, then a stand",
-     {Hearts(9), Spades(10), Hearts(6), Spades(7)}, {"S", "X", "\r"}, 1,
+     {Hearts(9), Spades(10), Hearts(6), Spades(7)}, {'S', 'X', '\r'}, 1,
      {{9, 21, "TOTAL =  15 "}, {13, 21, "YOU LOSE"}}, {{13, 3, "6"}}, "-1", 0},
     {"S after a hit is refused",
-     {Hearts(8), Spades(10), Diamonds(8), Spades(7), Clubs(2)}, {"*", "s", "X", "\r"}, 1,
+     {Hearts(8), Spades(10), Diamonds(8), Spades(7), Clubs(2)}, {'*', 's', 'X', '\r'}, 1,
      {{10, 22, "2"}, {9, 31, "TOTAL =  18 "}, {13, 31, "YOU WIN"}}, {{13, 3, "8"}}, "1", 1},
     {"a double on 11 after a hit",
-     {Hearts(3), Spades(10), Hearts(2), Spades(7), Clubs(6), Clubs(10), Clubs(4)}, {"*", "D"}, 1,
+     {Hearts(3), Spades(10), Hearts(2), Spades(7), Clubs(6), Clubs(10), Clubs(4)}, {'*', 'D'}, 1,
      {{10, 22, "6"}, {10, 32, "10"}, {9, 41, "TOTAL =  21 "}, {13, 41, "YOU WIN"}}, {}, "2", 2},
     {"A+A and a 9 make 21 and the player may still stand",
-     {Hearts(1), Spades(10), Diamonds(1), Spades(7), Clubs(9)}, {"*", "\r"}, 1,
+     {Hearts(1), Spades(10), Diamonds(1), Spades(7), Clubs(9)}, {'*', '\r'}, 1,
      {{9, 31, "TOTAL =  21 "}, {13, 31, "YOU WIN"}}, {}, "1", 1},
     {"Spanish bust",
-     {Hearts(10), Spades(2), Hearts(6), Spades(3), Clubs(9)}, {"*"}, 1,
+     {Hearts(10), Spades(2), Hearts(6), Spades(3), Clubs(9)}, {'*'}, 1,
      {{9, 31, "TOTAL =  25 "}, {11, 31, "*** REVENTAR ***"}, {13, 31, "USTED PIERDE"}}, {}, "-1", 0, kSpanish},
     {"Spanish push",
-     {Hearts(10), Spades(10), Hearts(8), Spades(8)}, {"\r"}, 1,
+     {Hearts(10), Spades(10), Hearts(8), Spades(8)}, {'\r'}, 1,
      {{1, 21, "TOTAL =  18 "}, {13, 21, "NOSTROS ENIPUJAMOS"}}, {}, "0", 0, kSpanish},
     {"Spanish win",
-     {Hearts(10), Spades(10), Hearts(9), Spades(8)}, {"\r"}, 2,
+     {Hearts(10), Spades(10), Hearts(9), Spades(8)}, {'\r'}, 2,
      {{9, 21, "TOTAL =  19 "}, {13, 21, "USTED GANA"}}, {}, "2", 2, kSpanish},
 };
 
@@ -85,7 +85,7 @@ TEST(BlackjackRound, SettlesEachCase) {
     SCOPED_TRACE(c.name);
     BlackjackRig b;
     b.rig.session.language = c.language;
-    std::vector<Key> keys{std::to_string(c.coins)};
+    std::vector<Key> keys{DigitKey(c.coins)};
     keys.insert(keys.end(), c.keys.begin(), c.keys.end());
     b.Play(c.shoe, keys);
     for (const Text& t : c.shown) {
@@ -127,7 +127,7 @@ TEST(BlackjackRound, TableScreenInBothLanguages) {
   for (const Screen& s : screens) {
     BlackjackRig b;
     b.rig.session.language = s.language;
-    b.Play({Hearts(10), Spades(2), Clubs(6), Spades(3)}, {"3"});
+    b.Play({Hearts(10), Spades(2), Clubs(6), Spades(3)}, {'3'});
     const TestRig& r = b.rig;
     EXPECT_EQ(r.Text(25, 29, Cells(s.title)), s.title);
     EXPECT_EQ(r.Attr(25, 29), 0x1d);
@@ -162,8 +162,8 @@ TEST(BlackjackRound, CoinsQuestionTakesOnlyOneToFiveAndEscLeaves) {
     BlackjackRig b;
     b.rig.session.language = language;
     b.rig.random.StackDeal({Hearts(10), Spades(10), Hearts(9), Spades(9)});
-    b.rig.keys.Press("N");
-    for (Key k : {Key("0"), Key("6"), Key("X"), FunctionKey(1), Key("\r")}) b.rig.keys.Press(k);
+    b.rig.keys.Press('N');
+    for (Key k : {Key('0'), Key('6'), Key('X'), FunctionKey(1), Key('\r')}) b.rig.keys.Press(k);
     b.Run();
     const TestRig& r = b.rig;
     EXPECT_EQ(r.Text(20, 28, 23), language == kEnglish ? " How many coins ? (1-5)" : "¿Cuantas monedos? (1-5)");
@@ -175,7 +175,7 @@ TEST(BlackjackRound, CoinsQuestionTakesOnlyOneToFiveAndEscLeaves) {
     // Esc at the question offers the store, then the game returns.
     BlackjackRig leave;
     leave.rig.session.language = language;
-    for (Key k : {"N", "\x1b", "N"}) leave.rig.keys.Press(k);
+    for (Key k : {'N', '\x1b', 'N'}) leave.rig.keys.Press(k);
     EXPECT_NO_THROW(PlayBlackjack(leave.rig.con, leave.rig.session, leave.advice));
     EXPECT_EQ(leave.rig.keys.Remaining(), 0u);
   }
@@ -186,13 +186,13 @@ TEST(BlackjackRound, NoPairNoticeUntilAKeyThenTheTurnGoesOn) {
     const std::string notice = language == kEnglish ? "THAT'S NO PAIR" : "ESO NO ES UN PAR";
     BlackjackRig shown;
     shown.rig.session.language = language;
-    shown.Play({Hearts(9), Spades(10), Hearts(6), Spades(7)}, {"1", "S"});
+    shown.Play({Hearts(9), Spades(10), Hearts(6), Spades(7)}, {'1', 'S'});
     EXPECT_EQ(shown.rig.Text(5, 50, Cells(notice)), notice);
     EXPECT_EQ(shown.rig.Attr(5, 50), 0x1f);
 
     BlackjackRig dismissed;
     dismissed.rig.session.language = language;
-    dismissed.Play({Hearts(9), Spades(10), Hearts(6), Spades(7)}, {"1", "S", "*"});
+    dismissed.Play({Hearts(9), Spades(10), Hearts(6), Spades(7)}, {'1', 'S', '*'});
     EXPECT_TRUE(dismissed.rig.AttrRun(5, 50, 16, 0x11));
     EXPECT_EQ(dismissed.rig.Text(5, 50, 16), std::string(16, ' '));
     EXPECT_EQ(dismissed.rig.Attr(12, 21), 0x9d);  // the marker is back, no card was dealt
@@ -202,7 +202,7 @@ TEST(BlackjackRound, NoPairNoticeUntilAKeyThenTheTurnGoesOn) {
 
 TEST(BlackjackRound, TwentyOneAfterAHitDoesNotEndTheTurn) {
   BlackjackRig b;
-  b.Play({Hearts(1), Spades(10), Diamonds(1), Spades(7), Clubs(9)}, {"1", "*"});
+  b.Play({Hearts(1), Spades(10), Diamonds(1), Spades(7), Clubs(9)}, {'1', '*'});
   EXPECT_EQ(b.RankAt(9, 21), "9");
   EXPECT_EQ(b.rig.Text(12, 31, 6), "◄ PLAY");
   EXPECT_EQ(b.rig.Text(9, 31, 5), "     ");
@@ -211,10 +211,10 @@ TEST(BlackjackRound, TwentyOneAfterAHitDoesNotEndTheTurn) {
 TEST(BlackjackRound, AKeyTypedDuringTheTonesIsNoBet) {
   BlackjackRig b;
   b.rig.random.StackDeal({Hearts(10), Spades(10), Hearts(9), Spades(8)});
-  for (Key k : {"N", "1", "\r"}) b.rig.keys.Press(k);
+  for (Key k : {'N', '1', '\r'}) b.rig.keys.Press(k);
   const std::uint64_t tonesStart = 100;  // after the shuffle's pause
-  b.rig.keys.PressAt(tonesStart + 50, "5");
-  b.rig.keys.Press("2");
+  b.rig.keys.PressAt(tonesStart + 50, '5');
+  b.rig.keys.Press('2');
   b.Run();
   ASSERT_EQ(b.rig.clock.ToneList().size(), 1u);
   ASSERT_EQ(b.rig.clock.tones[0].start, tonesStart);
@@ -243,10 +243,10 @@ TEST(BlackjackRound, BalanceComesFromTheStoredTextAndIsRewrittenInPlace) {
     BlackjackRig b;
     b.rig.files.files["ANN.BJK"] = c.stored + "\r\n" + std::string(126 - c.stored.size(), '\x1a');
     b.rig.random.StackDeal(c.shoe);
-    b.rig.keys.Press("Y");
+    b.rig.keys.Press('Y');
     b.rig.keys.Type("ann\r");
-    b.rig.keys.Press(std::to_string(c.coins));
-    b.rig.keys.Press("\r");
+    b.rig.keys.Press(DigitKey(c.coins));
+    b.rig.keys.Press('\r');
     b.Run();
     EXPECT_EQ(b.rig.session.creditsText, c.creditsText);
     if (c.box.size() == 9) {

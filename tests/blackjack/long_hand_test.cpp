@@ -10,7 +10,7 @@ namespace {
 TEST(LongHand, SevenCardsCutTheirTotalAtTheEdge) {
   BlackjackRig b;
   b.Play({Hearts(2), Spades(10), Diamonds(2), Spades(8), Clubs(2), Spades(2), Hearts(3), Diamonds(3), Clubs(3)},
-         {"1", "*", "*", "*", "*", "*", "\r"});
+         {'1', '*', '*', '*', '*', '*', '\r'});
   EXPECT_EQ(b.RankAt(9, 61), "3");
   EXPECT_EQ(b.rig.Text(9, 71, 10), "TOTAL =  1");  // of 17
   EXPECT_EQ(b.rig.Text(13, 71, 10), "YOU LOSE  ");
@@ -24,7 +24,7 @@ TEST(LongHand, ElevenCardsAndLongSplitHandsPlayToTheEnd) {
   BlackjackRig b;
   b.Play({Hearts(1), Spades(10), Diamonds(1), Spades(8), Clubs(1), Spades(1), Hearts(2), Diamonds(2), Clubs(2),
           Spades(2), Hearts(3), Diamonds(3), Clubs(3)},
-         {"1", "*", "*", "*", "*", "*", "*", "*", "*", "*", "\r"});
+         {'1', '*', '*', '*', '*', '*', '*', '*', '*', '*', '\r'});
   EXPECT_EQ(b.RankAt(9, 71), "2");  // the eighth card, the last one on the screen
   EXPECT_EQ(b.rig.Text(9, 80, 1), " ");
   EXPECT_EQ(b.Balance(), "1");  // 21 against 18
@@ -36,7 +36,7 @@ TEST(LongHand, ElevenCardsAndLongSplitHandsPlayToTheEnd) {
   BlackjackRig split;
   split.Play({Hearts(2), Spades(10), Diamonds(2), Spades(8), Clubs(2), Spades(2), Hearts(1), Diamonds(1), Clubs(1),
               Spades(1), Hearts(3), Clubs(3), Diamonds(3), Spades(3), Hearts(4), Diamonds(4)},
-             {"1", "S", "*", "*", "*", "*", "*", "*", "\r", "*", "*", "*", "\r"});
+             {'1', 'S', '*', '*', '*', '*', '*', '*', '\r', '*', '*', '*', '\r'});
   EXPECT_EQ(split.RankAt(9, 67), "A");
   EXPECT_EQ(split.RankAt(9, 78), "3");  // the eighth, cut at the edge
   EXPECT_EQ(split.RankAt(12, 13), "3");

@@ -16,9 +16,9 @@ struct Rounds {
   void Add(int p1, int hole, int p2, int up, std::vector<int> hits = {}) {
     cards.insert(cards.end(), {p1, hole, p2, up});
     cards.insert(cards.end(), hits.begin(), hits.end());
-    keys.push_back("1");
-    keys.insert(keys.end(), hits.size(), "*");
-    keys.push_back("\r");
+    keys.push_back('1');
+    keys.insert(keys.end(), hits.size(), '*');
+    keys.push_back('\r');
   }
   // All 52 cards in order but the last, which the shuffle's last draw takes
   // without a random number: the next stacked shuffle then starts clean.
@@ -56,9 +56,9 @@ TEST(Shoe, ShuffledAgainAtTheCoinsQuestionAfterFortyCards) {
     b.rig.session.language = kSpanish;
     b.rig.random.StackDeal(rounds.Shoe());
     b.rig.random.StackDeal({Spades(12)});
-    b.rig.keys.Press("N");
+    b.rig.keys.Press('N');
     for (const Key& k : rounds.keys) b.rig.keys.Press(k);
-    if (bet) b.rig.keys.Press("1");
+    if (bet) b.rig.keys.Press('1');
     b.Run();
     EXPECT_EQ(b.rig.random.seeds.size(), 2u);
     if (bet) {
@@ -95,13 +95,13 @@ TEST(Shoe, NoShuffleAtThirtyNineCardsAndARoundThatEmptiesTheShoeGetsANewOne) {
   rounds.cards.insert(rounds.cards.end(), {Hearts(1), Hearts(2), Diamonds(1), Diamonds(2), Clubs(1), Spades(1),
                                            Clubs(2), Spades(2), Hearts(3), Diamonds(3), Clubs(3), Spades(3),
                                            Clubs(4)});
-  rounds.keys.insert(rounds.keys.end(), {"1", "*", "*", "*", "*", "*", "*", "\r"});
+  rounds.keys.insert(rounds.keys.end(), {'1', '*', '*', '*', '*', '*', '*', '\r'});
 
   BlackjackRig b;
   b.rig.random.StackDeal(rounds.Shoe());
   // The new shoe draws the ace of hearts first, which is on the table.
   b.rig.random.StackDeal({Hearts(1), Spades(13)});
-  b.rig.keys.Press("N");
+  b.rig.keys.Press('N');
   for (const Key& k : rounds.keys) b.rig.keys.Press(k);
   b.Run();
 

@@ -16,7 +16,7 @@ const std::vector<int> kEightsAgainstTen = {Hearts(8), Spades(7), Diamonds(8), S
 
 TEST(SplitPair, EightsAgainstTenPlayHandAfterHand) {
   BlackjackRig first;
-  first.Play(kEightsAgainstTen, {"1", "S"});
+  first.Play(kEightsAgainstTen, {'1', 'S'});
   // The second 8 moved down; its old place is blue; the first hand has its
   // second card and the play marker, the second hand nothing yet.
   EXPECT_EQ(first.RankAt(12, 2), "8");
@@ -29,7 +29,7 @@ TEST(SplitPair, EightsAgainstTenPlayHandAfterHand) {
 
   // D and S are ignored in a split hand.
   BlackjackRig b;
-  b.Play(kEightsAgainstTen, {"1", "S", "D", "s", "*", "\r", "\r"});
+  b.Play(kEightsAgainstTen, {'1', 'S', 'D', 's', '*', '\r', '\r'});
   EXPECT_EQ(b.RankAt(9, 23), "9");
   ExpectText(b, 9, 33, "TOTAL =  20 ");
   EXPECT_EQ(b.RankAt(12, 13), "10");
@@ -45,7 +45,7 @@ TEST(SplitPair, EightsAgainstTenPlayHandAfterHand) {
 TEST(SplitPair, AcesStartAtElevenAndTwentyOneIsNoBlackjack) {
   BlackjackRig b;
   b.Play({Hearts(1), Spades(10), Diamonds(1), Spades(7), Clubs(13), Clubs(5), Diamonds(10)},
-         {"2", "S", "\r", "*", "\r"});
+         {'2', 'S', '\r', '*', '\r'});
   ExpectText(b, 9, 22, "TOTAL =  21 ");
   ExpectText(b, 10, 22, "YOU WIN");
   EXPECT_NE(b.rig.Text(11, 21, 9), "BLACKJACK");
@@ -63,13 +63,13 @@ TEST(SplitPair, BothHandsBustAndTheDealerStillDraws) {
   const std::vector<int> shoe = {Hearts(8), Spades(2),  Diamonds(8), Spades(3), Clubs(7),
                                  Clubs(9),  Clubs(6),   Clubs(10),   Clubs(4),  Spades(8)};
   BlackjackRig mid;
-  mid.Play(shoe, {"1", "S", "*"});
+  mid.Play(shoe, {'1', 'S', '*'});
   ExpectText(mid, 9, 33, "*** BUST ***");
   ExpectText(mid, 10, 33, "YOU LOSE");
   ExpectText(mid, 17, 24, "◄ PLAY");
 
   BlackjackRig b;
-  b.Play(shoe, {"1", "S", "*", "*"});
+  b.Play(shoe, {'1', 'S', '*', '*'});
   ExpectText(b, 12, 34, "*** BUST ***");
   ExpectText(b, 13, 34, "YOU LOSE");
   EXPECT_EQ(b.RankAt(1, 1), "2");
@@ -87,7 +87,7 @@ TEST(SplitPair, TensAndCourtsArePairsByTheirMark) {
   };
   for (Case c : {Case{10, 10, true}, Case{11, 11, true}, Case{13, 13, true}, Case{10, 13, false}}) {
     BlackjackRig b;
-    b.Play({Hearts(c.first), Spades(9), Diamonds(c.second), Spades(8), Clubs(2)}, {"1", "S"});
+    b.Play({Hearts(c.first), Spades(9), Diamonds(c.second), Spades(8), Clubs(2)}, {'1', 'S'});
     EXPECT_EQ(b.rig.Text(5, 50, 14) == "THAT'S NO PAIR", !c.pair) << c.first << "," << c.second;
     EXPECT_EQ(b.RankAt(9, 12) == "2", c.pair);
   }

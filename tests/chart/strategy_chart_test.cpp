@@ -70,7 +70,7 @@ TEST(StrategyChart, EveryCellInBothLanguages) {
     SCOPED_TRACE(language);
     TestRig rig;
     rig.session.language = language;
-    rig.keys.Press("x");
+    rig.keys.Press('x');
     ShowStrategyChart(rig.con, rig.session);
     // Blanks: any blue background without blink.
     EXPECT_EQ(ScreenDiff(rig.con.screen(), ExpectedChart(language), 0xF0), "");
@@ -82,7 +82,7 @@ TEST(StrategyChart, EveryCellInBothLanguages) {
 TEST(StrategyChart, LegendsArePrintedWholeInTheirLettersColour) {
   // From column 54, straight after the last letter, leading blanks included.
   TestRig rig;
-  rig.keys.Press("x");
+  rig.keys.Press('x');
   ShowStrategyChart(rig.con, rig.session);
   EXPECT_TRUE(rig.AttrRun(3, 54, 16, 0x1c));
   EXPECT_TRUE(rig.AttrRun(6, 54, 24, 0x1a));
@@ -91,7 +91,7 @@ TEST(StrategyChart, LegendsArePrintedWholeInTheirLettersColour) {
 }
 
 TEST(StrategyChart, AnyKeyLeavesAndIsTaken) {
-  for (const Key& key : {Key(1, kEsc), FunctionKey(1), FunctionKey(9), Key(1, kEnter), Key("q")}) {
+  for (const Key& key : {keys::Esc, FunctionKey(1), FunctionKey(9), keys::Enter, Key('q')}) {
     SCOPED_TRACE(::testing::PrintToString(key));
     TestRig rig;
     rig.keys.Press(key);

@@ -10,7 +10,7 @@
 
 namespace zelvaro::testing {
 
-inline const Key kEscape(1, '\x1b');
+inline constexpr Key kEscape = keys::Esc;
 
 struct KenoRig : TestRig {
   KenoPayTable pays;

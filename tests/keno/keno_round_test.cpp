@@ -167,10 +167,10 @@ struct KeepCase {
 
 TEST(KenoRound, TheSecondRoundOffersToKeepTheSpots) {
   const KeepCase cases[] = {
-      {"Enter keeps", {"\r"}, {3, 17}, {{660, 10}, {660, 10}}, 12},
-      {"Y keeps", {"y"}, {3, 17}, {{660, 10}, {660, 10}}, 12},
+      {"Enter keeps", {'\r'}, {3, 17}, {{660, 10}, {660, 10}}, 12},
+      {"Y keeps", {'y'}, {3, 17}, {{660, 10}, {660, 10}}, 12},
       {"any key keeps", {ExtendedKey(kScanDel)}, {3, 17}, {{660, 10}, {660, 10}}, 12},
-      {"N picks anew", {"n", "5", "\r", "*"}, {5}, {{880, 100}}, 18},
+      {"N picks anew", {'n', '5', '\r', '*'}, {5}, {{880, 100}}, 18},
   };
   for (const KeepCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -224,12 +224,12 @@ struct WayOut {
 TEST(KenoRound, EveryWayOutOffersTheStoreAndReturns) {
   const WayOut cases[] = {
       {"Esc at the coins", {kEscape}},
-      {"Esc while picking", {"1", "4", "\r", kEscape}},
-      {"a lone 0 while picking", {"1", "0", "\r"}},
-      {"0 after 00, which is out of range", {"1", "0", "0", "\r", "\r"}},
-      {"Esc at the keep question", {"1", "*", "\r", "2", kEscape}},
-      {"Esc at Play again", {"1", "*", kEscape}},
-      {"N at Play again", {"1", "*", "n"}},
+      {"Esc while picking", {'1', '4', '\r', kEscape}},
+      {"a lone 0 while picking", {'1', '0', '\r'}},
+      {"0 after 00, which is out of range", {'1', '0', '0', '\r', '\r'}},
+      {"Esc at the keep question", {'1', '*', '\r', '2', kEscape}},
+      {"Esc at Play again", {'1', '*', kEscape}},
+      {"N at Play again", {'1', '*', 'n'}},
   };
   for (int language : {kEnglish, kSpanish}) {
     for (const WayOut& c : cases) {
@@ -238,9 +238,9 @@ TEST(KenoRound, EveryWayOutOffersTheStoreAndReturns) {
       rig.session.language = language;
       rig.random.StackDraw(kDraw);
       rig.random.StackDraw(kDraw);
-      rig.keys.Press("N");
+      rig.keys.Press('N');
       for (const Key& k : c.keys) rig.keys.Press(k);
-      rig.keys.Press("N");  // no store
+      rig.keys.Press('N');  // no store
       EXPECT_TRUE(rig.Visit());
       EXPECT_EQ(rig.keys.Remaining(), 0u);
       EXPECT_EQ(rig.Text(22, 23, 40), language == kEnglish ? "  Store credits for a future session?   "
@@ -283,8 +283,8 @@ TEST(KenoRound, AKeyTypedDuringTheRevealAnswersPlayAgain) {
   rig.random.StackDraw(kDraw);
   rig.random.StackDraw(kDraw);
   rig.Keys("N1" "3\r*");
-  rig.keys.PressAt(1000, "y");   // the reveal runs from 100 ms to 2200 ms
-  rig.keys.PressAt(1500, "4");   // discarded by the coins prompt
+  rig.keys.PressAt(1000, 'y');   // the reveal runs from 100 ms to 2200 ms
+  rig.keys.PressAt(1500, '4');   // discarded by the coins prompt
   rig.Keys("2");
   EXPECT_FALSE(rig.Visit());    // at the keep question of round two
   EXPECT_EQ(rig.Text(17, 67, 3), " 2 ");

@@ -20,7 +20,7 @@ struct PickCase {
 
 std::vector<Key> Chars(const std::string& text) {
   std::vector<Key> keys;
-  for (char c : text) keys.push_back(Key(1, c));
+  for (char c : text) keys.push_back(Key(c));
   return keys;
 }
 
@@ -51,7 +51,7 @@ TEST(PickSpots, KeySequencesAndTheSpotsTheyGive) {
   for (const PickCase& c : cases) {
     KenoRig rig;
     for (const Key& k : c.keys) rig.keys.Press(k);
-    if (c.spots.size() == 10) rig.keys.Press("Z");
+    if (c.spots.size() == 10) rig.keys.Press('Z');
     KenoSpots spots;
     spots.count = 3;  // picking starts afresh
     PickSpots(rig.con, rig.session, spots);
@@ -95,7 +95,7 @@ TEST(PickSpots, AControlKeyFirstActsAsPrintedAndLeavesNoGlyph) {
   for (auto [key, bells] : cases) {
     KenoRig rig;
     DrawRoundStart(rig);
-    rig.keys.Press(Key(1, key));
+    rig.keys.Press(Key(key));
     KenoSpots spots;
     EXPECT_THROW(PickSpots(rig.con, rig.session, spots), testing::ScriptExhausted);  // waits for the rest
     EXPECT_EQ(rig.Text(20, 40, 2), "  ") << int(key);

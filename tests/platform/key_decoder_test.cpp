@@ -9,8 +9,8 @@
 namespace zelvaro {
 namespace {
 
-Key Ch(char c) { return Key(1, c); }
-Key Ch(unsigned char c) { return Key(1, static_cast<char>(c)); }
+Key Ch(char c) { return Key(c); }
+Key Ch(unsigned char c) { return Key(static_cast<char>(c)); }
 
 struct Case {
   const char* what;
@@ -34,14 +34,14 @@ TEST(KeyDecoder, SequencesOfTheCommonTerminals) {
        {ExtendedKey(72), ExtendedKey(80), ExtendedKey(77), ExtendedKey(75)}},
       {"arrows application", "\x1bOA\x1bOD", {ExtendedKey(72), ExtendedKey(75)}},
       {"Del", "\x1b[3~", {ExtendedKey(83)}},
-      {"Enter", "\r", {Ch(kEnter)}},
-      {"LF as Enter", "\n", {Ch(kEnter)}},
-      {"lone Esc", "\x1b", {Ch(kEsc)}},
-      {"Backspace DEL and ^H", "\x7f\x08", {Ch(kBackspace), Ch(kBackspace)}},
-      {"Ctrl-C, Ctrl-X, Tab", "\x03\x18\t", {Ch(kCtrlC), Ch(kCtrlX), Ch('\t')}},
+      {"Enter", "\r", {keys::Enter}},
+      {"LF as Enter", "\n", {keys::Enter}},
+      {"lone Esc", "\x1b", {keys::Esc}},
+      {"Backspace DEL and ^H", "\x7f\x08", {keys::Backspace, keys::Backspace}},
+      {"Ctrl-C, Ctrl-X, Tab", "\x03\x18\t", {keys::CtrlC, keys::CtrlX, Ch('\t')}},
       {"stand-ins stay plain", ";<C", {Ch(';'), Ch('<'), Ch('C')}},
       {"keypad digits", "\x1bOp\x1bOq\x1bOy", {Ch('0'), Ch('1'), Ch('9')}},
-      {"keypad * . Enter", "\x1bOj\x1bOn\x1bOM", {Ch('*'), Ch('.'), Ch(kEnter)}},
+      {"keypad * . Enter", "\x1bOj\x1bOn\x1bOM", {Ch('*'), Ch('.'), keys::Enter}},
       {"keypad 5, normal mode", "\x1b[G\x1b[E", {Ch('5'), Ch('5')}},
       {"UTF-8 inverted question mark", "\xc2\xbf", {Ch(static_cast<unsigned char>(0xA8))}},
       {"UTF-8 n with tilde", "\xc3\xb1", {Ch(static_cast<unsigned char>(0xA4))}},
@@ -52,9 +52,9 @@ TEST(KeyDecoder, SequencesOfTheCommonTerminals) {
       {"unknown CSI", "\x1b[99~\x1b[1;5A\x1b[?1;2c", {}},
       {"unknown SS3", "\x1bOZ", {}},
       {"NUL dropped", std::string("\0a", 2), {Ch('a')}},
-      {"Alt-x", "\x1bx", {Ch(kEsc), Ch('x')}},
+      {"Alt-x", "\x1bx", {keys::Esc, Ch('x')}},
       {"mixed", "a\x1bOPb\x1b[3~", {Ch('a'), FunctionKey(1), Ch('b'), ExtendedKey(83)}},
-      {"unfinished sequence at the end", "\x1b[", {Ch(kEsc), Ch('[')}},
+      {"unfinished sequence at the end", "\x1b[", {keys::Esc, Ch('[')}},
   };
   for (const Case& c : cases) EXPECT_EQ(DecodeKeys(c.bytes), c.keys) << c.what;
 }
@@ -83,7 +83,7 @@ TEST(KeyDecoder, WaitsForTheRestOfASequence) {
   keys.clear();
   d.Feed("\x1b", keys);
   d.Flush(keys);  // nothing came in time: Esc itself
-  EXPECT_EQ(keys, std::vector<Key>{Ch(kEsc)});
+  EXPECT_EQ(keys, std::vector<Key>{keys::Esc});
   EXPECT_FALSE(d.Pending());
 }
 
@@ -105,7 +105,7 @@ TEST(KeyDecoder, AnyBytesGiveOnlyWellFormedKeysWhateverTheChunks) {
     }
     std::vector<Key> whole = DecodeKeys(bytes);
     for (const Key& k : whole) {
-      ASSERT_TRUE((k.size() == 1 && k[0] != '\0') || (k.size() == 2 && k[0] == '\0'));
+      ASSERT_TRUE((k.IsPlain() && k.Char() != '\0') || k.IsExtended());
     }
     KeyDecoder d;
     std::vector<Key> chunked;

@@ -28,19 +28,19 @@ Key RandomKey(std::mt19937& rng) {
   static const std::string kUseful = "1234512345**\r\r\r.NYny DSdsCc067890";
   std::uniform_int_distribution<int> kind(0, 99);
   int k = kind(rng);
-  if (k < 1) return Key(1, kEsc);
-  if (k < 70) return Key(1, kUseful[std::uniform_int_distribution<std::size_t>(0, kUseful.size() - 1)(rng)]);
+  if (k < 1) return keys::Esc;
+  if (k < 70) return Key(kUseful[std::uniform_int_distribution<std::size_t>(0, kUseful.size() - 1)(rng)]);
   if (k < 80) return FunctionKey(std::uniform_int_distribution<int>(1, 10)(rng));
   if (k < 85) {
     static const int kScans[] = {kScanUp, kScanLeft, kScanRight, kScanDown, kScanDel};
     return ExtendedKey(kScans[std::uniform_int_distribution<int>(0, 4)(rng)]);
   }
   if (k < 90) {
-    static const char kEdits[] = {kBackspace, kCtrlC, kCtrlX, '\t', '\n', '\a', '\0'};
-    return Key(1, kEdits[std::uniform_int_distribution<int>(0, 6)(rng)]);
+    static const Key kEdits[] = {keys::Backspace, keys::CtrlC, keys::CtrlX, '\t', '\n', '\a', '\0'};
+    return kEdits[std::uniform_int_distribution<int>(0, 6)(rng)];
   }
   // Any byte at all, as a terminal might deliver after decoding.
-  return Key(1, static_cast<char>(std::uniform_int_distribution<int>(1, 255)(rng)));
+  return Key(static_cast<char>(std::uniform_int_distribution<int>(1, 255)(rng)));
 }
 
 class Monkey final : public KeySource {
@@ -96,7 +96,7 @@ class Monkey final : public KeySource {
   // A fixed sequence that leaves any screen: stand or end an entry, leave,
   // decline the store, go on after a file error, and leave the menu.
   Key ExitKey() {
-    static const Key kSequence[] = {"\r", "\x1b", "N", "C"};
+    static const Key kSequence[] = {'\r', '\x1b', 'N', 'C'};
     return kSequence[exitKeys++ % 4];
   }
   // Raw bytes as a terminal might send them, through the real decoder:
@@ -115,7 +115,7 @@ class Monkey final : public KeySource {
       }
     }
     std::vector<Key> keys = DecodeKeys(bytes, std::uniform_int_distribution<int>(0, 1)(rng_) == 0);
-    for (const Key& k : keys) EXPECT_FALSE(k.empty() || k.size() > 2 || (k.size() == 2 && k[0] != '\0'));
+    for (const Key& k : keys) EXPECT_FALSE(k.empty());
     return keys;
   }
 

@@ -82,14 +82,14 @@ TEST(PosixFiles, StoreAndLoadThroughTheDialogues) {
   TempDir t;
   DiskMachine store(t.dir);
   store.session.creditsText = " 250";
-  store.keys.Press("Y");
+  store.keys.Press('Y');
   store.keys.Type("bob\r");
   StoreCreditsDialogue(store.real, store.session);
   EXPECT_EQ(Listing(t.dir), std::set<std::string>{"BOB.PKR"});
   EXPECT_EQ(Slurp(t.dir / "BOB.PKR"), Record(" 250"));
 
   DiskMachine load(t.dir);
-  load.keys.Press("y");
+  load.keys.Press('y');
   load.keys.Type("Bob\r");
   LoadCreditsDialogue(load.real, load.session);
   EXPECT_EQ(load.session.credits, 250);
@@ -214,10 +214,10 @@ TEST(PosixFiles, NoNameReachesOutsideTheDirectory) {
   // Through the dialogues, with the names a player might type.
   for (const char* typed : {"../bob", "..", "/tmp/bob", "a:bob", "play/bob", "*", "bob.", "."}) {
     DiskMachine store(t.dir);
-    store.keys.Press("Y");
+    store.keys.Press('Y');
     store.keys.Type(std::string(typed) + "\r");
-    store.keys.Press("C");
-    store.keys.Press("C");
+    store.keys.Press('C');
+    store.keys.Press('C');
     StoreCreditsDialogue(store.real, store.session);
     EXPECT_EQ(store.Shown(15, 1, 19), "Bad File Name Error") << typed;
   }

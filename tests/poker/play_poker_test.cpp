@@ -21,7 +21,7 @@ constexpr int H(int rank) { return rank; }
 constexpr int D(int rank) { return 13 + rank; }
 constexpr int C(int rank) { return 26 + rank; }
 constexpr int S(int rank) { return 39 + rank; }
-const Key kEsc = "\x1b";
+const Key kEsc = '\x1b';
 
 int CardLeft(int position) { return 15 * position - 10; }
 int LabelColumn(int position) { return 15 * position - 5; }
@@ -150,18 +150,18 @@ TEST(PokerCoins, QuestionIgnoresOtherKeysAndTakesTheBet) {
     std::array<const char*, 3> instructions;  // rows 14..16 from column 19
   };
   const Case cases[] = {
-      {kEnglish, {"6", "0", "a", FunctionKey(1), ExtendedKey(kScanDel), "5"}, " 5 ", "   -5    ",
+      {kEnglish, {'6', '0', 'a', keys::F1, keys::Del, '5'}, " 5 ", "   -5    ",
        " How many coins ? (1-5)", "  Press [Esc] to quit ",
        {"  Press numbers of cards you wish to discard", "         Press [Del] to cancel entries ",
         "          Press [*] to complete hand"}},
-      {kSpanish, {"1"}, " 1 ", "   -1    ", "¿Cuantas monedos? (1-5)", "Use [Esc] para terminar",
+      {kSpanish, {'1'}, " 1 ", "   -1    ", "¿Cuantas monedos? (1-5)", "Use [Esc] para terminar",
        {"    Use cuantas cartas desea descontinuar", "        Use [Del] para cancelar entrada",
         "        Use [*] para completar la mano"}},
   };
   for (const Case& c : cases) {
     TestRig rig;
     rig.session.language = c.language;
-    rig.keys.Press("N");
+    rig.keys.Press('N');
     EXPECT_FALSE(Visit(rig));
     EXPECT_EQ(rig.Text(14, 30, 23), c.line14);
     EXPECT_EQ(rig.Text(16, 30, 23), c.line16 + std::string(23 - Utf8FromCp437(Cp437(c.line16)).size(), ' '));
@@ -169,7 +169,7 @@ TEST(PokerCoins, QuestionIgnoresOtherKeysAndTakesTheBet) {
 
     TestRig bet;
     bet.session.language = c.language;
-    bet.keys.Press("N");
+    bet.keys.Press('N');
     for (const Key& k : c.keys) bet.keys.Press(k);
     EXPECT_FALSE(Visit(bet));  // at the discard entry
     EXPECT_EQ(bet.Text(16, 9, 3), c.coinsShown);
@@ -186,12 +186,12 @@ TEST(PokerCoins, QuestionIgnoresOtherKeysAndTakesTheBet) {
 TEST(PokerCoins, BetBlanksTheValueShownBefore) {
   TestRig rig;
   rig.files.files["BOB.PKR"] = "11\r\n" + std::string(124, '\x1a');
-  rig.keys.Press("Y");
+  rig.keys.Press('Y');
   rig.keys.Type("BOB\r");
   for (int round = 0; round < 2; ++round) {
     rig.random.StackDeal({H(2), D(7), C(9), S(4), H(13), D(12), C(1), C(2), C(4), C(5)});  // pays nothing
-    rig.keys.Press("1");
-    rig.keys.Press("*");
+    rig.keys.Press('1');
+    rig.keys.Press('*');
   }
   EXPECT_FALSE(Visit(rig));  // at the third coins question
   EXPECT_EQ(rig.Text(16, 68, 9), "    9    ");
@@ -215,39 +215,39 @@ struct RoundCase {
 
 const RoundCase kRounds[] = {
     {"3 then 1 take the stock in the order pressed", {H(2), D(7), C(9), S(4), H(13), D(13), S(13), C(2), C(3), C(4)},
-     "1", {"3", "1"}, "*", {1, 3}, {S(13), D(7), D(13), S(4), H(13)}, 3, "    2    "},
+     '1', {'3', '1'}, '*', {1, 3}, {S(13), D(7), D(13), S(4), H(13)}, 3, "    2    "},
     {"3 twice ends with the second card", {H(2), D(7), C(9), S(4), H(13), D(13), C(13), C(2), C(3), C(4)},
-     "2", {"3", "3"}, "*", {3}, {H(2), D(7), C(13), S(4), H(13)}, 2, "    0    "},
+     '2', {'3', '3'}, '*', {3}, {H(2), D(7), C(13), S(4), H(13)}, 2, "    0    "},
     {"* with no marks stands pat", {H(1), S(1), C(3), D(8), H(9), D(1), C(1), C(2), C(4), C(5)},
-     "1", {}, "*", {}, {H(1), S(1), C(3), D(8), H(9)}, 1, "    0    "},
+     '1', {}, '*', {}, {H(1), S(1), C(3), D(8), H(9)}, 1, "    0    "},
     {". with no marks stands pat", {H(1), S(1), C(3), D(8), H(9), D(1), C(1), C(2), C(4), C(5)},
-     "1", {}, ".", {}, {H(1), S(1), C(3), D(8), H(9)}, 1, "    0    "},
+     '1', {}, '.', {}, {H(1), S(1), C(3), D(8), H(9)}, 1, "    0    "},
     {". after marks starts again from the stock's first card",
      {H(1), S(1), C(3), D(8), H(9), C(1), D(1), C(2), C(4), C(5)},
-     "1", {"3", "4", ".", "5"}, "*", {5}, {H(1), S(1), C(3), D(8), C(1)}, 3, "    2    "},
+     '1', {'3', '4', '.', '5'}, '*', {5}, {H(1), S(1), C(3), D(8), C(1)}, 3, "    2    "},
     {"pair of jacks counts one step from -1 to 0", {H(11), S(11), C(3), D(8), H(9), D(1), C(1), C(2), C(4), C(5)},
-     "1", {}, "*", {}, {H(11), S(11), C(3), D(8), H(9)}, 1, "    0    "},
+     '1', {}, '*', {}, {H(11), S(11), C(3), D(8), H(9)}, 1, "    0    "},
     {"counting up from -100 leaves no sign behind",
      {H(12), S(12), C(3), D(8), H(9), D(1), C(1), C(2), C(4), C(5)},
-     "3", {}, "*", {}, {H(12), S(12), C(3), D(8), H(9)}, 3, "   -97   ", "-97"},
+     '3', {}, '*', {}, {H(12), S(12), C(3), D(8), H(9)}, 3, "   -97   ", "-97"},
     {"a sixth press is ignored", {H(2), D(7), C(9), S(4), H(13), H(1), D(1), C(1), S(1), H(5)},
-     "1", {"1", "2", "3", "4", "5", "1"}, "*", {1, 2, 3, 4, 5}, {H(1), D(1), C(1), S(1), H(5)}, 25, "    24   "},
+     '1', {'1', '2', '3', '4', '5', '1'}, '*', {1, 2, 3, 4, 5}, {H(1), D(1), C(1), S(1), H(5)}, 25, "    24   "},
     {"keys typed ahead do not mark", {H(2), D(7), C(9), S(4), H(13), H(1), D(1), C(1), S(1), H(5)},
-     "1", {}, "*", {}, {H(2), D(7), C(9), S(4), H(13)}, 0, "   -1    ", nullptr, {"1", "2"}},
+     '1', {}, '*', {}, {H(2), D(7), C(9), S(4), H(13)}, 0, "   -1    ", nullptr, {'1', '2'}},
     {"the cursor block's Del cancels like the keypad's", {H(2), D(7), C(9), S(4), H(13), H(1), D(1), C(1), S(1), H(5)},
-     "1", {"2", ExtendedKey(kScanDel), "3"}, "*", {3}, {H(2), D(7), H(1), S(4), H(13)}, 0, "   -1    "},
+     '1', {'2', keys::Del, '3'}, '*', {3}, {H(2), D(7), H(1), S(4), H(13)}, 0, "   -1    "},
     {"royal flush on five coins pays 3000",
      {S(10), S(11), S(12), S(13), D(4), S(1), C(1), C(2), C(4), C(5)},
-     "5", {"5"}, "*", {5}, {S(10), S(11), S(12), S(13), S(1)}, 3000, "   2995  "},
+     '5', {'5'}, '*', {5}, {S(10), S(11), S(12), S(13), S(1)}, 3000, "   2995  "},
 };
 
 void Script(TestRig& rig, const RoundCase& c, bool withLast) {
   if (c.loaded) {
     rig.files.files["BOB.PKR"] = std::string(c.loaded) + "\r\n" + std::string(126 - std::string(c.loaded).size(), '\x1a');
-    rig.keys.Press("Y");
+    rig.keys.Press('Y');
     rig.keys.Type("BOB\r");
   } else {
-    rig.keys.Press("N");
+    rig.keys.Press('N');
   }
   rig.random.StackDeal(c.deal);
   rig.keys.Press(c.bet);
@@ -301,11 +301,11 @@ TEST(PokerRound, DrawValueAndCount) {
 TEST(PokerRound, MonochromeFacesAreBlackOnGrey) {
   TestRig rig;
   rig.session.monochromeDisplay = true;
-  rig.keys.Press("N");
+  rig.keys.Press('N');
   rig.random.StackDeal({H(1), D(7), C(9), S(4), H(13), D(12), C(1), C(2), C(4), C(5)});
-  rig.keys.Press("1");
-  rig.keys.Press("2");
-  rig.keys.Press("*");
+  rig.keys.Press('1');
+  rig.keys.Press('2');
+  rig.keys.Press('*');
   EXPECT_FALSE(Visit(rig));
   const std::array<int, 5> shown{H(1), D(12), C(9), S(4), H(13)};
   for (int p = 1; p <= 5; ++p) EXPECT_EQ(CardShownAt(rig, p, true), shown[p - 1]) << p;
@@ -313,12 +313,12 @@ TEST(PokerRound, MonochromeFacesAreBlackOnGrey) {
 
 TEST(PokerRound, NextCoinsQuestionTakesKeysTypedDuringTheCount) {
   TestRig rig;
-  rig.keys.Press("N");
+  rig.keys.Press('N');
   rig.random.StackDeal({H(11), S(11), C(3), D(8), H(9), D(1), C(1), C(2), C(4), C(5)});
   rig.random.StackDeal({H(2), D(7), C(9), S(4), H(13), D(12), C(1), C(2), C(4), C(5)});
-  rig.keys.Press("1");
-  rig.keys.Press("*");
-  rig.keys.PressAt(50, "2");  // during the first tone
+  rig.keys.Press('1');
+  rig.keys.Press('*');
+  rig.keys.PressAt(50, '2');  // during the first tone
   EXPECT_FALSE(Visit(rig));  // at the second discard entry
   EXPECT_EQ(rig.Text(16, 9, 3), " 2 ");
   EXPECT_EQ(rig.session.credits, -2);
@@ -329,7 +329,7 @@ TEST(PokerRound, NextCoinsQuestionTakesKeysTypedDuringTheCount) {
 
 TEST(PokerLeave, EscAtTheFirstQuestionDealsNothing) {
   TestRig rig;
-  rig.keys.Press("N");
+  rig.keys.Press('N');
   rig.keys.Press(kEsc);
   EXPECT_FALSE(Visit(rig));  // waits at the store offer
   EXPECT_EQ(rig.Text(16, 23, 37), "  Store credits for a future session?");
@@ -341,11 +341,11 @@ TEST(PokerLeave, EscAtTheFirstQuestionDealsNothing) {
 // The store offer stands alone in the message area, whichever question Esc
 // answered: nothing of the coins question or the discard instructions shows.
 TEST(PokerLeave, StoreOfferAloneInTheMessageArea) {
-  const std::vector<Key> beforeEsc[] = {{}, {"1", "2"}};
+  const std::vector<Key> beforeEsc[] = {{}, {'1', '2'}};
   for (const std::vector<Key>& keys : beforeEsc) {
     SCOPED_TRACE(keys.size());
     TestRig rig;
-    rig.keys.Press("N");
+    rig.keys.Press('N');
     for (const Key& k : keys) rig.keys.Press(k);
     rig.keys.Press(kEsc);
     EXPECT_FALSE(Visit(rig));  // waits at the store offer
@@ -357,12 +357,12 @@ TEST(PokerLeave, StoreOfferAloneInTheMessageArea) {
 
 TEST(PokerLeave, EscDuringTheDiscardEntryKeepsTheBet) {
   TestRig rig;
-  rig.keys.Press("N");
+  rig.keys.Press('N');
   rig.random.StackDeal({H(1), S(1), C(3), D(8), H(9), D(1), C(1), C(2), C(4), C(5)});  // pays if valued
-  rig.keys.Press("2");
-  rig.keys.Press("4");
+  rig.keys.Press('2');
+  rig.keys.Press('4');
   rig.keys.Press(kEsc);
-  rig.keys.Press("Y");
+  rig.keys.Press('Y');
   rig.keys.Type("ann\r");
   EXPECT_TRUE(Visit(rig));
   EXPECT_EQ(rig.session.credits, -2);

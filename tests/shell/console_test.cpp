@@ -185,22 +185,21 @@ TEST(Console, ReadLineEditing) {
     std::string echo;  // row 5 from column 10
     int bells = 0;
   };
-  const Key enter(1, kEnter);
   std::vector<Case> cases = {
-      {{"a", "b", "c", enter}, "abc", "abc "},
-      {{"a", "b", Key(1, kBackspace), "c", enter}, "ac", "ac  "},
-      {{"a", "b", ExtendedKey(kScanLeft), enter}, "a", "a   "},
-      {{"a", ExtendedKey(kScanRight), "b", enter}, "a b", "a b "},
-      {{"a", "b", Key(1, kCtrlX), "z", enter}, "z", "z   "},
-      {{"a", "b", Key(1, kCtrlC)}, "", "ab  "},
-      {{Key(1, kEsc), Key(1, '\t'), enter}, "\x1b\t", "←○  "},
-      {{FunctionKey(1), enter}, std::string(1, static_cast<char>(59 + 128)), "╗   "},
-      {{Key(1, kBackspace), "q", enter}, "q", "q   "},
+      {{'a', 'b', 'c', keys::Enter}, "abc", "abc "},
+      {{'a', 'b', keys::Backspace, 'c', keys::Enter}, "ac", "ac  "},
+      {{'a', 'b', keys::Left, keys::Enter}, "a", "a   "},
+      {{'a', keys::Right, 'b', keys::Enter}, "a b", "a b "},
+      {{'a', 'b', keys::CtrlX, 'z', keys::Enter}, "z", "z   "},
+      {{'a', 'b', keys::CtrlC}, "", "ab  "},
+      {{keys::Esc, '\t', keys::Enter}, "\x1b\t", "←○  "},
+      {{keys::F1, keys::Enter}, std::string(1, static_cast<char>(59 + 128)), "╗   "},
+      {{keys::Backspace, 'q', keys::Enter}, "q", "q   "},
       // Ctrl-G is typed but printed as a beep, taking no cell; erasing it
       // leaves the echo alone.
-      {{"a", Key(1, '\a'), "b", enter}, "a\ab", "ab  ", 1},
-      {{"a", Key(1, '\a'), Key(1, kBackspace), "b", enter}, "ab", "ab  ", 1},
-      {{"a", Key(1, '\n')}, "a", "a   "},  // Ctrl-J ends the entry as Enter does
+      {{'a', '\a', 'b', keys::Enter}, "a\ab", "ab  ", 1},
+      {{'a', '\a', keys::Backspace, 'b', keys::Enter}, "ab", "ab  ", 1},
+      {{'a', '\n'}, "a", "a   "},  // Ctrl-J ends the entry as Enter does
   };
   for (const Case& c : cases) {
     TestRig rig;
@@ -219,10 +218,10 @@ TEST(Console, ReadLineEchoesAcrossTheRowEnd) {
   rig.con.SetAttribute(0x1f);
   rig.con.SetCursor(5, 78);
   rig.keys.Type("abcd");
-  rig.keys.Press(Key(1, kBackspace));
-  rig.keys.Press(Key(1, kBackspace));
+  rig.keys.Press(keys::Backspace);
+  rig.keys.Press(keys::Backspace);
   rig.keys.Type("X");
-  rig.keys.Press(Key(1, kEnter));
+  rig.keys.Press(keys::Enter);
   EXPECT_EQ(rig.con.ReadLine(), "abX");
   EXPECT_EQ(rig.Text(5, 78, 3), "abX");
   EXPECT_EQ(rig.Text(6, 1, 1), " ");  // the "d" that wrapped, erased
@@ -235,9 +234,9 @@ TEST(Console, ReadLineOnTheLastRowScrollsAndErasesBackAcrossIt) {
   TestRig rig;
   rig.con.SetCursor(25, 79);
   rig.keys.Type("abc");
-  rig.keys.Press(Key(1, kCtrlX));
+  rig.keys.Press(keys::CtrlX);
   rig.keys.Type("z");
-  rig.keys.Press(Key(1, kEnter));
+  rig.keys.Press(keys::Enter);
   EXPECT_EQ(rig.con.ReadLine(), "z");
   // Wrapping after "b" scrolled "ab" up to row 24; Ctrl-X erased all three
   // where they stand, so "z" takes the place of "a".
@@ -260,7 +259,7 @@ TEST(Console, ReadLineLeavesTheCursorAsItWas) {
 TEST(Console, ReadLineLimitBeeps) {
   TestRig rig;
   rig.keys.Type("abcdef");
-  rig.keys.Press(Key(1, kEnter));
+  rig.keys.Press(keys::Enter);
   rig.con.SetCursor(5, 10);
   EXPECT_EQ(rig.con.ReadLine(3), "abc");
   EXPECT_EQ(rig.display.bells, 3);
@@ -270,7 +269,7 @@ TEST(Console, ReadLineLimitBeeps) {
 TEST(Console, ReadLineTakes255Characters) {
   TestRig rig;
   rig.keys.Type(std::string(260, 'k'));
-  rig.keys.Press(Key(1, kEnter));
+  rig.keys.Press(keys::Enter);
   rig.con.SetCursor(1, 1);
   EXPECT_EQ(rig.con.ReadLine().size(), 255u);
   EXPECT_EQ(rig.display.bells, 5);
@@ -278,14 +277,14 @@ TEST(Console, ReadLineTakes255Characters) {
 
 TEST(Console, TypedAheadKeysAreWaitingOthersAreNot) {
   TestRig rig;
-  rig.keys.PressAhead("1");
-  rig.keys.Press("2");
+  rig.keys.PressAhead('1');
+  rig.keys.Press('2');
   EXPECT_TRUE(rig.con.KeyWaiting());
   EXPECT_TRUE(rig.con.KeyWaiting());  // asking leaves the key waiting
-  EXPECT_EQ(rig.con.ReadKey(), "1");
+  EXPECT_EQ(rig.con.ReadKey(), '1');
   EXPECT_FALSE(rig.con.KeyWaiting());
-  EXPECT_EQ(rig.con.ReadKey(), "");
-  EXPECT_EQ(rig.con.WaitKey(), "2");
+  EXPECT_EQ(rig.con.ReadKey(), Key());
+  EXPECT_EQ(rig.con.WaitKey(), '2');
   EXPECT_THROW(rig.con.WaitKey(), testing::ScriptExhausted);
 }
 

@@ -37,13 +37,13 @@ struct Machine : TestRig {
   }
   const CreditsSettings& m() const { return session.creditsSettings; }
   void Load(const std::string& name) {
-    keys.Press("Y");
+    keys.Press('Y');
     keys.Type(name + "\r");
     LoadCreditsDialogue(con, session);
   }
   // Then the keys for the file-error reports, if any.
   void Store(const std::string& name, const std::vector<Key>& reportKeys = {}) {
-    keys.Press("Y");
+    keys.Press('Y');
     keys.Type(name + "\r");
     for (const Key& key : reportKeys) keys.Press(key);
     StoreCreditsDialogue(con, session);
@@ -112,7 +112,7 @@ TEST(LoadCreditsDialogue, AsksOnTheMessageRowCentredOnColumn40) {
 
 TEST(LoadCreditsDialogue, EveryKeyButYMeansNoSpanishSIncluded) {
   for (int language : {kEnglish, kSpanish}) {
-    for (Key key : {Key("S"), Key("s"), Key("n"), Key("\x1b"), Key("\r"), FunctionKey(1), ExtendedKey(21)}) {
+    for (Key key : {Key('S'), Key('s'), Key('n'), Key('\x1b'), Key('\r'), FunctionKey(1), ExtendedKey(21)}) {
       Machine t(kPoker, language);
       t.files.files["BOB.PKR"] = Record(" 250");
       t.keys.Press(key);
@@ -195,7 +195,7 @@ TEST(CreditsDialogues, LetterCaseNamesTheSameFile) {
 TEST(AskPlayerName, PromptAndEntryInTheMessageArea) {
   // Keno's Spanish load question ends at column 62: the name row must lose it.
   Machine t(kKeno, kSpanish);
-  t.keys.Press("y");
+  t.keys.Press('y');
   t.keys.Type("ana");
   EXPECT_TRUE(t.StopsForKey([&] { LoadCreditsDialogue(t.con, t.session); }));
   EXPECT_EQ(t.Text(20, 14, 50), std::string(10, ' ') + " ¿Cual es su nombre?" + std::string(2, ' ') + "ana" +
@@ -229,7 +229,7 @@ TEST(CreditsDialogues, BadNamesStoreNothingAndLoadNothing) {
                                         "a=b"};
   for (const std::string& name : bad) {
     Machine store(kPoker);
-    store.Store(name, {"c", "C"});
+    store.Store(name, {'c', 'C'});
     EXPECT_TRUE(store.files.files.empty()) << name;
     EXPECT_EQ(store.Text(15, 1, 20), "Bad File Name Error ") << name;
     EXPECT_EQ(store.Text(16, 1, 19), "(C)ont. or (S)top? ");
@@ -238,7 +238,7 @@ TEST(CreditsDialogues, BadNamesStoreNothingAndLoadNothing) {
     Machine load(kPoker);
     load.files.files[name + ".PKR"] = Record(" 7");
     load.files.files[UpperCase(name) + ".PKR"] = Record(" 7");
-    load.keys.Press("Y");
+    load.keys.Press('Y');
     load.keys.Type(name + "\r");
     EXPECT_TRUE(load.StopsForKey([&] { LoadCreditsDialogue(load.con, load.session); }));
     EXPECT_EQ(load.Text(14, 25, 30), "You do not have credits stored") << name;
@@ -269,7 +269,7 @@ TEST(LoadCreditsDialogue, FilesThatHoldNoBalanceAStoreCouldWrite) {
     t.session.credits = 7;
     t.session.creditsText = " 7";
     t.files.files["BOB.PKR"] = c.content;
-    t.keys.Press("Y");
+    t.keys.Press('Y');
     t.keys.Type("bob\r");
     if (c.found) {
       LoadCreditsDialogue(t.con, t.session);
@@ -291,7 +291,7 @@ TEST(LoadCreditsDialogue, FilesThatHoldNoBalanceAStoreCouldWrite) {
 
 TEST(LoadCreditsDialogue, NoCreditsPathClearsAfterAnyKey) {
   Machine t(kKeno);
-  t.keys.Press("Y");
+  t.keys.Press('Y');
   t.keys.Type("nobody\r");
   t.keys.Press(FunctionKey(3));
   LoadCreditsDialogue(t.con, t.session);
@@ -303,14 +303,14 @@ TEST(CreditsDialogues, KeysTypedAheadAnswerNoQuestion) {
   {
     Machine t(kPoker);
     t.files.files["BOB.PKR"] = Record(" 250");
-    t.keys.PressAhead("n");  // held during the machine's drawing
+    t.keys.PressAhead('n');  // held during the machine's drawing
     t.Load("bob");
     EXPECT_EQ(t.session.credits, 250);
   }
   {
     Machine t(kPoker);
     t.keys.PressAhead(FunctionKey(1));
-    t.keys.PressAhead("N");
+    t.keys.PressAhead('N');
     t.session.creditsText = " 80";
     t.Store("bob");
     EXPECT_EQ(t.files.files["BOB.PKR"], Record(" 80"));
@@ -318,9 +318,9 @@ TEST(CreditsDialogues, KeysTypedAheadAnswerNoQuestion) {
   {
     // Nor the "Press any key to return" wait.
     Machine t(kPoker);
-    t.keys.Press("Y");
+    t.keys.Press('Y');
     t.keys.Type("bob\r");
-    t.keys.PressAhead("x");
+    t.keys.PressAhead('x');
     EXPECT_TRUE(t.StopsForKey([&] { LoadCreditsDialogue(t.con, t.session); }));
     EXPECT_EQ(t.Text(14, 25, 30), "You do not have credits stored");
   }
@@ -333,7 +333,7 @@ TEST(StoreCreditsDialogue, QuestionAndBlankedRow) {
     Machine t(*c.settings, c.language);
     t.con.SetAttribute(0x4e);
     t.con.PrintClipped(c.settings->messageRow, 1, std::string(80, 'x'));
-    t.keys.Press("S");
+    t.keys.Press('S');
     StoreCreditsDialogue(t.con, t.session);
     int row = c.settings->messageRow;
     int length = static_cast<int>(Cp437(c.question).size());
@@ -356,7 +356,7 @@ TEST(StoreCreditsDialogue, FailuresAreReportedAndCGoesOn) {
     t.session.creditsText = " 20";
     // Other keys are ignored at the report.
     std::vector<Key> answers;
-    for (std::size_t i = 0; i < c.reports.size(); ++i) answers.insert(answers.end(), {"x", FunctionKey(1), i ? "C" : "c"});
+    for (std::size_t i = 0; i < c.reports.size(); ++i) answers.insert(answers.end(), {'x', FunctionKey(1), i ? 'C' : 'c'});
     t.Store("bob", answers);
     EXPECT_EQ(t.keys.Remaining(), 0u);
     EXPECT_EQ(t.files.files["BOB.BJK"], Record(" 500"));  // the old balance is kept
@@ -377,7 +377,7 @@ TEST(StoreCreditsDialogue, SAtTheReportEndsTheProgram) {
     t.files.files["BOB.PKR"] = Record(" 500");
     t.files.failAt = fail;
     try {
-      t.Store("bob", {"s"});
+      t.Store("bob", {'s'});
       ADD_FAILURE() << "the store returned";
     } catch (const ProgramEnd& end) {
       EXPECT_NE(end.status, 0);

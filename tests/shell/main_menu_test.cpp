@@ -93,11 +93,11 @@ TEST(MainMenu, ChoiceIsTheLastCharacterOfTheKey) {
   };
   const Case cases[] = {
       {FunctionKey(1), 1}, {FunctionKey(4), 4}, {FunctionKey(5), 5}, {FunctionKey(8), 8},
-      {FunctionKey(9), 9}, {";", 1},           {">", 4},            {"?", 5},
-      {"@", 6},            {"B", 8},           {"C", 9},            {Key(1, kEsc), 9},
-      {FunctionKey(10), 0}, {"D", 0},          {":", 0},            {"c", 0},
-      {"1", 0},            {Key(1, kEnter), 0}, {ExtendedKey(kScanUp), 0}, {"", 0},
-      {"\xa4", 0},
+      {FunctionKey(9), 9}, {';', 1},           {'>', 4},            {'?', 5},
+      {'@', 6},            {'B', 8},           {'C', 9},            {keys::Esc, 9},
+      {FunctionKey(10), 0}, {'D', 0},          {':', 0},            {'c', 0},
+      {'1', 0},            {keys::Enter, 0}, {ExtendedKey(kScanUp), 0}, {Key(), 0},
+      {'\xa4', 0},
   };
   for (const Case& c : cases) EXPECT_EQ(MenuChoiceOf(c.key), c.choice) << "key " << ::testing::PrintToString(c.key);
 }
@@ -111,10 +111,10 @@ TEST(MainMenu, EntryKeysRunTheirEntryInTheirLanguageThenRedraw) {
   const Case cases[] = {
       {FunctionKey(1), 0, kEnglish}, {FunctionKey(2), 1, kEnglish}, {FunctionKey(3), 2, kEnglish},
       {FunctionKey(4), 3, kEnglish}, {FunctionKey(5), 0, kSpanish}, {FunctionKey(6), 1, kSpanish},
-      {FunctionKey(7), 2, kSpanish}, {FunctionKey(8), 3, kSpanish}, {";", 0, kEnglish},
-      {"<", 1, kEnglish},            {"=", 2, kEnglish},            {">", 3, kEnglish},
-      {"?", 0, kSpanish},            {"@", 1, kSpanish},            {"A", 2, kSpanish},
-      {"B", 3, kSpanish},
+      {FunctionKey(7), 2, kSpanish}, {FunctionKey(8), 3, kSpanish}, {';', 0, kEnglish},
+      {'<', 1, kEnglish},            {'=', 2, kEnglish},            {'>', 3, kEnglish},
+      {'?', 0, kSpanish},            {'@', 1, kSpanish},            {'A', 2, kSpanish},
+      {'B', 3, kSpanish},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.key));
@@ -140,8 +140,8 @@ TEST(MainMenu, EntryKeysRunTheirEntryInTheirLanguageThenRedraw) {
 
 TEST(MainMenu, IgnoredKeysChangeNothing) {
   const Key keys[] = {FunctionKey(10), ExtendedKey(kScanUp), ExtendedKey(kScanLeft), ExtendedKey(kScanRight),
-                      ExtendedKey(kScanDown), ExtendedKey(kScanDel), "0", "5", "9", ":", "D", "a", "b", "c",
-                      "z", Key(1, kEnter), " ", "*", Key(1, kBackspace), "\xa4"};
+                      ExtendedKey(kScanDown), ExtendedKey(kScanDel), '0', '5', '9', ':', 'D', 'a', 'b', 'c',
+                      'z', keys::Enter, ' ', '*', keys::Backspace, '\xa4'};
   TestRig reference;
   StartUp(reference.con, reference.session);
   MenuUntilIdle(reference);
@@ -161,7 +161,7 @@ TEST(MainMenu, IgnoredKeysChangeNothing) {
 }
 
 TEST(MainMenu, ExitKeysRestoreTheScreenAndKeyboard) {
-  const Key keys[] = {FunctionKey(9), "C", Key(1, kEsc)};
+  const Key keys[] = {FunctionKey(9), 'C', keys::Esc};
   for (const Key& key : keys) {
     SCOPED_TRACE(::testing::PrintToString(key));
     TestRig rig;
@@ -184,7 +184,7 @@ TEST(MainMenu, ExitKeysRestoreTheScreenAndKeyboard) {
 TEST(MainMenu, TheChartTakesItsKeyAndTheMenuComesBack) {
   // The key that leaves the chart is used up there: not even Esc or F9
   // reaches the menu.
-  const Key keys[] = {Key(1, kEsc), FunctionKey(9), FunctionKey(1), Key(1, kEnter), "C"};
+  const Key keys[] = {keys::Esc, FunctionKey(9), FunctionKey(1), keys::Enter, 'C'};
   for (Key entry : {FunctionKey(4), FunctionKey(8)}) {
     for (const Key& key : keys) {
       SCOPED_TRACE(::testing::PrintToString(entry) + " then " + ::testing::PrintToString(key));
@@ -202,7 +202,7 @@ TEST(MainMenu, TheChartTakesItsKeyAndTheMenuComesBack) {
 
 TEST(MainMenu, LeavesAfterAVisitToTheChart) {
   TestRig rig;
-  for (const Key& k : {FunctionKey(8), Key("x"), Key("C")}) rig.keys.Press(k);
+  for (const Key& k : {FunctionKey(8), Key('x'), Key('C')}) rig.keys.Press(k);
   EXPECT_EQ(RunZelvaro(rig.con, rig.session), 0);
   EXPECT_EQ(rig.keys.Remaining(), 0u);
   EXPECT_FALSE(rig.keys.numLock);

@@ -23,18 +23,18 @@ std::string Summary(const CoachTally& tally) {
 
 TEST(SessionSummary, TheMachinesCountRoundsBetsAndPays) {
   TestRig rig;
-  rig.keys.Press("N");  // no stored credits
+  rig.keys.Press('N');  // no stored credits
   // A pair of jacks on 2 coins pays 2; then nothing on 1 coin; then a hand
   // left at the discard entry: its coin is bet and lost.
   rig.random.StackDeal({11, 24, 3, 17, 31, 40, 41, 42, 43, 44});
-  rig.keys.Press("2");
-  rig.keys.Press("*");
+  rig.keys.Press('2');
+  rig.keys.Press('*');
   rig.random.StackDeal({2, 20, 35, 43, 13, 25, 27, 28, 29, 30});
-  rig.keys.Press("1");
-  rig.keys.Press("*");
-  rig.keys.Press("3");
-  rig.keys.Press("\x1b");
-  rig.keys.Press("N");  // no store
+  rig.keys.Press('1');
+  rig.keys.Press('*');
+  rig.keys.Press('3');
+  rig.keys.Press(keys::Esc);
+  rig.keys.Press('N');  // no store
   PlayPoker(rig.con, rig.session);
   const MachineTally& poker = rig.session.coach.tally.poker;
   EXPECT_EQ(poker.rounds, 3);

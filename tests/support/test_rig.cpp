@@ -25,7 +25,7 @@ std::vector<std::pair<int, int>> VirtualClock::ToneList() const {
 }
 
 void ScriptedKeys::Type(const std::string& text) {
-  for (char c : text) Press(Key(1, c));
+  for (char c : text) Press(Key(c));
 }
 
 bool ScriptedKeys::KeyWaiting() {

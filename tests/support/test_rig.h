@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,12 +15,27 @@
 #include "shell/random15.h"
 #include "shell/session.h"
 
+namespace zelvaro {
+
+// Keys in failure messages: 'a', F1, ext 83, none.
+inline void PrintTo(const Key& key, std::ostream* out) {
+  if (key.empty()) *out << "no key";
+  else if (key.IsPlain()) *out << "'" << key.Char() << "' (" << key.LastCode() << ")";
+  else if (key.ScanCode() >= 59 && key.ScanCode() <= 68) *out << "F" << key.ScanCode() - 58;
+  else *out << "ext " << key.ScanCode();
+}
+
+}  // namespace zelvaro
+
 namespace zelvaro::testing {
 
 // The program waited for a key the script does not have.
 struct ScriptExhausted : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+// The plain key of a digit 0..9.
+inline Key DigitKey(int digit) { return Key(static_cast<char>('0' + digit)); }
 
 struct ToneEvent {
   int hertz;

@@ -11,7 +11,7 @@ constexpr std::size_t kLongestSequence = 32;
 
 constexpr int kScanHome = 71, kScanPgUp = 73, kScanEnd = 79, kScanPgDn = 81, kScanIns = 82;
 
-Key Plain(char c) { return Key(1, c); }
+Key Plain(char c) { return Key(c); }
 
 }  // namespace
 
@@ -57,9 +57,9 @@ KeyDecoder::KeyDecoder(std::vector<std::pair<std::string, Key>> extra) {
   sequences_.push_back({"\x1bOn", Plain('.'), ExtendedKey(kScanDel), true});
   sequences_.push_back({"\x1b[G", Plain('5'), Key(), true});
   sequences_.push_back({"\x1b[E", Plain('5'), Key(), true});
-  const std::pair<char, char> operators[] = {{'j', '*'}, {'k', '+'}, {'m', '-'}, {'o', '/'},
-                                             {'l', ','}, {'X', '='}, {'M', kEnter}};
-  for (auto [final, c] : operators) add(std::string("O") + final, Plain(c));
+  const std::pair<char, Key> operators[] = {{'j', '*'}, {'k', '+'}, {'m', '-'}, {'o', '/'},
+                                            {'l', ','}, {'X', '='}, {'M', keys::Enter}};
+  for (auto [final, key] : operators) add(std::string("O") + final, key);
 
   for (auto& [bytes, key] : extra) {
     if (bytes.size() < 2 || bytes[0] != kEscByte || bytes.size() > kLongestSequence) continue;
@@ -105,7 +105,7 @@ std::size_t KeyDecoder::DecodeEscape(std::string_view in, bool final,
   } else if (in.size() < 2 && !final) {
     return 0;
   }
-  out.push_back(Plain(kEsc));
+  out.push_back(keys::Esc);
   return 1;
 }
 
@@ -131,8 +131,8 @@ std::size_t KeyDecoder::DecodeOne(std::string_view in, bool final, std::vector<K
   auto b = static_cast<unsigned char>(in[0]);
   if (b == 0x1b) return DecodeEscape(in, final, out);
   if (b >= 0x80) return DecodeUtf8(in, final, out);
-  if (b == 0x7F || b == 0x08) out.push_back(Plain(kBackspace));
-  else if (b == '\n' || b == '\r') out.push_back(Plain(kEnter));
+  if (b == 0x7F || b == 0x08) out.push_back(keys::Backspace);
+  else if (b == '\n' || b == '\r') out.push_back(keys::Enter);
   else if (b != 0) out.push_back(Plain(static_cast<char>(b)));
   return 1;
 }

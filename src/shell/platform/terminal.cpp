@@ -65,9 +65,9 @@ std::vector<std::pair<std::string, Key>> TerminfoKeys() {
                                                 {"kcub1", kScanLeft}, {"kcuf1", kScanRight},
                                                 {"kdch1", kScanDel}};
   for (auto [name, scan] : cursor) keys.emplace_back(RawCapability(name), ExtendedKey(scan));
-  const std::pair<const char*, char> keypad[] = {
-      {"ka1", '7'}, {"ka3", '9'}, {"kb2", '5'}, {"kc1", '1'}, {"kc3", '3'}, {"kent", kEnter}};
-  for (auto [name, c] : keypad) keys.emplace_back(RawCapability(name), Key(1, c));
+  const std::pair<const char*, Key> keypad[] = {
+      {"ka1", '7'}, {"ka3", '9'}, {"kb2", '5'}, {"kc1", '1'}, {"kc3", '3'}, {"kent", keys::Enter}};
+  for (auto [name, key] : keypad) keys.emplace_back(RawCapability(name), key);
   return keys;
 }
 
@@ -265,7 +265,7 @@ void Terminal::Queue(const std::vector<Key>& keys) {
       SizeMessageKey(key);  // the player cannot see what any other key would do
       continue;
     }
-    const bool behindEsc = !afterEsc_.empty() || (!keys_.empty() && keys_.back() == Key(1, kEsc));
+    const bool behindEsc = !afterEsc_.empty() || (!keys_.empty() && keys_.back() == keys::Esc);
     (behindEsc ? afterEsc_ : keys_).push_back(key);
   }
 }
@@ -274,7 +274,7 @@ void Terminal::ReleaseAfterEsc() {
   while (!afterEsc_.empty()) {
     keys_.push_back(std::move(afterEsc_.front()));
     afterEsc_.pop_front();
-    if (keys_.back() == Key(1, kEsc)) break;
+    if (keys_.back() == keys::Esc) break;
   }
 }
 
@@ -418,7 +418,7 @@ void Terminal::ShowSizeMessage() {
 }
 
 void Terminal::SizeMessageKey(const Key& key) {
-  if (!mayResize_ || (key != "r" && key != "R")) return;
+  if (!mayResize_ || (key != 'r' && key != 'R')) return;
   if (!sizeBefore_) {
     sizeBefore_ = std::pair(LINES, COLS);
     InstallSignalHandlers(STDOUT_FILENO, RestoreBytes(), original_, stderrFd_);

@@ -1,0 +1,93 @@
+#pragma once
+// The vocabulary every part of the game shares: keys as the keyboard gives
+// them, the colour attributes common to all screens, and cards. One small
+// header, so that a reader meets each of these under one name everywhere.
+#include <cstdint>
+#include <string>
+
+namespace zelvaro {
+
+// Keys ----------------------------------------------------------------------
+
+// A key as the keyboard gives it: a plain character, or an extended
+// (function or cursor) key with its scan code. A default key is no key at
+// all: what ReadKey gives when none is waiting.
+class Key {
+ public:
+  constexpr Key() = default;
+  // Implicit, so that a plain key reads as its character: key == 'Y'.
+  constexpr Key(char c) : kind_(Kind::Plain), code_(static_cast<std::uint8_t>(c)) {}
+  Key(int) = delete;  // a number is neither a character nor a scan code by itself
+  static constexpr Key Extended(int scanCode) { return Key(Kind::Extended, scanCode); }
+
+  constexpr bool empty() const { return kind_ == Kind::None; }
+  constexpr bool IsPlain() const { return kind_ == Kind::Plain; }
+  constexpr bool IsExtended() const { return kind_ == Kind::Extended; }
+  // The plain key's character; NUL for any other key.
+  constexpr char Char() const { return IsPlain() ? static_cast<char>(code_) : '\0'; }
+  // The extended key's scan code; 0 for any other key.
+  constexpr int ScanCode() const { return IsExtended() ? code_ : 0; }
+  // The last character of the key as text: the character of a plain key,
+  // the scan code of an extended one.
+  constexpr int LastCode() const { return code_; }
+  // 0..9 for a plain digit, -1 for any other key.
+  constexpr int Digit() const { return IsPlain() && code_ >= '0' && code_ <= '9' ? code_ - '0' : -1; }
+  // The key as text: empty for no key, one character for a plain key, NUL
+  // and the scan code for an extended one.
+  std::string Text() const {
+    if (IsExtended()) return std::string{'\0', static_cast<char>(code_)};
+    return IsPlain() ? std::string(1, static_cast<char>(code_)) : std::string();
+  }
+
+  friend constexpr bool operator==(const Key&, const Key&) = default;
+
+ private:
+  enum class Kind : std::uint8_t { None, Plain, Extended };
+  constexpr Key(Kind kind, int code) : kind_(kind), code_(static_cast<std::uint8_t>(code)) {}
+  Kind kind_ = Kind::None;
+  std::uint8_t code_ = 0;
+};
+
+// a-z to A-Z; every other key unchanged.
+constexpr Key UpperCase(Key key) {
+  const char c = key.Char();
+  return c >= 'a' && c <= 'z' ? Key(static_cast<char>(c - 'a' + 'A')) : key;
+}
+
+inline constexpr int kScanUp = 72, kScanLeft = 75, kScanRight = 77, kScanDown = 80, kScanDel = 83;
+
+constexpr Key ExtendedKey(int scanCode) { return Key::Extended(scanCode); }
+constexpr Key FunctionKey(int n) { return Key::Extended(58 + n); }  // F1..F10 give 59..68
+
+// The keys the game names.
+namespace keys {
+inline constexpr Key Enter{'\r'};
+inline constexpr Key Esc{'\x1b'};
+inline constexpr Key Backspace{'\b'};
+inline constexpr Key CtrlC{'\x03'};
+inline constexpr Key CtrlX{'\x18'};
+inline constexpr Key Up = ExtendedKey(kScanUp);
+inline constexpr Key Left = ExtendedKey(kScanLeft);
+inline constexpr Key Right = ExtendedKey(kScanRight);
+inline constexpr Key Down = ExtendedKey(kScanDown);
+inline constexpr Key Del = ExtendedKey(kScanDel);
+inline constexpr Key F1 = FunctionKey(1), F2 = FunctionKey(2), F3 = FunctionKey(3), F4 = FunctionKey(4),
+                     F5 = FunctionKey(5), F6 = FunctionKey(6), F7 = FunctionKey(7), F8 = FunctionKey(8),
+                     F9 = FunctionKey(9), F10 = FunctionKey(10);
+}  // namespace keys
+
+// Attributes ----------------------------------------------------------------
+
+// One cell's colours: foreground in bits 0-3, background in bits 4-6,
+// blinking in bit 7.
+using TextAttribute = std::uint8_t;
+
+// Every machine's screen is blue: its text is white on it, its blanked
+// areas blue on blue, its title row light magenta.
+inline constexpr TextAttribute kTextAttribute = 0x1f;
+inline constexpr TextAttribute kBlankAttribute = 0x11;
+inline constexpr TextAttribute kTitleAttribute = 0x1d;
+// Light grey on black: the terminal as the program found it.
+inline constexpr TextAttribute kPlainAttribute = 0x07;
+
+}  // namespace zelvaro
