@@ -15,10 +15,10 @@ struct BlackjackRound {
   int coinsBet = 0;
   HandTotal dealer;
   HandTotal player;  // the hand in play; in a split round, the split hand in play
-  CardDescription holeCard;
-  CardDescription upCard;
-  CardDescription firstCard;   // the player's first two cards, for the pair
-  CardDescription secondCard;  // test and the two-card advice
+  Card holeCard;
+  Card upCard;
+  Card firstCard;   // the player's first two cards, for the pair
+  Card secondCard;  // test and the two-card advice
   int handColumn = 0;          // left column of the player's latest card
   int dealerColumn = 0;        // left column of the dealer's latest card
   bool playerBlackjack = false;

@@ -14,7 +14,7 @@ void RefillShoe(BlackjackGame& g) {
   DealOrder fresh;
   int k = 0;
   for (int p = g.round.firstPosition; p <= kDeckSize; ++p) {
-    onTable[g.shoe.card[p]] = true;
+    onTable[g.shoe.card[p].Number()] = true;
     fresh.card[++k] = g.shoe.card[p];
   }
   DealOrder shuffled;
@@ -27,26 +27,25 @@ void RefillShoe(BlackjackGame& g) {
   }
   g.nextCard = k + 1;
   for (int p = 1; p <= kDeckSize; ++p) {
-    if (!onTable[shuffled.card[p]]) fresh.card[++k] = shuffled.card[p];
+    if (!onTable[shuffled.card[p].Number()]) fresh.card[++k] = shuffled.card[p];
   }
-  for (int p = 1; p <= kDeckSize; ++p) fresh.Describe(p);
   g.shoe = fresh;
 }
 
 }  // namespace
 
-CardDescription TakeCard(BlackjackGame& g) {
+Card TakeCard(BlackjackGame& g) {
   if (g.nextCard > kDeckSize) RefillShoe(g);
-  return g.shoe.At(g.nextCard++);
+  return g.shoe.card[g.nextCard++];
 }
 
-void DrawCard(Console& con, const CardDescription& card, int row, int column) {
-  con.SetAttribute(IsRedSuit(card.suitCode) ? kRedFace : kBlackFace);
-  DrawCardFace(con, CardSize::Small, row, column, card.rank, card.rankText, card.suitSymbol);
+void DrawCard(Console& con, const Card& card, int row, int column) {
+  con.SetAttribute(card.IsRed() ? kRedFace : kBlackFace);
+  DrawCardFace(con, CardSize::Small, row, column, card);
 }
 
-CardDescription DealCard(BlackjackGame& g, Owner owner, int row, int column) {
-  CardDescription card = TakeCard(g);
+Card DealCard(BlackjackGame& g, Owner owner, int row, int column) {
+  Card card = TakeCard(g);
   AddCard(owner == Owner::Dealer ? g.round.dealer : g.round.player, card.rank);
   DrawCard(g.con, card, row, column);
   return card;

@@ -9,12 +9,12 @@ enum class Owner { Dealer, Player };
 
 // The card at NextCard. A round that has used up the shoe gets a new one:
 // the cards not on the table, shuffled, so no card is dealt twice.
-CardDescription TakeCard(BlackjackGame& game);
+Card TakeCard(BlackjackGame& game);
 
 // A face in its suit colour, small size.
-void DrawCard(Console& con, const CardDescription& card, int row, int column);
+void DrawCard(Console& con, const Card& card, int row, int column);
 
-CardDescription DealCard(BlackjackGame& game, Owner owner, int row, int column);
+Card DealCard(BlackjackGame& game, Owner owner, int row, int column);
 // The dealer's face-down card: its value counts at once, its back is shown.
 void DealHoleCard(BlackjackGame& game);
 void TurnHoleCard(BlackjackGame& game);

@@ -16,7 +16,7 @@ constexpr int kSplitStep = 11;
 
 struct SplitHand {
   int number;  // 1 or 2
-  const CardDescription& pairCard;
+  const Card& pairCard;
   int cardRow;  // its total or bust stands on this row, its loss below it
   int markerRow;
   int firstColumn;
@@ -85,7 +85,7 @@ void DoubleDown(BlackjackGame& g) {
 bool SplitPair(BlackjackGame& g) {
   BlackjackRound& r = g.round;
   // Only the two cards as dealt can be split.
-  if (r.hitTaken || r.firstCard.rankText != r.secondCard.rankText) {
+  if (r.hitTaken || r.firstCard.rank != r.secondCard.rank) {
     RefusePair(g);
     return false;
   }

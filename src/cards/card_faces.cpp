@@ -79,9 +79,11 @@ void BlankCard(Console& con, CardSize size, int top, int left) {
   for (int r = 0; r < g.height; ++r) con.Blank(top + r, left, g.width);
 }
 
-void DrawCardFace(Console& con, CardSize size, int top, int left, int rank, std::string_view rankText,
-                  std::string_view suitSymbol) {
+void DrawCardFace(Console& con, CardSize size, int top, int left, const Card& card) {
   const Geometry& g = GeometryOf(size);
+  const int rank = card.rank;
+  const std::string_view rankText = card.RankText();
+  const std::string_view suitSymbol = card.SuitSymbol();
   BlankCard(con, size, top, left);
   Put(con, top, left, {1, 1}, rankText);
   if (rank >= 1 && rank <= 10) {

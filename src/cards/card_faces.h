@@ -2,17 +2,15 @@
 // Card faces and backs on the text screen: large cards (13x9) for poker,
 // small cards (9x7) for blackjack. Everything is clipped to the screen, so a
 // card may stand partly off it.
-#include <string_view>
-
 #include "shell/console.h"
+#include "shell/types.h"
 
 namespace zelvaro {
 
 enum class CardSize { Large, Small };
 
 // The face attribute must be selected before: the whole face is drawn in it.
-void DrawCardFace(Console& con, CardSize size, int top, int left, int rank, std::string_view rankText,
-                  std::string_view suitSymbol);
+void DrawCardFace(Console& con, CardSize size, int top, int left, const Card& card);
 // The back attribute must be selected before.
 void DrawCardBack(Console& con, CardSize size, int top, int left);
 void BlankCard(Console& con, CardSize size, int top, int left);

@@ -52,8 +52,7 @@ EntryEnd MarkDiscards(Console& con, const Session& session, DealOrder& deal, std
     const int p = key.Digit();
     deal.card[p] = deal.card[nextReplacement++];
     discardList.push_back(p);
-    WriteLabel(con, p, kMarkedAttribute);
-    deal.Describe(p);  // the screen still shows the dealt card
+    WriteLabel(con, p, kMarkedAttribute);  // the screen still shows the dealt card
   }
 }
 
@@ -68,7 +67,7 @@ void ShowDiscardInstructions(Console& con, const Session& session) {
 }
 
 DiscardResult DiscardEntry(Console& con, const Session& session, DealOrder& deal) {
-  const std::array<int, kDeckSize + 1> savedDeal = deal.card;
+  const DealOrder savedDeal = deal;
   std::vector<int> discardList;
   for (;;) {
     discardList.clear();
@@ -82,11 +81,9 @@ DiscardResult DiscardEntry(Console& con, const Session& session, DealOrder& deal
     }
     for (int p : discardList) WriteLabel(con, p, kLabelAttribute);
     if (end == EntryEnd::Complete) break;
-    deal.card = savedDeal;  // the screen never changed: only the marks go
+    deal = savedDeal;  // the screen never changed: only the marks go
     ShowDiscardInstructions(con, session);
   }
-  // A cancel restored only the card numbers: describe the whole deal afresh.
-  for (int k = 1; k <= kDealSize; ++k) deal.Describe(k);
   DrawReplacements(con, session, deal, discardList);
   return DiscardResult::Complete;
 }

@@ -42,10 +42,7 @@ bool IsFlush(const std::array<int, 5>& cards) {
 // The machine's line for five ranks (1..13) in the given suit codes, valued
 // in a deal order of which only those are read.
 int MachineLine(DealOrder& deal, const std::array<int, 5>& ranks, const std::array<int, 5>& suitCodes) {
-  for (int p = 1; p <= 5; ++p) {
-    deal.rank[p] = ranks[p - 1];
-    deal.suitCode[p] = suitCodes[p - 1];
-  }
+  for (int p = 1; p <= 5; ++p) deal.card[p] = Card{ranks[p - 1], suitCodes[p - 1]};
   return PayLineOf(deal);
 }
 

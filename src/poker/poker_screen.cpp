@@ -9,9 +9,9 @@ namespace {
 // black on grey.
 constexpr TextAttribute kMonochromeCard = 0x70;
 
-TextAttribute FaceAttribute(const Session& session, int suitCode) {
+TextAttribute FaceAttribute(const Session& session, const Card& card) {
   if (session.monochromeDisplay) return kMonochromeCard;
-  return IsRedSuit(suitCode) ? kRedFace : kBlackFace;
+  return card.IsRed() ? kRedFace : kBlackFace;
 }
 
 }  // namespace
@@ -29,9 +29,9 @@ void DrawCardRow(Console& con, const Session& session) {
 }
 
 void DrawFaceAt(Console& con, const Session& session, const DealOrder& deal, int position) {
-  con.SetAttribute(FaceAttribute(session, deal.suitCode[position]));
-  DrawCardFace(con, CardSize::Large, kCardTop, CardLeft(position), deal.rank[position],
-               deal.rankText[position], deal.suitSymbol[position]);
+  const Card& card = deal.card[position];
+  con.SetAttribute(FaceAttribute(session, card));
+  DrawCardFace(con, CardSize::Large, kCardTop, CardLeft(position), card);
 }
 
 }  // namespace zelvaro

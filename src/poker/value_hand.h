@@ -4,13 +4,12 @@
 
 namespace zelvaro {
 
-// Sorts the ranks and, separately, the suit codes of positions 1..5 in place
-// (nothing pairs them again before the next shuffle) and gives the pay per
-// coin for the bet, 0 when the hand pays nothing.
-int ValueHand(DealOrder& deal, int coinsBet);
+// The pay per coin for the bet of the hand in positions 1..5, 0 when it pays
+// nothing. The ranks and the suits are sorted apart, on copies.
+int ValueHand(const DealOrder& deal, int coinsBet);
 
 // The same sorts and tests, giving the hand's line in kPayLines order, or
 // kPayLineCount when it pays nothing.
-int PayLineOf(DealOrder& deal);
+int PayLineOf(const DealOrder& deal);
 
 }  // namespace zelvaro

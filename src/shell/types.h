@@ -4,6 +4,7 @@
 // header, so that a reader meets each of these under one name everywhere.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace zelvaro {
 
@@ -89,5 +90,42 @@ inline constexpr TextAttribute kBlankAttribute = 0x11;
 inline constexpr TextAttribute kTitleAttribute = 0x1d;
 // Light grey on black: the terminal as the program found it.
 inline constexpr TextAttribute kPlainAttribute = 0x07;
+
+// Cards ---------------------------------------------------------------------
+
+// Suit codes, which are also the code-page-437 codes of the suit symbols.
+inline constexpr int kHearts = 3, kDiamonds = 4, kClubs = 5, kSpades = 6;
+inline constexpr int kAce = 1, kTen = 10, kJack = 11, kQueen = 12, kKing = 13;
+inline constexpr int kDeckSize = 52;
+
+// A playing card. The deck numbers its cards 1..52: hearts, diamonds, clubs,
+// spades in blocks of thirteen, ace low; FromNumber and Number convert.
+struct Card {
+  int rank = 0;  // 1 ace .. 13 king; 0 on a place no card was dealt to
+  int suit = 0;  // kHearts .. kSpades
+
+  static constexpr Card FromNumber(int n) {
+    Card c;
+    c.suit = n > 39 ? kSpades : n > 26 ? kClubs : n > 13 ? kDiamonds : kHearts;
+    c.rank = n;
+    while (c.rank > 13) c.rank -= 13;
+    return c;
+  }
+  constexpr int Number() const { return 13 * (suit - kHearts) + rank; }
+
+  // "A", "2".."10", "J", "Q", "K".
+  constexpr std::string_view RankText() const {
+    constexpr std::string_view kTexts[] = {"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+    return rank >= 1 && rank <= 13 ? kTexts[rank] : std::string_view();
+  }
+  // The one character of the suit's symbol.
+  constexpr std::string_view SuitSymbol() const {
+    constexpr std::string_view kSymbols("\3\4\5\6", 4);
+    return suit >= kHearts && suit <= kSpades ? kSymbols.substr(suit - kHearts, 1) : std::string_view();
+  }
+  constexpr bool IsRed() const { return suit == kHearts || suit == kDiamonds; }
+
+  friend constexpr bool operator==(const Card&, const Card&) = default;
+};
 
 }  // namespace zelvaro

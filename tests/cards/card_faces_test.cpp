@@ -44,12 +44,12 @@ std::uint8_t FaceColour(int suitCode) { return suitCode == 3 || suitCode == 4 ? 
 
 // A card drawn over a back on the dots, in the face colour of its suit.
 void CardOnDots(TestRig& rig, CardSize size, int top, int left, int card) {
-  CardDescription d = DescribeCard(card);
+  Card d = DescribeCard(card);
   FillWithDots(rig);
   rig.con.SetAttribute(kCardBack);
   DrawCardBack(rig.con, size, top, left);
-  rig.con.SetAttribute(FaceColour(d.suitCode));
-  DrawCardFace(rig.con, size, top, left, d.rank, d.rankText, d.suitSymbol);
+  rig.con.SetAttribute(FaceColour(d.suit));
+  DrawCardFace(rig.con, size, top, left, d);
 }
 
 // Every face in both sizes, each drawn over a back on its own screen of dots
@@ -103,7 +103,7 @@ TEST(CardFaces, TheCasesToBeSureOf) {
   TestRig rig;
   // Ace of hearts, large, at row 4, column 5.
   rig.con.SetAttribute(kRedFace);
-  DrawCardFace(rig.con, CardSize::Large, 4, 5, 1, "A", "\x03");
+  DrawCardFace(rig.con, CardSize::Large, 4, 5, Card{kAce, kHearts});
   for (int r = 4; r <= 12; ++r) EXPECT_TRUE(rig.AttrRun(r, 5, 13, 0x74)) << r;
   EXPECT_EQ(rig.Text(5, 6, 1), "A");
   EXPECT_EQ(rig.Text(11, 16, 1), "A");
@@ -112,14 +112,14 @@ TEST(CardFaces, TheCasesToBeSureOf) {
 
   // Ten of spades, large: both marks two cells, ending in the usual column.
   rig.con.SetAttribute(kBlackFace);
-  DrawCardFace(rig.con, CardSize::Large, 1, 40, 10, "10", "\x06");
+  DrawCardFace(rig.con, CardSize::Large, 1, 40, Card{10, kSpades});
   EXPECT_EQ(rig.Text(2, 40, 13), " 10          ");
   EXPECT_EQ(rig.Text(3, 40, 13), "   ♠  ♠  ♠   ");
   EXPECT_EQ(rig.Text(8, 40, 13), "          10 ");
 
   // Queen of diamonds, large: the red frame at offsets 2..10 of rows 1..7.
   rig.con.SetAttribute(kRedFace);
-  DrawCardFace(rig.con, CardSize::Large, 13, 60, 12, "Q", "\x04");
+  DrawCardFace(rig.con, CardSize::Large, 13, 60, Card{kQueen, kDiamonds});
   const char* queen[] = {"             ", " Q┌───────┐  ", " ♦│░░░░░░░│  ", "  │░░░░░░░│  ", "  │░░░░░░░│  ",
                          "  │░░░░░░░│  ", "  │░░░░░░░│♦ ", "  └───────┘Q ", "             "};
   for (int r = 0; r < 9; ++r) EXPECT_EQ(rig.Text(13 + r, 60, 13), queen[r]) << r;
@@ -127,7 +127,7 @@ TEST(CardFaces, TheCasesToBeSureOf) {
 
   // Four of clubs, small: the rank touches the pip.
   rig.con.SetAttribute(kBlackFace);
-  DrawCardFace(rig.con, CardSize::Small, 14, 1, 4, "4", "\x05");
+  DrawCardFace(rig.con, CardSize::Small, 14, 1, Card{4, kClubs});
   EXPECT_EQ(rig.Text(15, 1, 9), " 4♣   ♣  ");
   EXPECT_EQ(rig.Text(19, 1, 9), "  ♣   ♣4 ");
 }

@@ -41,18 +41,13 @@ const std::vector<std::uint8_t>& LinesOfEveryHand() {
     std::vector<std::uint8_t> all;
     all.reserve(2598960);
     DealOrder deal;
-    std::array<CardDescription, 53> card;
-    for (int n = 1; n <= 52; ++n) card[n] = DescribeCard(n);
     std::array<int, 5> c{};
     for (c[0] = 1; c[0] <= 48; ++c[0])
       for (c[1] = c[0] + 1; c[1] <= 49; ++c[1])
         for (c[2] = c[1] + 1; c[2] <= 50; ++c[2])
           for (c[3] = c[2] + 1; c[3] <= 51; ++c[3])
             for (c[4] = c[3] + 1; c[4] <= 52; ++c[4]) {
-              for (int p = 1; p <= 5; ++p) {
-                deal.rank[p] = card[c[p - 1]].rank;
-                deal.suitCode[p] = card[c[p - 1]].suitCode;
-              }
+              for (int p = 1; p <= 5; ++p) deal.card[p] = DescribeCard(c[p - 1]);
               all.push_back(static_cast<std::uint8_t>(PayLineOf(deal)));
             }
     return all;

@@ -43,9 +43,9 @@ int CardShownAt(const TestRig& rig, int position, bool monochrome = false) {
   const int left = CardLeft(position);
   for (int n = 1; n <= 52; ++n) {
     TestRig ref;
-    const CardDescription d = DescribeCard(n);
-    ref.con.SetAttribute(monochrome ? 0x70 : IsRedSuit(d.suitCode) ? 0x74 : 0x70);
-    DrawCardFace(ref.con, CardSize::Large, 4, left, d.rank, d.rankText, d.suitSymbol);
+    const Card d = DescribeCard(n);
+    ref.con.SetAttribute(monochrome ? 0x70 : d.IsRed() ? 0x74 : 0x70);
+    DrawCardFace(ref.con, CardSize::Large, 4, left, d);
     bool same = true;
     for (int r = 4; r <= 12 && same; ++r) {
       for (int c = left; c < left + 13 && same; ++c) {

@@ -15,8 +15,7 @@ constexpr int S(int rank) { return 39 + rank; }
 DealOrder HandOf(std::array<int, 5> cards) {
   DealOrder deal;
   for (int p = 1; p <= 5; ++p) {
-    deal.card[p] = cards[p - 1];
-    deal.Describe(p);
+    deal.card[p] = DescribeCard(cards[p - 1]);
   }
   return deal;
 }
@@ -26,18 +25,14 @@ TEST(ValueHand, EveryFiveCardHandFallsInItsLine) {
   // straight aside.
   std::map<int, int> count;
   DealOrder deal;
-  std::array<CardDescription, 53> card;
-  for (int n = 1; n <= 52; ++n) card[n] = DescribeCard(n);
+
   std::array<int, 5> h{};
   for (h[0] = 1; h[0] <= 48; ++h[0])
     for (h[1] = h[0] + 1; h[1] <= 49; ++h[1])
       for (h[2] = h[1] + 1; h[2] <= 50; ++h[2])
         for (h[3] = h[2] + 1; h[3] <= 51; ++h[3])
           for (h[4] = h[3] + 1; h[4] <= 52; ++h[4]) {
-            for (int p = 1; p <= 5; ++p) {
-              deal.rank[p] = card[h[p - 1]].rank;
-              deal.suitCode[p] = card[h[p - 1]].suitCode;
-            }
+            for (int p = 1; p <= 5; ++p) deal.card[p] = DescribeCard(h[p - 1]);
             ++count[ValueHand(deal, 1)];
           }
   const std::map<int, int> expected{{250, 4},      {50, 36},    {25, 624},     {9, 3744},      {6, 5108},
