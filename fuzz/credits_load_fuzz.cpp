@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <string>
 
+#include "blackjack/blackjack_table.h"
+#include "keno/keno_screen.h"
+#include "poker/poker_screen.h"
 #include "require.h"
 #include "shell/credits_dialogues.h"
 #include "shell/text_fields.h"
@@ -45,7 +48,7 @@ void LoadAt(const CreditsSettings& machine, int language, const std::string& con
   rig.session.language = language;
   zelvaro::EnterMachine(rig.session, machine);
   const std::string before = rig.session.creditsText;
-  rig.files.files["BOB" + machine.extension] = content;
+  rig.files.files["BOB" + std::string(machine.extension)] = content;
   rig.keys.Type("Ybob\r");
   rig.keys.Press(' ');  // for "Press any key to return"
   const Screen blank = rig.con.screen();
@@ -102,8 +105,8 @@ void LoadAt(const CreditsSettings& machine, int language, const std::string& con
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string content(reinterpret_cast<const char*>(data), size);
-  LoadAt(CreditsSettings{14, 17, 16, 72, ".PKR"}, zelvaro::kEnglish, content);
-  LoadAt(CreditsSettings{20, 18, 22, 75, ".BJK"}, zelvaro::kSpanish, content);
-  LoadAt(CreditsSettings{20, 14, 13, 68, ".KNO"}, zelvaro::kEnglish, content);
+  LoadAt(zelvaro::kPokerSettings, zelvaro::kEnglish, content);
+  LoadAt(zelvaro::kBlackjackSettings, zelvaro::kSpanish, content);
+  LoadAt(zelvaro::kKenoSettings, zelvaro::kEnglish, content);
   return 0;
 }

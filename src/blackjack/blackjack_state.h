@@ -1,6 +1,7 @@
 #pragma once
 // What Video Blackjack keeps: the shoe and the result texts for a visit, the
 // hands and stakes for one round.
+#include <array>
 #include <string>
 
 #include "blackjack/advice_tables.h"
@@ -10,6 +11,12 @@
 #include "shell/session.h"
 
 namespace zelvaro {
+
+// One hand of a split: its total, and the column of its latest card.
+struct SplitHand {
+  int total = 0;
+  int column = 0;
+};
 
 struct BlackjackRound {
   int coinsBet = 0;
@@ -27,10 +34,7 @@ struct BlackjackRound {
   // Split round.
   bool split = false;
   int handInPlay = 0;  // 1 or 2 while a split hand is played
-  int hand1Total = 0;
-  int hand2Total = 0;
-  int c1 = 0;  // columns of each split hand's latest card
-  int c2 = 0;
+  std::array<SplitHand, 2> splitHands{};
   // Shoe position of the round's first card: the cards from there on are on
   // the table.
   int firstPosition = 1;

@@ -21,7 +21,7 @@ void PrintAt(Console& con, int row, int column, std::string_view text) {
 }
 
 void ShowEscHint(Console& con, const Session& s) {
-  con.SetAttribute(kBoxAttribute);
+  con.SetAttribute(kTableBoxAttribute);
   PrintAt(con, kHintRow, kQuestionColumn, Say<std::string_view>(s, "  Press [Esc] to quit", "Use [Esc] para terminar"));
 }
 
@@ -30,7 +30,7 @@ void ShowEscHint(Console& con, const Session& s) {
 void DrawBlackjackTable(Console& con, const Session& s) {
   con.SetAttribute(kTitleAttribute);
   PrintAt(con, 25, 29, Say<std::string_view>(s, "The Video BLACKJACK Machine", "El Video BLACKJACK Machine"));
-  con.SetAttribute(kBoxAttribute);
+  con.SetAttribute(kTableBoxAttribute);
   const std::string coins[] = {Cp437("╔═══════╗"), Cp437(Say<std::string>(s, "║ COINS ║", "║MONEDAS║")),
                                Cp437("║       ║"), Cp437("╚═══════╝")};
   const std::string credits[] = {Cp437("╔═════════╗"), Cp437(Say<std::string>(s, "║ CREDITS ║", "║CREDITOS ║")),
@@ -101,7 +101,7 @@ void ShowPlayPrompt(Console& con, const Session& s, int row, int column) {
 }
 
 void ClearPlayPrompt(Console& con, int row, int column) {
-  con.SetAttribute(kBoxAttribute);
+  con.SetAttribute(kTableBoxAttribute);
   con.Blank(row, column, 7);
   con.Blank(20, 18, 42);
   con.Blank(22, 18, 42);

@@ -8,9 +8,17 @@
 namespace zelvaro {
 
 // Light cyan on blue: the boxes, the Esc hint and the play legend's place.
-inline constexpr TextAttribute kBoxAttribute = 0x1b;
+inline constexpr TextAttribute kTableBoxAttribute = 0x1b;
 // The blinking marker beside the hand in play.
 inline constexpr TextAttribute kPlayMarkerAttribute = 0x9d;
+
+inline constexpr CreditsSettings kBlackjackSettings{.messageRow = 20,
+                                                    .messageColumn = 18,
+                                                    .creditsRow = 22,
+                                                    .creditsColumn = 75,
+                                                    .boxFirstColumn = 71,
+                                                    .boxWidth = 9,
+                                                    .extension = ".BJK"};
 
 // Title, coins box and credits box; leaves the text attribute in force.
 void DrawBlackjackTable(Console& con, const Session& session);

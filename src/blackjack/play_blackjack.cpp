@@ -18,16 +18,16 @@ void ChooseResultTexts(BlackjackGame& g) {
   g.bustText = Say<std::string>(s, "*** BUST ***", "*** REVENTAR ***");
 }
 
-// The coins question until 1 to 5 coins or Esc; false on Esc.
-bool AskCoins(BlackjackGame& g) {
+// The coins question until 1 to 5 coins or Esc, which leaves.
+Visit AskCoins(BlackjackGame& g) {
   ShowCoinsQuestion(g.con, g.session);
   for (;;) {
     Key key = ReadBetKey(g);
-    if (key == keys::Esc) return false;
+    if (key == keys::Esc) return Visit::Leaves;
     int coins = key.Digit();
     if (coins >= 1 && coins <= 5) {
       g.round.coinsBet = coins;
-      return true;
+      return Visit::GoesOn;
     }
   }
 }
@@ -124,7 +124,7 @@ void PlayRound(BlackjackGame& g) {
 }  // namespace
 
 void PlayBlackjack(Console& con, Session& session, const AdviceTables& advice) {
-  EnterMachine(session, {20, 18, 22, 75, ".BJK"});
+  EnterMachine(session, kBlackjackSettings);
   con.SetAttribute(kTextAttribute);
   con.SetBorder(1);
   con.ShowCursor(false);
@@ -140,7 +140,7 @@ void PlayBlackjack(Console& con, Session& session, const AdviceTables& advice) {
 
   for (;;) {
     game.round = BlackjackRound{};
-    if (!AskCoins(game)) break;
+    if (AskCoins(game) == Visit::Leaves) break;
     PlayRound(game);
   }
   StoreCreditsDialogue(con, session);

@@ -14,14 +14,13 @@ namespace {
 
 constexpr int kSplitStep = 11;
 
-struct SplitHand {
+// Where a split hand is played.
+struct SplitPlace {
   int number;  // 1 or 2
   const Card& pairCard;
   int cardRow;  // its total or bust stands on this row, its loss below it
   int markerRow;
   int firstColumn;
-  int& column;  // of the hand's latest card
-  int& total;
 };
 
 void RefusePair(BlackjackGame& g) {
@@ -32,19 +31,21 @@ void RefusePair(BlackjackGame& g) {
 }
 
 // The second hand's texts stand right of both hands' cards.
-int SecondTextColumn(const BlackjackRound& r) { return std::max(r.c1 + 1, r.c2) + 10; }
+int SecondTextColumn(const BlackjackRound& r) {
+  return std::max(r.splitHands[0].column + 1, r.splitHands[1].column) + 10;
+}
 
 // Hits until a stand or a bust; double down and split are no plays here.
-void TakeSplitTurn(BlackjackGame& g, SplitHand& hand) {
+void TakeSplitTurn(BlackjackGame& g, const SplitPlace& place, SplitHand& hand) {
   Console& con = g.con;
   while (hand.total <= 21) {
-    ShowPlayPrompt(con, g.session, hand.markerRow, hand.column + kSplitStep);
+    ShowPlayPrompt(con, g.session, place.markerRow, hand.column + kSplitStep);
     Key key = ReadPlayKey(con);
-    ClearPlayPrompt(con, hand.markerRow, hand.column + kSplitStep);
+    ClearPlayPrompt(con, place.markerRow, hand.column + kSplitStep);
     if (key == ' ') {
       ShowAdvice(g);
     } else if (key == '*') {
-      DealCard(g, Owner::Player, hand.cardRow, hand.column + kSplitStep);
+      DealCard(g, Owner::Player, place.cardRow, hand.column + kSplitStep);
       hand.column += kSplitStep;
       hand.total = g.round.player.total;
     } else if (key == keys::Enter) {
@@ -55,20 +56,21 @@ void TakeSplitTurn(BlackjackGame& g, SplitHand& hand) {
 
 // One card of the pair and the next card of the shoe, played to a stand or
 // a bust.
-void PlaySplitHand(BlackjackGame& g, SplitHand hand) {
+void PlaySplitHand(BlackjackGame& g, const SplitPlace& place) {
   BlackjackRound& r = g.round;
-  r.handInPlay = hand.number;
-  r.player = OneCardHand(hand.pairCard.rank);
-  DealCard(g, Owner::Player, hand.cardRow, hand.firstColumn);
+  SplitHand& hand = r.splitHands[place.number - 1];
+  r.handInPlay = place.number;
+  r.player = OneCardHand(place.pairCard.rank);
+  DealCard(g, Owner::Player, place.cardRow, place.firstColumn);
   hand.total = r.player.total;
-  hand.column = hand.firstColumn;
-  TakeSplitTurn(g, hand);
-  int column = hand.number == 1 ? r.c1 + 10 : SecondTextColumn(r);
+  hand.column = place.firstColumn;
+  TakeSplitTurn(g, place, hand);
+  int column = place.number == 1 ? hand.column + 10 : SecondTextColumn(r);
   if (hand.total > 21) {
-    WriteTableText(g.con, hand.cardRow, column, g.bustText);
-    WriteTableText(g.con, hand.cardRow + 1, column, g.loseText);
+    WriteTableText(g.con, place.cardRow, column, g.bustText);
+    WriteTableText(g.con, place.cardRow + 1, column, g.loseText);
   } else {
-    WriteTotal(g.con, hand.cardRow, column, hand.total);
+    WriteTotal(g.con, place.cardRow, column, hand.total);
   }
 }
 
@@ -93,15 +95,15 @@ bool SplitPair(BlackjackGame& g) {
   g.con.SetAttribute(kBlankAttribute);
   EraseCardPlace(g.con, 9, 11);
   DrawCard(g.con, r.secondCard, 12, 2);
-  PlaySplitHand(g, {1, r.firstCard, 9, 12, 12, r.c1, r.hand1Total});
-  PlaySplitHand(g, {2, r.secondCard, 12, 17, 13, r.c2, r.hand2Total});
+  PlaySplitHand(g, {1, r.firstCard, 9, 12, 12});
+  PlaySplitHand(g, {2, r.secondCard, 12, 17, 13});
   return true;
 }
 
 void SettleSplitRound(BlackjackGame& g) {
   const BlackjackRound& r = g.round;
-  SettleHand(g, r.hand1Total, 1, 10, r.c1 + 10);
-  SettleHand(g, r.hand2Total, 1, 13, SecondTextColumn(r));
+  SettleHand(g, r.splitHands[0].total, 1, 10, r.splitHands[0].column + 10);
+  SettleHand(g, r.splitHands[1].total, 1, 13, SecondTextColumn(r));
 }
 
 }  // namespace zelvaro

@@ -9,14 +9,14 @@
 
 namespace zelvaro {
 
-int AskKenoCoins(Console& con, Session& session) {
+Visit AskKenoCoins(Console& con, const Session& session, int& coinsBet) {
   ShowPrompt(con, 23, Cp437(Say<std::string>(session, "  How many coins (1-5) ?", "¿Cuantas monedos? (1-5)")));
   int coins = 0;
   while (coins == 0) {
     // Keys typed ahead, such as those of the last reveal, do not bet.
     con.DiscardWaitingKeys();
     Key key = UpperCase(con.WaitKey());
-    if (key == keys::Esc) LeaveKeno(con, session);
+    if (key == keys::Esc) return Visit::Leaves;
     int value = key.Digit();
     if (value >= 1 && value <= 5) coins = value;
   }
@@ -25,7 +25,8 @@ int AskKenoCoins(Console& con, Session& session) {
   con.SetAttribute(kTextAttribute);
   con.SetCursor(17, 67);
   con.PrintNumber(coins);
-  return coins;
+  coinsBet = coins;
+  return Visit::GoesOn;
 }
 
 }  // namespace zelvaro

@@ -5,7 +5,7 @@
 
 namespace zelvaro {
 
-// 1..5, or leaves the game on Esc.
-int AskKenoCoins(Console& con, Session& session);
+// 1..5 into coinsBet; Esc leaves the game.
+Visit AskKenoCoins(Console& con, const Session& session, int& coinsBet);
 
 }  // namespace zelvaro

@@ -57,7 +57,7 @@ void DrawCoinsBox(Console& con, const Session& s) {
 void DrawKenoScreen(Console& con, const Session& session) {
   DrawNumberFrame(con, 1, kUpperFrameAttribute);
   DrawNumberFrame(con, 10, kLowerFrameAttribute);
-  con.SetAttribute(kBoxAttribute);
+  con.SetAttribute(kKenoBoxAttribute);
   DrawPayBox(con, session);
   DrawCreditsBox(con, session);
   DrawCoinsBox(con, session);

@@ -12,12 +12,20 @@ namespace zelvaro {
 // light cyan; the boxes and the pay rows yellow, all on blue.
 inline constexpr TextAttribute kUpperFrameAttribute = 0x1d;
 inline constexpr TextAttribute kLowerFrameAttribute = 0x1b;
-inline constexpr TextAttribute kBoxAttribute = 0x1e;
+inline constexpr TextAttribute kKenoBoxAttribute = 0x1e;
 // The marks on the board: a picked spot green on red, a drawn number yellow
 // on brown when it hits and on magenta when it misses.
 inline constexpr TextAttribute kPickedAttribute = 0x24;
 inline constexpr TextAttribute kHitAttribute = 0x6e;
 inline constexpr TextAttribute kMissAttribute = 0x5e;
+
+inline constexpr CreditsSettings kKenoSettings{.messageRow = 20,
+                                               .messageColumn = 14,
+                                               .creditsRow = 13,
+                                               .creditsColumn = 68,
+                                               .boxFirstColumn = 63,
+                                               .boxWidth = 11,
+                                               .extension = ".KNO"};
 
 // Frames and boxes, without the numbers.
 void DrawKenoScreen(Console& con, const Session& session);

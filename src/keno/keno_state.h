@@ -1,6 +1,5 @@
 #pragma once
-// What one visit to the keno machine keeps between its steps, and the one
-// way out of it.
+// What one visit to the keno machine keeps between its steps.
 #include <array>
 
 #include "shell/console.h"
@@ -34,13 +33,5 @@ struct KenoVisit {
   int hitCount = 0;
   bool firstRound = true;
 };
-
-// Thrown by LeaveKeno once the player has been offered the store, and caught
-// by PlayKeno, which then returns to the menu.
-struct KenoLeft {};
-
-// The common way out, from whatever step: clears the messages, offers to
-// store the balance and leaves the game.
-[[noreturn]] void LeaveKeno(Console& con, Session& session);
 
 }  // namespace zelvaro

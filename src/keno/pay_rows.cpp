@@ -17,7 +17,7 @@ std::string PayText(std::int64_t pay) { return pay > kPayShownLimit ? "50000" : 
 }  // namespace
 
 void ShowPayRows(Console& con, const KenoPayTable& pays, int spots, int coins) {
-  con.SetAttribute(kBoxAttribute);
+  con.SetAttribute(kKenoBoxAttribute);
   for (int hits = spots; hits >= 1; --hits) {
     int pay = pays.Pay(spots, hits);
     if (pay == 0) break;

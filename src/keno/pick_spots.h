@@ -8,10 +8,10 @@ namespace zelvaro {
 
 // Fills the spots anew: numbers typed and ended by Enter, "*" to stop before
 // ten. Esc, or an entry of a lone "0", leaves the game.
-void PickSpots(Console& con, Session& session, KenoSpots& spots);
+Visit PickSpots(Console& con, const Session& session, KenoSpots& spots);
 
 // From the second round on: "N" picks new spots, Esc leaves, any other key
 // keeps the spots and marks them again.
-void AskKeepSpots(Console& con, Session& session, KenoSpots& spots);
+Visit AskKeepSpots(Console& con, const Session& session, KenoSpots& spots);
 
 }  // namespace zelvaro

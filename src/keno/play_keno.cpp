@@ -15,14 +15,12 @@
 namespace zelvaro {
 namespace {
 
-void PlayKenoRound(Console& con, Session& session, const KenoPayTable& pays, KenoVisit& visit) {
+Visit PlayKenoRound(Console& con, Session& session, const KenoPayTable& pays, KenoVisit& visit) {
   ShowKenoHelp(con, session);
-  visit.coinsBet = AskKenoCoins(con, session);
-  if (visit.firstRound) {
-    PickSpots(con, session, visit.spots);
-  } else {
-    AskKeepSpots(con, session, visit.spots);
-  }
+  if (AskKenoCoins(con, session, visit.coinsBet) == Visit::Leaves) return Visit::Leaves;
+  const Visit picked = visit.firstRound ? PickSpots(con, session, visit.spots)
+                                        : AskKeepSpots(con, session, visit.spots);
+  if (picked == Visit::Leaves) return Visit::Leaves;
   ShowKenoReturn(con, session, pays, visit.spots);
   ShowPayRows(con, pays, visit.spots.count, visit.coinsBet);
   visit.draw = DrawBalls(con);
@@ -30,28 +28,24 @@ void PlayKenoRound(Console& con, Session& session, const KenoPayTable& pays, Ken
   SettleKeno(con, session, pays, visit);
   // The reveal wiped it with its first mark: shown again beside "Play again ?".
   ShowKenoReturn(con, session, pays, visit.spots);
+  return Visit::GoesOn;
 }
 
 // "Play again ?": keys typed during the reveal answer it, so none are
 // discarded here.
-void AnswerPlayAgain(Console& con, Session& session) {
+Visit AnswerPlayAgain(Console& con) {
   Key key = UpperCase(con.WaitKey());
   BlankPromptRow(con);
-  if (key == keys::Esc || key == 'N') LeaveKeno(con, session);
+  if (key == keys::Esc || key == 'N') return Visit::Leaves;
   ClearKenoMessages(con);
   ShowBoardNumbers(con);
+  return Visit::GoesOn;
 }
 
 }  // namespace
 
-void LeaveKeno(Console& con, Session& session) {
-  ClearKenoMessages(con);
-  StoreCreditsDialogue(con, session);
-  throw KenoLeft{};
-}
-
 void PlayKeno(Console& con, Session& session, const KenoPayTable& pays) {
-  EnterMachine(session, {20, 14, 13, 68, ".KNO"});
+  EnterMachine(session, kKenoSettings);
   KenoVisit visit;
   con.SetAttribute(kTextAttribute);
   con.SetBorder(1);
@@ -60,15 +54,12 @@ void PlayKeno(Console& con, Session& session, const KenoPayTable& pays) {
   DrawKenoScreen(con, session);
   ShowBoardNumbers(con);
   ShowKenoTitle(con, session);
-  try {
-    LoadCreditsDialogue(con, session);
-    for (;;) {
-      PlayKenoRound(con, session, pays, visit);
-      AnswerPlayAgain(con, session);
-      visit.firstRound = false;
-    }
-  } catch (const KenoLeft&) {
+  LoadCreditsDialogue(con, session);
+  while (PlayKenoRound(con, session, pays, visit) == Visit::GoesOn && AnswerPlayAgain(con) == Visit::GoesOn) {
+    visit.firstRound = false;
   }
+  ClearKenoMessages(con);
+  StoreCreditsDialogue(con, session);
 }
 
 }  // namespace zelvaro

@@ -22,7 +22,7 @@ void BlankShownValue(Console& con, const std::string& shown) {
 
 }  // namespace
 
-void CountPayout(Console& con, Session& session, int& payMultiplier, int coinsBet) {
+void CountPayout(Console& con, Session& session, int payMultiplier, int coinsBet) {
   const int coins = payMultiplier * coinsBet;
   for (int i = 0; i < coins; ++i) {
     BlankShownValue(con, session.creditsText);
@@ -34,7 +34,6 @@ void CountPayout(Console& con, Session& session, int& payMultiplier, int coinsBe
     con.Tone(kHighTone, kToneUnits);
     con.Tone(kLowTone, kToneUnits);
   }
-  payMultiplier = 0;
 }
 
 }  // namespace zelvaro

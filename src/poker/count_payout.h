@@ -6,8 +6,8 @@
 
 namespace zelvaro {
 
-// Adds payMultiplier times coinsBet coins to the credits, one at a time, and
-// sets payMultiplier to 0. Nothing shows or sounds when it is 0.
-void CountPayout(Console& con, Session& session, int& payMultiplier, int coinsBet);
+// Adds payMultiplier times coinsBet coins to the credits, one at a time.
+// Nothing shows or sounds when it is 0.
+void CountPayout(Console& con, Session& session, int payMultiplier, int coinsBet);
 
 }  // namespace zelvaro

@@ -66,13 +66,13 @@ void ShowDiscardInstructions(Console& con, const Session& session) {
   }
 }
 
-DiscardResult DiscardEntry(Console& con, const Session& session, DealOrder& deal) {
+Visit DiscardEntry(Console& con, const Session& session, DealOrder& deal) {
   const DealOrder savedDeal = deal;
   std::vector<int> discardList;
   for (;;) {
     discardList.clear();
     const EntryEnd end = MarkDiscards(con, session, deal, discardList);
-    if (end == EntryEnd::Leave) return DiscardResult::Leave;
+    if (end == EntryEnd::Leave) return Visit::Leaves;
     if (discardList.empty()) {
       // Del with nothing marked stands pat like "*", and like it leaves the
       // message area clear for the next coins question.
@@ -85,7 +85,7 @@ DiscardResult DiscardEntry(Console& con, const Session& session, DealOrder& deal
     ShowDiscardInstructions(con, session);
   }
   DrawReplacements(con, session, deal, discardList);
-  return DiscardResult::Complete;
+  return Visit::GoesOn;
 }
 
 void DrawReplacements(Console& con, const Session& session, const DealOrder& deal,

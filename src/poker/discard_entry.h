@@ -13,12 +13,10 @@ namespace zelvaro {
 // The three instruction lines in the message area.
 void ShowDiscardInstructions(Console& con, const Session& session);
 
-enum class DiscardResult { Complete, Leave };
-
 // Runs the entry over the dealt hand in positions 1..5 with the stock in
-// 6..10. On Complete the hand holds its replacements, described and drawn; on
-// Leave (Esc) the message area is cleared and nothing is valued.
-DiscardResult DiscardEntry(Console& con, const Session& session, DealOrder& deal);
+// 6..10. When it completes, the hand holds its replacements, drawn; on Esc
+// the player leaves, the message area cleared and nothing valued.
+Visit DiscardEntry(Console& con, const Session& session, DealOrder& deal);
 
 // Backs over every discarded position in the order of the presses, then the
 // new faces in the same order.

@@ -1,6 +1,5 @@
 // The poker machine: its screen, the coins question and the order of a
 // round, from the bet to the pay-out.
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,8 +40,9 @@ void DrawMachine(Console& con, const Session& session) {
   con.PrintText(Say<std::string_view>(session, "The Video POKER Machine", "El Video POKER Machine"));
 }
 
-// The bet, 1..5, or nothing on Esc. Keys typed ahead are taken as they come.
-std::optional<int> AskCoins(Console& con, const Session& session) {
+// The bet, 1..5, into coinsBet; Esc leaves. Keys typed ahead are taken as
+// they come.
+Visit AskCoins(Console& con, const Session& session, int& coinsBet) {
   con.SetAttribute(kTextAttribute);
   con.SetCursor(14, 30);
   con.PrintText(Cp437(Say<std::string>(session, " How many coins ? (1-5)", "¿Cuantas monedos? (1-5)")));
@@ -50,8 +50,11 @@ std::optional<int> AskCoins(Console& con, const Session& session) {
   con.PrintText(Say<std::string_view>(session, "  Press [Esc] to quit ", "Use [Esc] para terminar"));
   for (;;) {
     const Key key = con.WaitKey();
-    if (key == keys::Esc) return std::nullopt;
-    if (key.Digit() >= 1 && key.Digit() <= kMaxCoins) return key.Digit();
+    if (key == keys::Esc) return Visit::Leaves;
+    if (key.Digit() >= 1 && key.Digit() <= kMaxCoins) {
+      coinsBet = key.Digit();
+      return Visit::GoesOn;
+    }
   }
 }
 
@@ -67,38 +70,36 @@ void TakeBet(Console& con, Session& session, int coinsBet) {
   con.PrintCentred(kValueRow, kCreditsCentre, session.creditsText);
 }
 
-// One round; false when the player leaves the machine.
-bool PlayRound(Console& con, Session& session, int& payMultiplier) {
-  const std::optional<int> coinsBet = AskCoins(con, session);
-  if (!coinsBet) return false;
-  TakeBet(con, session, *coinsBet);
-  session.coach.tally.poker.Bet(*coinsBet);
+Visit PlayRound(Console& con, Session& session) {
+  int coinsBet = 0;
+  if (AskCoins(con, session, coinsBet) == Visit::Leaves) return Visit::Leaves;
+  TakeBet(con, session, coinsBet);
+  session.coach.tally.poker.Bet(coinsBet);
   ClearMessageArea(con, session);
-  ShowPayTable(con, session, *coinsBet);
+  ShowPayTable(con, session, coinsBet);
   DrawCardRow(con, session);
   DealOrder deal;
   ShuffleDeal(con, deal, kDealSize);
   for (int p = 1; p <= kHandSize; ++p) DrawFaceAt(con, session, deal, p);
   ShowDiscardInstructions(con, session);
-  if (DiscardEntry(con, session, deal) == DiscardResult::Leave) return false;
-  payMultiplier = ValueHand(deal, *coinsBet);
-  session.coach.tally.poker.coinsWon += payMultiplier * *coinsBet;
-  CountPayout(con, session, payMultiplier, *coinsBet);
-  return true;
+  if (DiscardEntry(con, session, deal) == Visit::Leaves) return Visit::Leaves;
+  const int payMultiplier = ValueHand(deal, coinsBet);
+  session.coach.tally.poker.coinsWon += payMultiplier * coinsBet;
+  CountPayout(con, session, payMultiplier, coinsBet);
+  return Visit::GoesOn;
 }
 
 }  // namespace
 
 void PlayPoker(Console& con, Session& session) {
-  int payMultiplier = 0;
-  EnterMachine(session, {14, 17, kValueRow, kCreditsCentre, ".PKR"});
+  EnterMachine(session, kPokerSettings);
   con.Reseed();
   con.ShowCursor(false);
   con.SetAttribute(kTextAttribute);
   con.ClearScreen();
   DrawMachine(con, session);
   LoadCreditsDialogue(con, session);
-  while (PlayRound(con, session, payMultiplier)) {
+  while (PlayRound(con, session) == Visit::GoesOn) {
   }
   StoreCreditsDialogue(con, session);
   con.ClearScreen();

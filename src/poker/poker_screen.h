@@ -21,6 +21,14 @@ inline constexpr TextAttribute kMarkedAttribute = 0xdf;  // blinking while disca
 // Light cyan on blue: the boxes, the pay table and the discard instructions.
 inline constexpr TextAttribute kBoxAttribute = 0x1b;
 
+inline constexpr CreditsSettings kPokerSettings{.messageRow = 14,
+                                                .messageColumn = 17,
+                                                .creditsRow = kValueRow,
+                                                .creditsColumn = kCreditsCentre,
+                                                .boxFirstColumn = 68,
+                                                .boxWidth = 9,
+                                                .extension = ".PKR"};
+
 constexpr int LabelColumn(int position) { return 15 * position - 5; }
 constexpr int CardLeft(int position) { return 15 * position - 10; }
 

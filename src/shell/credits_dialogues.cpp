@@ -67,7 +67,7 @@ std::string AskPlayerName(Console& con, const Session& s) {
   con.PrintText(Cp437(Say<std::string>(s, " What is your name ?", " ¿Cual es su nombre?")));
   con.NewLine();
   con.SetCursor(m.messageRow, 46);
-  return FirstField(con.ReadLine(kMaxNameLength)) + m.extension;
+  return FirstField(con.ReadLine(kMaxNameLength)) + std::string(m.extension);
 }
 
 void LoadCreditsDialogue(Console& con, Session& s) {

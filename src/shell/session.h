@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "shell/coach.h"
 
@@ -10,15 +11,23 @@ namespace zelvaro {
 
 enum Language : int { kEnglish = 0, kSpanish = 1 };
 
-// Where a machine's credits dialogues write: the three-row, 50-column message
-// area and the centre of the value in its credits box.
+// A machine's settings for the credits dialogues and its credits box: the
+// three-row, 50-column message area; the row of the value in the box, the
+// column it centres on, and the inside of the box on that row; the extension
+// of its credits files.
 struct CreditsSettings {
   int messageRow = 0;
   int messageColumn = 0;
   int creditsRow = 0;
   int creditsColumn = 0;
-  std::string extension;
+  int boxFirstColumn = 0;
+  int boxWidth = 0;
+  std::string_view extension;
 };
+
+// What each step of a visit to a machine ends in: the visit goes on, or the
+// player leaves the machine.
+enum class Visit { GoesOn, Leaves };
 
 struct Session {
   int language = kEnglish;

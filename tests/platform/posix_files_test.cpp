@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/faulty_disk_calls.h"
+#include "poker/poker_screen.h"
 #include "shell/credits_dialogues.h"
 #include "support/test_rig.h"
 
@@ -68,7 +69,7 @@ FileError Replace(PosixFiles& files, const std::string& name, const std::string&
 
 // The dialogues over real files.
 struct DiskMachine : testing::TestRig {
-  explicit DiskMachine(const fs::path& dir) : disk(dir.string()) { EnterMachine(session, {14, 17, 16, 72, ".PKR"}); }
+  explicit DiskMachine(const fs::path& dir) : disk(dir.string()) { EnterMachine(session, kPokerSettings); }
   PosixFiles disk;
   Console real{Ports{keys, display, clock, random, disk}};
   std::string Shown(int row, int column, int length) const {

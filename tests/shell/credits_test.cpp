@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "blackjack/blackjack_table.h"
+#include "keno/keno_screen.h"
+#include "poker/poker_screen.h"
 #include "shell/cp437.h"
 #include "shell/credits_dialogues.h"
 #include "shell/text_fields.h"
@@ -16,9 +19,9 @@ using testing::FailAt;
 using testing::ScriptExhausted;
 using testing::TestRig;
 
-const CreditsSettings kPoker{14, 17, 16, 72, ".PKR"};
-const CreditsSettings kBlackjack{20, 18, 22, 75, ".BJK"};
-const CreditsSettings kKeno{20, 14, 13, 68, ".KNO"};
+const CreditsSettings kPoker = kPokerSettings;
+const CreditsSettings kBlackjack = kBlackjackSettings;
+const CreditsSettings kKeno = kKenoSettings;
 
 // What a store of the text leaves on disk.
 std::string Record(std::string text) {
