@@ -11,8 +11,6 @@ namespace {
 constexpr int kQuestionRow = 20, kQuestionColumn = 28;
 constexpr int kHintRow = 22;
 constexpr int kLegendColumn = 20;
-constexpr int kBalanceRow = 22, kBalanceCentre = 75;
-constexpr int kBalanceFirst = 71, kBalanceWidth = 9;  // inside the credits box
 constexpr int kPayHertz = 660, kPayDuration = 100;
 
 void PrintAt(Console& con, int row, int column, std::string_view text) {
@@ -53,13 +51,6 @@ void ShowCoinsBet(Console& con, int coinsBet) {
   con.SetAttribute(kTextAttribute);
   con.SetCursor(22, 4);
   con.PrintNumber(coinsBet);
-}
-
-void ShowBalance(Console& con, const Session& s) {
-  con.SetAttribute(kTextAttribute);
-  con.Blank(kBalanceRow, kBalanceFirst, kBalanceWidth);
-  const std::string& text = s.creditsText;
-  con.PrintClipped(kBalanceRow, kBalanceCentre - static_cast<int>(text.size() / 2), text + " ");
 }
 
 void NewShoe(BlackjackGame& g) {

@@ -25,9 +25,6 @@ void DrawBlackjackTable(Console& con, const Session& session);
 // The coins question and the Esc hint of a new round.
 void ShowCoinsQuestion(Console& con, const Session& session);
 void ShowCoinsBet(Console& con, int coinsBet);
-// CreditsText in the credits box; its old place is blanked first, so a
-// shorter balance leaves nothing of the longer one behind.
-void ShowBalance(Console& con, const Session& session);
 
 // Shuffles all 52 cards and shows the coins question again.
 void NewShoe(BlackjackGame& game);

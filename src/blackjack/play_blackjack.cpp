@@ -3,6 +3,7 @@
 #include "blackjack/settle_hand.h"
 #include "blackjack/show_advice.h"
 #include "blackjack/split_and_double.h"
+#include "shell/credits_box.h"
 #include "shell/credits_dialogues.h"
 #include "shell/machines.h"
 #include "shell/text_fields.h"
@@ -105,8 +106,7 @@ void PlayRound(BlackjackGame& g) {
   // The balance lives in CreditsText from round to round.
   s.credits = ValueOf(s.creditsText);
   ShowCoinsBet(con, g.round.coinsBet);
-  s.creditsText = NumberText(s.credits);
-  ShowBalance(con, s);
+  ShowCredits(con, s);
 
   DealRound(g);
   if (!Naturals(g)) PlayerTurn(g);
@@ -117,8 +117,7 @@ void PlayRound(BlackjackGame& g) {
   } else {
     SettleHand(g, r.player.total, r.doubled ? 2 : 1, 13, r.handColumn + 10);
   }
-  s.creditsText = NumberText(s.credits);
-  ShowBalance(con, s);
+  ShowCredits(con, s);
 }
 
 }  // namespace

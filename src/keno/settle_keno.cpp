@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "shell/text_fields.h"
+#include "shell/credits_box.h"
 
 namespace zelvaro {
 
@@ -12,12 +12,7 @@ void SettleKeno(Console& con, Session& session, const KenoPayTable& pays, KenoVi
   session.credits = AddCredits(session.credits, win - visit.coinsBet);
   session.coach.tally.keno.Bet(visit.coinsBet);
   session.coach.tally.keno.coinsWon += win;
-  con.SetAttribute(kBlankAttribute);
-  con.Blank(13, 63, 10);
-  session.creditsText = NumberText(session.credits);
-  con.SetAttribute(kTextAttribute);
-  con.PrintCentred(13, 68, session.creditsText);
-  con.PrintText(" ");
+  ShowCredits(con, session);
   visit.hitCount = 0;
 }
 

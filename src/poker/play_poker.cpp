@@ -9,6 +9,7 @@
 #include "poker/poker_screen.h"
 #include "poker/value_hand.h"
 #include "shell/cp437.h"
+#include "shell/credits_box.h"
 #include "shell/credits_dialogues.h"
 #include "shell/machines.h"
 #include "shell/text_fields.h"
@@ -62,12 +63,8 @@ void TakeBet(Console& con, Session& session, int coinsBet) {
   con.SetAttribute(kTextAttribute);
   con.SetCursor(kValueRow, kCoinsColumn);
   con.PrintNumber(coinsBet);
-  con.SetAttribute(kBlankAttribute);
-  con.Blank(kValueRow, 70, 6);
   session.credits = AddCredits(session.credits, -coinsBet);
-  session.creditsText = NumberText(session.credits);
-  con.SetAttribute(kTextAttribute);
-  con.PrintCentred(kValueRow, kCreditsCentre, session.creditsText);
+  ShowCredits(con, session);
 }
 
 Visit PlayRound(Console& con, Session& session) {

@@ -46,7 +46,7 @@ void ExpectCreditsShown(const KenoRig& rig, std::int32_t credits) {
   std::string row = std::string(start - 63, ' ') + text;
   row += std::string(11 - row.size(), ' ');
   EXPECT_EQ(rig.Text(13, 63, 11), row);
-  EXPECT_TRUE(rig.AttrRun(13, start, static_cast<int>(text.size()) + 1, 0x1f));
+  EXPECT_TRUE(rig.AttrRun(13, start, static_cast<int>(text.size()), 0x1f));
   EXPECT_EQ(rig.session.credits, credits);
   EXPECT_EQ(rig.session.creditsText, text);
 }

@@ -181,20 +181,33 @@ TEST(PokerCoins, QuestionIgnoresOtherKeysAndTakesTheBet) {
   }
 }
 
-// A bet that makes the value one character shorter (" 10" to " 9") leaves
-// no digit of the old value behind.
+// A bet that makes the value one character shorter leaves no character of
+// the old value behind, whatever its width: " 10" to " 9", and a nine-wide
+// " 10000001" to " 9999996", which reaches the box's last inner column.
 TEST(PokerCoins, BetBlanksTheValueShownBefore) {
-  TestRig rig;
-  rig.files.files["BOB.PKR"] = "11\r\n" + std::string(124, '\x1a');
-  rig.keys.Press('Y');
-  rig.keys.Type("BOB\r");
-  for (int round = 0; round < 2; ++round) {
-    rig.random.StackDeal({H(2), D(7), C(9), S(4), H(13), D(12), C(1), C(2), C(4), C(5)});  // pays nothing
-    rig.keys.Press('1');
-    rig.keys.Press('*');
+  struct Case {
+    const char* loaded;
+    std::vector<Key> bets;
+    const char* shown;  // row 16, columns 68..76
+  };
+  const Case cases[] = {
+      {"11", {'1', '1'}, "    9    "},
+      {"10000002", {'1', '5'}, " 9999996 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.loaded);
+    TestRig rig;
+    rig.files.files["BOB.PKR"] = std::string(c.loaded) + "\r\n" + std::string(126 - std::string(c.loaded).size(), '\x1a');
+    rig.keys.Press('Y');
+    rig.keys.Type("BOB\r");
+    for (const Key& bet : c.bets) {
+      rig.random.StackDeal({H(2), D(7), C(9), S(4), H(13), D(12), C(1), C(2), C(4), C(5)});  // pays nothing
+      rig.keys.Press(bet);
+      rig.keys.Press('*');
+    }
+    EXPECT_FALSE(Visit(rig));  // at the next coins question
+    EXPECT_EQ(rig.Text(16, 68, 9), c.shown);
   }
-  EXPECT_FALSE(Visit(rig));  // at the third coins question
-  EXPECT_EQ(rig.Text(16, 68, 9), "    9    ");
 }
 
 // --- Rounds ---------------------------------------------------------------
