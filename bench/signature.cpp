@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "shell/main_menu.h"
+#include "zelvaro.h"
 #include "support/test_rig.h"
 
 namespace zelvaro {

@@ -1,3 +1,5 @@
+#include "blackjack/play_blackjack.h"
+
 #include "blackjack/blackjack_table.h"
 #include "blackjack/deal_card.h"
 #include "blackjack/settle_hand.h"
@@ -5,7 +7,6 @@
 #include "blackjack/split_and_double.h"
 #include "shell/credits_box.h"
 #include "shell/credits_dialogues.h"
-#include "shell/machines.h"
 #include "shell/text_fields.h"
 
 namespace zelvaro {

@@ -1,9 +1,10 @@
 // The Blackjack Strategy chart: fixed text, one row per player hand, the
 // dealer's up-card 2 to 10 and A across.
+#include "chart/strategy_chart.h"
+
 #include <string_view>
 
 #include "chart/chart_rows.h"
-#include "shell/machines.h"
 
 namespace zelvaro {
 namespace {

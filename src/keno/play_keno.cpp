@@ -1,5 +1,7 @@
 // Video Keno: the machine's visit from the menu, round after round, until
 // the player leaves.
+#include "keno/play_keno.h"
+
 #include "keno/keno_coach.h"
 #include "keno/keno_coins.h"
 #include "keno/keno_draw.h"
@@ -9,7 +11,6 @@
 #include "keno/pick_spots.h"
 #include "keno/settle_keno.h"
 #include "shell/credits_dialogues.h"
-#include "shell/machines.h"
 #include "shell/text_fields.h"
 
 namespace zelvaro {

@@ -1,5 +1,7 @@
 // The poker machine: its screen, the coins question and the order of a
 // round, from the bet to the pay-out.
+#include "poker/play_poker.h"
+
 #include <string>
 #include <string_view>
 
@@ -11,7 +13,6 @@
 #include "shell/cp437.h"
 #include "shell/credits_box.h"
 #include "shell/credits_dialogues.h"
-#include "shell/machines.h"
 #include "shell/text_fields.h"
 
 namespace zelvaro {

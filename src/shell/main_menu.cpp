@@ -1,7 +1,5 @@
 #include "shell/main_menu.h"
 
-#include "shell/data_list.h"
-
 namespace zelvaro {
 namespace {
 
@@ -10,7 +8,7 @@ constexpr TextAttribute kVersionAttribute = 0x1a;  // light green on blue
 
 }  // namespace
 
-GameTables StartUp(Console& con, Session& session) {
+void StartUp(Console& con, Session& session, const LoadTables& loadTables) {
   con.ShowCursor(false);
   session.monochromeDisplay = con.DisplayIsMonochrome();
   con.SetNumLock(true);
@@ -20,13 +18,9 @@ GameTables StartUp(Console& con, Session& session) {
   con.PrintCentred(10, 40, "Loading....Please Wait");
   con.NewLine();
   con.Present();
-  DataList data = DataList::BuiltIn();
-  GameTables tables;
-  tables.keno = LoadKenoPayTable(data);
-  tables.advice = LoadAdviceTables(data);
+  loadTables();
   con.SetCursor(10, 1);
   con.ClearToEndOfLine();
-  return tables;
 }
 
 void DrawMainMenu(Console& con) {
@@ -91,23 +85,7 @@ int MenuChoiceOf(const Key& key) {
   return 0;
 }
 
-const MenuEntries& Machines() {
-  static const MenuEntries kMachines = {
-      [](Console& con, Session& session, const GameTables&) { PlayPoker(con, session); },
-      [](Console& con, Session& session, const GameTables& tables) { PlayKeno(con, session, tables.keno); },
-      [](Console& con, Session& session, const GameTables& tables) {
-        PlayBlackjack(con, session, tables.advice);
-      },
-      [](Console& con, Session& session, const GameTables&) { ShowStrategyChart(con, session); },
-  };
-  return kMachines;
-}
-
-void MainMenuLoop(Console& con, Session& session, const GameTables& tables) {
-  MainMenuLoop(con, session, tables, Machines());
-}
-
-void MainMenuLoop(Console& con, Session& session, const GameTables& tables, const MenuEntries& entries) {
+void MainMenuLoop(Console& con, Session& session, const MenuEntries& entries) {
   for (;;) {
     session.language = kEnglish;
     DrawMainMenu(con);
@@ -119,7 +97,7 @@ void MainMenuLoop(Console& con, Session& session, const GameTables& tables, cons
     }
     if (choice == 9) ExitProgram(con);
     if (choice > 4) session.language = kSpanish;
-    entries[(choice - 1) % 4](con, session, tables);
+    entries[(choice - 1) % 4](con, session);
     con.ClearScreen();
   }
 }
@@ -135,19 +113,14 @@ void ExitProgram(Console& con) {
   throw ProgramEnd{0};
 }
 
-int RunZelvaro(Console& con, Session& session) {
+int RunMenu(Console& con, Session& session, const LoadTables& loadTables, const MenuEntries& entries) {
   try {
-    GameTables tables = StartUp(con, session);
-    MainMenuLoop(con, session, tables);
+    StartUp(con, session, loadTables);
+    MainMenuLoop(con, session, entries);
   } catch (const ProgramEnd& end) {
     con.Present();
     return end.status;
   }
-}
-
-int RunZelvaro(Ports ports, Session& session) {
-  Console con(ports);
-  return RunZelvaro(con, session);
 }
 
 }  // namespace zelvaro

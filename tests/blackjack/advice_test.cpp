@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <span>
 #include <string>
 
 #include "blackjack/show_advice.h"
@@ -42,11 +43,8 @@ std::string TwoCardRow(int a, int b) {
   return "hard " + std::to_string(va + vb);
 }
 
-TEST(AdviceTables, LoadedFromTheDataListAsTheRuleBookGivesThem) {
-  DataList data = DataList::BuiltIn();
-  LoadKenoPayTable(data);
-  AdviceTables t = LoadAdviceTables(data);
-  EXPECT_TRUE(data.ReadText().empty());  // nothing follows the codes
+TEST(AdviceTables, AsTheRuleBookGivesThem) {
+  const AdviceTables t = LoadAdviceTables();
   for (int up = 1; up <= 13; ++up) {
     for (int total = 2; total <= 21; ++total) {
       EXPECT_EQ(t.total[total][up], TotalRow(total, Value(up))) << "total " << total << " up " << up;
@@ -60,8 +58,23 @@ TEST(AdviceTables, LoadedFromTheDataListAsTheRuleBookGivesThem) {
   }
 }
 
+// The build refuses rows of the wrong length or with another letter: a short
+// row would shift every code after it.
+TEST(AdviceTables, OnlyWholeRowsOfCodesAreStrategyRows) {
+  const std::string_view good[] = {"HSDP", "PPPP"};
+  EXPECT_TRUE(AreStrategyRows(good, 4));
+  const std::string_view shortRow[] = {"HSDP", "PPP"};
+  const std::string_view longRow[] = {"HSDPH", "PPPP"};
+  const std::string_view badCode[] = {"HSDP", "PPXP"};
+  const std::string_view blank[] = {"HS P", "PPPP"};
+  for (auto rows : {std::span<const std::string_view>(shortRow), std::span<const std::string_view>(longRow),
+                    std::span<const std::string_view>(badCode), std::span<const std::string_view>(blank)}) {
+    EXPECT_FALSE(AreStrategyRows(rows, 4)) << rows[0] << " " << rows[1];
+  }
+}
+
 TEST(AdviceTables, AgreeWithTheStrategyChartForEveryTwoCardHand) {
-  const AdviceTables t = BuiltInAdvice();
+  const AdviceTables t = LoadAdviceTables();
   // The chart's columns: up-card 2 .. 10, then A.
   auto upRanks = [](int column) -> std::vector<int> {
     if (column == 9) return {1};
@@ -115,7 +128,7 @@ TEST(AdviceTables, AgreeWithTheStrategyChartForEveryTwoCardHand) {
 }
 
 TEST(Advice, WordsForTheRuleBookExamples) {
-  const AdviceTables t = BuiltInAdvice();
+  const AdviceTables t = LoadAdviceTables();
   struct Case {
     int first, second, up;
     const char* english;

@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "blackjack/advice_tables.h"
-#include "keno/keno_pay_table.h"
-#include "shell/machines.h"
+#include "blackjack/play_blackjack.h"
 #include "support/test_rig.h"
 
 namespace zelvaro::testing {
@@ -24,15 +23,9 @@ inline int Diamonds(int rank) { return 13 + rank; }
 inline int Clubs(int rank) { return 26 + rank; }
 inline int Spades(int rank) { return 39 + rank; }
 
-inline AdviceTables BuiltInAdvice() {
-  DataList data = DataList::BuiltIn();
-  LoadKenoPayTable(data);
-  return LoadAdviceTables(data);
-}
-
 struct BlackjackRig {
   TestRig rig;
-  AdviceTables advice = BuiltInAdvice();
+  AdviceTables advice = LoadAdviceTables();
 
   // Enters the game, answers "N" to the load question, then presses the
   // keys; the game is left where the script ends.

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/machines.h"
+#include "chart/strategy_chart.h"
 #include "support/test_rig.h"
 
 namespace zelvaro {

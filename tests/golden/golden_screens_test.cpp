@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/main_menu.h"
+#include "zelvaro.h"
 #include "support/golden.h"
 #include "support/test_rig.h"
 

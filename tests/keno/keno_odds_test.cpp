@@ -13,7 +13,6 @@
 #include "keno/keno_odds.h"
 #include "keno/keno_odds_report.h"
 #include "keno/keno_pay_table.h"
-#include "shell/data_list.h"
 
 namespace zelvaro {
 namespace {
@@ -34,10 +33,7 @@ std::array<double, 11> BallByBall(int spots) {
   return chance;
 }
 
-KenoPayTable MachineTable() {
-  DataList data = DataList::BuiltIn();
-  return LoadKenoPayTable(data);
-}
+KenoPayTable MachineTable() { return LoadKenoPayTable(); }
 
 TEST(KenoOdds, ChancesAndReturnsAgreeWithTheDrawFollowedBallByBall) {
   const KenoPayTable pays = MachineTable();

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <span>
-#include <string_view>
+#include <iterator>
+#include <vector>
 
 #include "keno/keno_pay_list.h"
 #include "keno/keno_pay_table.h"
-#include "shell/data_list.h"
 
 namespace zelvaro {
 namespace {
@@ -27,13 +26,8 @@ constexpr int kExpected[11][11] = {
     {0, 0, 0, 0, 0, 5, 24, 142, 1000, 4500, 10000},
 };
 
-TEST(KenoPayTable, BuiltFromTheDataListLeavingTheStrategyCodesNext) {
-  // What follows the pay list must be left for the next reader.
-  static constexpr std::string_view kAfter[] = {"H", "S"};
-  static constexpr std::array<std::span<const std::string_view>, 2> kSegments = {
-      std::span<const std::string_view>(kKenoPayList), std::span<const std::string_view>(kAfter)};
-  DataList data(kSegments);
-  KenoPayTable table = LoadKenoPayTable(data);
+TEST(KenoPayTable, AsThePayListGivesIt) {
+  const KenoPayTable table = LoadKenoPayTable();
   for (int spots = 0; spots <= 10; ++spots) {
     for (int hits = 0; hits <= 10; ++hits) {
       int want = kExpected[spots][hits] < 0 ? 0 : kExpected[spots][hits];
@@ -42,7 +36,29 @@ TEST(KenoPayTable, BuiltFromTheDataListLeavingTheStrategyCodesNext) {
   }
   EXPECT_EQ(table.Pay(11, 0), 0);
   EXPECT_EQ(table.Pay(10, -1), 0);
-  EXPECT_EQ(data.ReadText(), "H");
+}
+
+// The build refuses a pay list that is not one: a group short of a pay would
+// otherwise shift every count after it.
+TEST(KenoPayTable, OnlyAWholeListIsAPayList) {
+  std::vector<int> whole(std::begin(kKenoPayList), std::end(kKenoPayList));
+  EXPECT_TRUE(IsKenoPayList(whole));
+  struct Case {
+    const char* what;
+    std::vector<int> list;
+  };
+  std::vector<Case> cases = {
+      {"empty", {}},
+      {"a pay short", std::vector<int>(whole.begin(), whole.end() - 1)},
+      {"a pay more", whole},
+      {"a group short", std::vector<int>(whole.begin(), whole.end() - 12)},
+      {"counts out of order", whole},
+      {"a negative pay", whole},
+  };
+  cases[2].list.push_back(0);
+  cases[4].list[0] = 2;
+  cases[5].list[2] = -3;
+  for (const Case& c : cases) EXPECT_FALSE(IsKenoPayList(c.list)) << c.what;
 }
 
 }  // namespace

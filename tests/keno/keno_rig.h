@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "keno/keno_pay_table.h"
-#include "shell/data_list.h"
-#include "shell/machines.h"
+#include "keno/play_keno.h"
 #include "support/test_rig.h"
 
 namespace zelvaro::testing {
@@ -13,11 +12,7 @@ namespace zelvaro::testing {
 inline constexpr Key kEscape = keys::Esc;
 
 struct KenoRig : TestRig {
-  KenoPayTable pays;
-  KenoRig() {
-    DataList data = DataList::BuiltIn();
-    pays = LoadKenoPayTable(data);
-  }
+  KenoPayTable pays = LoadKenoPayTable();
   // True when the visit ended by leaving the game; false when the script ran
   // out first, which leaves the screen as it was at that wait.
   bool Visit() {

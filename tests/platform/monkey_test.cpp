@@ -6,7 +6,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "shell/main_menu.h"
+#include "zelvaro.h"
 #include "shell/platform/key_decoder.h"
 #include "shell/text_fields.h"
 #include "support/test_rig.h"

@@ -7,7 +7,7 @@
 #include "cards/card.h"
 #include "cards/card_faces.h"
 #include "shell/cp437.h"
-#include "shell/machines.h"
+#include "poker/play_poker.h"
 #include "shell/text_fields.h"
 #include "support/test_rig.h"
 

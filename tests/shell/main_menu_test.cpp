@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/test_rig.h"
+#include "zelvaro.h"
 
 namespace zelvaro {
 namespace {
@@ -44,25 +45,37 @@ Screen ExpectedMenu(std::uint8_t background) {
 }
 
 // Runs the menu until it waits for a key the script does not have.
-void MenuUntilIdle(TestRig& rig, const MenuEntries& entries = Machines()) {
-  GameTables tables;
-  EXPECT_THROW(MainMenuLoop(rig.con, rig.session, tables, entries), ScriptExhausted);
+const GameTables& Tables() {
+  static const GameTables tables = LoadGameTables();
+  return tables;
+}
+
+void MenuUntilIdle(TestRig& rig, const MenuEntries& entries = Machines(Tables())) {
+  EXPECT_THROW(MainMenuLoop(rig.con, rig.session, entries), ScriptExhausted);
 }
 
 TEST(StartUp, ShowsLoadingInBlinkingYellowThenClearsIt) {
   for (bool mono : {false, true}) {
     TestRig rig;
     rig.display.monochrome = mono;
-    StartUp(rig.con, rig.session);
+    // What the player sees while the tables load.
+    Screen shownAtLoad;
+    ScreenState stateAtLoad;
+    int loads = 0;
+    StartUp(rig.con, rig.session, [&] {
+      ++loads;
+      shownAtLoad = rig.display.shown;
+      stateAtLoad = rig.display.shownState;
+    });
+    EXPECT_EQ(loads, 1);
     EXPECT_EQ(rig.session.monochromeDisplay, mono);
     EXPECT_TRUE(rig.keys.numLock);
 
-    // What was presented while the tables loaded.
     Screen loading = FilledScreen(' ', 0x9e);
     Paint(loading, 10, 29, "Loading....Please Wait", 0x9e);
-    EXPECT_EQ(ScreenDiff(rig.display.shown, loading), "");
-    EXPECT_EQ(rig.display.shownState.border, 1);
-    EXPECT_FALSE(rig.display.shownState.cursorShown);
+    EXPECT_EQ(ScreenDiff(shownAtLoad, loading), "");
+    EXPECT_EQ(stateAtLoad.border, 1);
+    EXPECT_FALSE(stateAtLoad.cursorShown);
 
     // Then row 10 is blank again and the cursor stays hidden.
     EXPECT_EQ(ScreenDiff(rig.con.screen(), FilledScreen(' ', 0x9e)), "");
@@ -73,7 +86,7 @@ TEST(StartUp, ShowsLoadingInBlinkingYellowThenClearsIt) {
 
 TEST(MainMenu, DrawsEveryRowAfterStartUpWithoutScrolling) {
   TestRig rig;
-  StartUp(rig.con, rig.session);
+  StartUp(rig.con, rig.session, [] {});
   rig.session.language = kSpanish;
   MenuUntilIdle(rig);
   EXPECT_EQ(ScreenDiff(rig.con.screen(), ExpectedMenu(0x9e)), "");
@@ -121,7 +134,7 @@ TEST(MainMenu, EntryKeysRunTheirEntryInTheirLanguageThenRedraw) {
     std::vector<std::pair<int, int>> ran;  // (entry, language)
     MenuEntries fakes;
     for (int i = 0; i < 4; ++i) {
-      fakes[i] = [&ran, i](Console& con, Session& session, const GameTables&) {
+      fakes[i] = [&ran, i](Console& con, Session& session) {
         ran.emplace_back(i, session.language);
         con.SetAttribute(0x2c);
         con.PrintClipped(24, 1, "left over by the game");
@@ -143,12 +156,12 @@ TEST(MainMenu, IgnoredKeysChangeNothing) {
                       ExtendedKey(kScanDown), ExtendedKey(kScanDel), '0', '5', '9', ':', 'D', 'a', 'b', 'c',
                       'z', keys::Enter, ' ', '*', keys::Backspace, '\xa4'};
   TestRig reference;
-  StartUp(reference.con, reference.session);
+  StartUp(reference.con, reference.session, [] {});
   MenuUntilIdle(reference);
   for (const Key& key : keys) {
     SCOPED_TRACE(::testing::PrintToString(key));
     TestRig rig;
-    StartUp(rig.con, rig.session);
+    StartUp(rig.con, rig.session, [] {});
     rig.keys.Press(key);
     MenuUntilIdle(rig);
     EXPECT_EQ(ScreenDiff(rig.con.screen(), reference.con.screen()), "");
@@ -189,7 +202,7 @@ TEST(MainMenu, TheChartTakesItsKeyAndTheMenuComesBack) {
     for (const Key& key : keys) {
       SCOPED_TRACE(::testing::PrintToString(entry) + " then " + ::testing::PrintToString(key));
       TestRig rig;
-      StartUp(rig.con, rig.session);
+      StartUp(rig.con, rig.session, [] {});
       rig.keys.Press(entry);
       rig.keys.Press(key);
       MenuUntilIdle(rig);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "keno/keno_rig.h"
+#include "poker/play_poker.h"
 #include "shell/session_summary.h"
 #include "support/test_rig.h"
 

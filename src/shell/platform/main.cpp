@@ -6,13 +6,13 @@
 #include <iostream>
 
 #include "shell/command_line.h"
-#include "shell/main_menu.h"
 #include "shell/session_summary.h"
 #include "shell/platform/posix_files.h"
 #include "shell/platform/quiet_stderr.h"
 #include "shell/platform/terminal.h"
 #include "shell/platform/tone_clock.h"
 #include "shell/random15.h"
+#include "zelvaro.h"
 
 int main(int argc, char** argv) {
   // Options that need no terminal are answered before it is touched.

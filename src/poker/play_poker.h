@@ -1,0 +1,11 @@
+#pragma once
+// Video Poker: a visit from the menu, round after round, until the player
+// leaves.
+#include "shell/console.h"
+#include "shell/session.h"
+
+namespace zelvaro {
+
+void PlayPoker(Console& con, Session& session);
+
+}  // namespace zelvaro
