@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "shell/main_menu.h"
-#include "shell/odds_report.h"
+#include "odds_report.h"
 
 namespace zelvaro {
 namespace {

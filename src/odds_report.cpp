@@ -1,4 +1,4 @@
-#include "shell/odds_report.h"
+#include "odds_report.h"
 
 #include "blackjack/blackjack_odds_report.h"
 #include "keno/keno_odds_report.h"
