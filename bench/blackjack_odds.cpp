@@ -7,8 +7,7 @@
 
 #include "blackjack/best_play.h"
 #include "blackjack/table_return.h"
-#include "keno/keno_pay_table.h"
-#include "shell/data_list.h"
+#include "blackjack/advice_tables.h"
 
 namespace {
 
@@ -22,9 +21,7 @@ double CpuSeconds() {
 
 int main() {
   using namespace zelvaro;
-  DataList data = DataList::BuiltIn();
-  LoadKenoPayTable(data);
-  const AdviceTables advice = LoadAdviceTables(data);
+  const AdviceTables advice = LoadAdviceTables();
 
   double start = CpuSeconds();
   const TableReturn r = ComputeTableReturn(advice);

@@ -4,19 +4,13 @@
 
 #include "blackjack/advice_tables.h"
 #include "blackjack/table_return.h"
-#include "keno/keno_pay_table.h"
-#include "shell/data_list.h"
 #include "shell/report_format.h"
 
 namespace zelvaro {
 namespace {
 
 // The machine's own strategy tables, as start-up reads them.
-AdviceTables MachineAdvice() {
-  DataList data = DataList::BuiltIn();
-  LoadKenoPayTable(data);
-  return LoadAdviceTables(data);
-}
+AdviceTables MachineAdvice() { return LoadAdviceTables(); }
 
 void WriteReturnLine(std::ostream& out, const char* play, double result) {
   char line[96];

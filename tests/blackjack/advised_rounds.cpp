@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-#include "shell/machines.h"
+#include "blackjack/play_blackjack.h"
 #include "shell/text_fields.h"
 #include "support/test_rig.h"
 
@@ -41,28 +41,28 @@ class AdvisedKeys final : public KeySource {
   void SetNumLock(bool) override {}
   Key WaitKey() override {
     const std::string advice = Text(5, 50, 11);
-    if (advice.starts_with("Hit")) return Advised("*");
-    if (advice.starts_with("Stand")) return Advised("\r");
+    if (advice.starts_with("Hit")) return Advised('*');
+    if (advice.starts_with("Stand")) return Advised('\r');
     if (advice.starts_with("Double Down")) {
       ++doubles;
-      return Advised("D");
+      return Advised('D');
     }
     if (advice.starts_with("Split Pair")) {
       ++splits;
-      return Advised("S");
+      return Advised('S');
     }
     if (PlayMarkerShown()) {
-      if (play_.empty()) return " ";
+      if (play_.empty()) return ' ';
       Key key = play_;
-      play_.clear();
+      play_ = Key();
       return key;
     }
     if (Text(20, 28, 23) == " How many coins ? (1-5)") {
-      if (betPlaced_) return "\x1b";
+      if (betPlaced_) return keys::Esc;
       betPlaced_ = true;
-      return "1";
+      return '1';
     }
-    return "N";
+    return 'N';
   }
 
   void NewVisit() { betPlaced_ = false; }
@@ -74,7 +74,7 @@ class AdvisedKeys final : public KeySource {
   // The key that dismisses the advice; the play follows at the marker.
   Key Advised(const Key& play) {
     play_ = play;
-    return "x";
+    return 'x';
   }
   std::string Text(int row, int column, int length) const {
     std::string s;

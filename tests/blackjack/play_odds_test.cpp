@@ -114,7 +114,7 @@ class BruteForce {
 };
 
 TEST(PlayOdds, StandHitAndDoubleMatchABruteForce) {
-  const AdviceTables advice = testing::BuiltInAdvice();
+  const AdviceTables advice = LoadAdviceTables();
   struct Case {
     const char* name;
     std::vector<int> player;  // values

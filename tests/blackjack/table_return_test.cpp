@@ -14,7 +14,7 @@ namespace {
 
 class TableReturnTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { result_ = ComputeTableReturn(BuiltInAdvice()); }
+  static void SetUpTestSuite() { result_ = ComputeTableReturn(LoadAdviceTables()); }
   static TableReturn result_;
 };
 TableReturn TableReturnTest::result_;
@@ -38,7 +38,7 @@ TEST_F(TableReturnTest, BestPlayReturnsMoreThanTheAdvisor) {
 // play, so the tolerance is wide (four standard errors, about two percent).
 // bench/blackjack_simulation plays 10^7 rounds the same way.
 TEST_F(TableReturnTest, AdvisorReturnAgreesWithTheMachinePlayingIt) {
-  const RoundTally tally = PlayAdvisedRounds(BuiltInAdvice(), 40000, 20261223);
+  const RoundTally tally = PlayAdvisedRounds(LoadAdviceTables(), 40000, 20261223);
   EXPECT_NEAR(tally.Mean(), result_.advisor, 4 * tally.StandardError());
   const double doubles = static_cast<double>(tally.doubles) / tally.rounds;
   EXPECT_NEAR(doubles, result_.doubles, 4 * std::sqrt(result_.doubles / tally.rounds));
