@@ -245,7 +245,7 @@ Key Terminal::TakeKey() {
   keys_.pop_front();
   // An Esc taken without a wait is type-ahead being dropped: so is what
   // followed it.
-  if (key == Key(1, kEsc) && keys_.empty()) ReleaseAfterEsc();
+  if (key == keys::Esc && keys_.empty()) ReleaseAfterEsc();
   return key;
 }
 
