@@ -1,6 +1,8 @@
 #pragma once
 // The coach at the keno machine: the return of the spots picked, on the
 // free middle row of the message area.
+#include <string>
+
 #include "keno/keno_pay_table.h"
 #include "keno/keno_state.h"
 #include "shell/console.h"

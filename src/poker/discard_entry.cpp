@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cards/card_faces.h"
+#include "poker/poker_coach.h"
 #include "poker/poker_screen.h"
 #include "shell/credits_dialogues.h"
 #include "shell/text_fields.h"
@@ -30,13 +31,49 @@ constexpr Instruction kInstructions[] = {
 
 enum class EntryEnd { Complete, Cancel, Leave };
 
-// One pass of marking, from a fresh copy of the dealt hand to the key that
-// ends it. The deal takes each replacement as its key is pressed.
-EntryEnd MarkDiscards(Console& con, const Session& session, DealOrder& deal, std::vector<int>& discardList) {
+// The marks of one pass over a fresh copy of the dealt hand. The deal takes
+// each replacement as its key is pressed.
+struct Marks {
+  DealOrder& deal;
+  std::vector<int>& discardList;
   int nextReplacement = kFirstReplacement;
+
+  void Press(Console& con, int p) {
+    if (static_cast<int>(discardList.size()) == kMaxDiscards) return;
+    deal.card[p] = deal.card[nextReplacement++];
+    discardList.push_back(p);
+    WriteLabel(con, p, kMarkedAttribute);  // the screen still shows the dealt card
+  }
+};
+
+// The coach's best hold in place of the player's marks, its discards marked
+// as if pressed in the order of the positions, and what it is worth in
+// place of the instructions.
+void MarkBestHold(Console& con, const Session& session, const DealOrder& dealt, Marks& marks, int coinsBet) {
+  for (int p : marks.discardList) WriteLabel(con, p, kLabelAttribute);
+  marks.discardList.clear();
+  marks.deal = dealt;
+  marks.nextReplacement = kFirstReplacement;
+  const HoldValue best = BestHold(HandOf(dealt), coinsBet);
+  for (int p = 1; p <= kHandSize; ++p) {
+    if (best.discard & (1u << (p - 1))) marks.Press(con, p);
+  }
+  ShowBestPlay(con, session, best);
+}
+
+EntryEnd MarkDiscards(Console& con, const Session& session, DealOrder& deal, std::vector<int>& discardList,
+                      int coinsBet) {
+  const DealOrder dealt = deal;
+  Marks marks{deal, discardList};
+  bool bestPlayShown = false;
   con.DiscardWaitingKeys();  // nothing typed during the deal marks a card
   for (;;) {
     const Key key = UpperCase(con.WaitKey());
+    if (bestPlayShown) {  // the instructions come back with the next key
+      ClearMessageArea(con, session);
+      ShowDiscardInstructions(con, session);
+      bestPlayShown = false;
+    }
     if (key == '*') {
       ClearMessageArea(con, session);
       return EntryEnd::Complete;
@@ -47,12 +84,11 @@ EntryEnd MarkDiscards(Console& con, const Session& session, DealOrder& deal, std
       ClearMessageArea(con, session);
       return EntryEnd::Leave;
     }
-    if (key.Digit() < 1 || key.Digit() > kHandSize) continue;
-    if (static_cast<int>(discardList.size()) == kMaxDiscards) continue;
-    const int p = key.Digit();
-    deal.card[p] = deal.card[nextReplacement++];
-    discardList.push_back(p);
-    WriteLabel(con, p, kMarkedAttribute);  // the screen still shows the dealt card
+    if (key == ' ' && session.coach.on) {
+      MarkBestHold(con, session, dealt, marks, coinsBet);
+      bestPlayShown = true;
+    }
+    if (key.Digit() >= 1 && key.Digit() <= kHandSize) marks.Press(con, key.Digit());
   }
 }
 
@@ -66,12 +102,12 @@ void ShowDiscardInstructions(Console& con, const Session& session) {
   }
 }
 
-Visit DiscardEntry(Console& con, const Session& session, DealOrder& deal) {
+Visit DiscardEntry(Console& con, const Session& session, DealOrder& deal, int coinsBet) {
   const DealOrder savedDeal = deal;
   std::vector<int> discardList;
   for (;;) {
     discardList.clear();
-    const EntryEnd end = MarkDiscards(con, session, deal, discardList);
+    const EntryEnd end = MarkDiscards(con, session, deal, discardList, coinsBet);
     if (end == EntryEnd::Leave) return Visit::Leaves;
     if (discardList.empty()) {
       // Del with nothing marked stands pat like "*", and like it leaves the

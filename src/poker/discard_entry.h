@@ -15,8 +15,9 @@ void ShowDiscardInstructions(Console& con, const Session& session);
 
 // Runs the entry over the dealt hand in positions 1..5 with the stock in
 // 6..10. When it completes, the hand holds its replacements, drawn; on Esc
-// the player leaves, the message area cleared and nothing valued.
-Visit DiscardEntry(Console& con, const Session& session, DealOrder& deal);
+// the player leaves, the message area cleared and nothing valued. With the
+// coach, the space bar marks the best hold for the coins bet.
+Visit DiscardEntry(Console& con, const Session& session, DealOrder& deal, int coinsBet);
 
 // Backs over every discarded position in the order of the presses, then the
 // new faces in the same order.

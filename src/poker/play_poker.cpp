@@ -8,6 +8,7 @@
 #include "poker/count_payout.h"
 #include "poker/discard_entry.h"
 #include "poker/pay_table.h"
+#include "poker/poker_coach.h"
 #include "poker/poker_screen.h"
 #include "poker/value_hand.h"
 #include "shell/cp437.h"
@@ -70,7 +71,10 @@ void TakeBet(Console& con, Session& session, int coinsBet) {
 
 Visit PlayRound(Console& con, Session& session) {
   int coinsBet = 0;
-  if (AskCoins(con, session, coinsBet) == Visit::Leaves) return Visit::Leaves;
+  if (AskCoins(con, session, coinsBet) == Visit::Leaves) {
+    ClearHoldVerdict(con, session);  // before the store offer writes there
+    return Visit::Leaves;
+  }
   TakeBet(con, session, coinsBet);
   session.coach.tally.poker.Bet(coinsBet);
   ClearMessageArea(con, session);
@@ -80,10 +84,12 @@ Visit PlayRound(Console& con, Session& session) {
   ShuffleDeal(con, deal, kDealSize);
   for (int p = 1; p <= kHandSize; ++p) DrawFaceAt(con, session, deal, p);
   ShowDiscardInstructions(con, session);
-  if (DiscardEntry(con, session, deal) == Visit::Leaves) return Visit::Leaves;
+  const PokerHand dealt = HandOf(deal);
+  if (DiscardEntry(con, session, deal, coinsBet) == Visit::Leaves) return Visit::Leaves;
   const int payMultiplier = ValueHand(deal, coinsBet);
   session.coach.tally.poker.coinsWon += payMultiplier * coinsBet;
   CountPayout(con, session, payMultiplier, coinsBet);
+  JudgeHold(con, session, dealt, DiscardedPositions(dealt, deal), coinsBet);
   return Visit::GoesOn;
 }
 

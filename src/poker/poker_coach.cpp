@@ -1,0 +1,104 @@
+#include "poker/poker_coach.h"
+
+#include <string_view>
+
+#include "poker/poker_screen.h"
+#include "shell/credits_dialogues.h"
+#include "shell/report_format.h"
+
+namespace zelvaro {
+namespace {
+
+constexpr int kMessageCentre = 42;  // of columns 17 to 66
+constexpr int kVerdictRow = 15;     // between the coins question and its Esc hint
+constexpr TextAttribute kVerdictAttribute = 0x1e;
+// Holds whose values differ by less are as good as each other.
+constexpr double kTie = 1e-9;
+
+void PrintCentred(Console& con, int row, const std::string& text) { con.PrintCentred(row, kMessageCentre, text); }
+
+}  // namespace
+
+PokerHand HandOf(const DealOrder& deal) {
+  PokerHand hand{};
+  for (int p = 1; p <= kHandSize; ++p) hand[p - 1] = deal.card[p].Number();
+  return hand;
+}
+
+DiscardMask DiscardedPositions(const PokerHand& dealt, const DealOrder& deal) {
+  DiscardMask discard = 0;
+  for (int p = 1; p <= kHandSize; ++p) {
+    if (deal.card[p].Number() != dealt[p - 1]) discard |= 1u << (p - 1);
+  }
+  return discard;
+}
+
+HoldValue BestHold(const PokerHand& hand, int coinsBet) { return HoldAnalysis(PaysForBet(coinsBet)).Best(hand); }
+
+double HoldValueOf(const PokerHand& hand, DiscardMask discard, int coinsBet) {
+  return HoldAnalysis(PaysForBet(coinsBet)).Values(hand)[discard];
+}
+
+std::string PositionsText(DiscardMask discard) {
+  std::string text;
+  for (int p = 1; p <= kHandSize; ++p) {
+    if (!(discard & (1u << (p - 1)))) continue;
+    if (!text.empty()) text += ' ';
+    text += static_cast<char>('0' + p);
+  }
+  return text;
+}
+
+void ShowBestPlay(Console& con, const Session& session, const HoldValue& best) {
+  const TextAttribute saved = con.Attribute();
+  ClearMessageArea(con, session);
+  con.SetAttribute(kBoxAttribute);
+  const std::string positions = PositionsText(best.discard);
+  PrintCentred(con, 14,
+               positions.empty() ? Say<std::string>(session, "Best play: keep all five cards",
+                                                    "Mejor juego: mantener las cinco cartas")
+                                 : Say<std::string>(session, "Best play: discard ", "Mejor juego: descontinuar ") +
+                                       positions);
+  const std::string value = DecimalText(best.expectedPerCoin, 4);
+  PrintCentred(con, 15, Say(session, "Expected pay " + value + " per coin", "Pago esperado " + value + " por moneda"));
+  PrintCentred(con, 16, Say<std::string>(session, "Press [*] to complete hand, [Del] to cancel",
+                                         "Use [*] para completar, [Del] para cancelar"));
+  con.SetAttribute(saved);
+}
+
+std::string HoldVerdictText(const Session& session, const HoldValue& best, double yours) {
+  std::string positions = PositionsText(best.discard);
+  if (positions.empty()) positions = Say<std::string>(session, "none", "ninguna");
+  const std::string figures = ", " + DecimalText(best.expectedPerCoin, 4) + "; ";
+  return Say(session, "Best: discard " + positions + figures + "yours ",
+             "Mejor: descontinuar " + positions + figures + "suya ") +
+         DecimalText(yours, 4);
+}
+
+void JudgeHold(Console& con, Session& session, const PokerHand& dealt, DiscardMask discard, int coinsBet) {
+  if (!session.coach.on) return;
+  const HoldAnalysis analysis(PaysForBet(coinsBet));
+  const auto values = analysis.Values(dealt);
+  const HoldValue best = analysis.Best(dealt);
+  PokerHoldTally& tally = session.coach.tally.pokerHolds;
+  ++tally.judged;
+  if (values[discard] >= best.expectedPerCoin - kTie) {
+    ++tally.best;
+    return;
+  }
+  tally.coinsCost += (best.expectedPerCoin - values[discard]) * coinsBet;
+  const TextAttribute saved = con.Attribute();
+  con.SetAttribute(kVerdictAttribute);
+  PrintCentred(con, kVerdictRow, HoldVerdictText(session, best, values[discard]));
+  con.SetAttribute(saved);
+}
+
+void ClearHoldVerdict(Console& con, const Session& session) {
+  if (!session.coach.on) return;
+  const TextAttribute saved = con.Attribute();
+  con.SetAttribute(kBlankAttribute);
+  con.Blank(kVerdictRow, session.creditsSettings.messageColumn, 50);
+  con.SetAttribute(saved);
+}
+
+}  // namespace zelvaro

@@ -1,0 +1,42 @@
+#pragma once
+// The coach at the poker machine: the best hold of the dealt hand on the
+// space bar, and after the draw what a weaker hold cost.
+#include <string>
+
+#include "cards/card.h"
+#include "poker/hold_analysis.h"
+#include "shell/console.h"
+#include "shell/session.h"
+
+namespace zelvaro {
+
+// The five cards of positions 1..5.
+PokerHand HandOf(const DealOrder& deal);
+// The positions whose card the draw replaced.
+DiscardMask DiscardedPositions(const PokerHand& dealt, const DealOrder& deal);
+
+// The best hold and the value of any hold, per coin of the bet. The draw
+// tables behind them are built on the first call (about a tenth of a
+// second), so a game without the coach never builds them.
+HoldValue BestHold(const PokerHand& hand, int coinsBet);
+double HoldValueOf(const PokerHand& hand, DiscardMask discard, int coinsBet);
+
+// The positions of a mask, "2 4"; empty for none.
+std::string PositionsText(DiscardMask discard);
+
+// The three lines of the best play, in place of the discard instructions.
+void ShowBestPlay(Console& con, const Session& session, const HoldValue& best);
+
+// "Best: discard 2 4, 1.4723; yours 0.9008", by the session's language.
+std::string HoldVerdictText(const Session& session, const HoldValue& best, double yours);
+
+// After the pay-out count: counts the hold for the summary and, when it was
+// worse than the best one, shows the verdict on the middle row of the
+// message area. Nothing without the coach.
+void JudgeHold(Console& con, Session& session, const PokerHand& dealt, DiscardMask discard, int coinsBet);
+
+// Blanks the verdict's row before the machine writes its own messages there
+// (the store offer when the player leaves). Nothing without the coach.
+void ClearHoldVerdict(Console& con, const Session& session);
+
+}  // namespace zelvaro

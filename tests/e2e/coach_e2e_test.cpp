@@ -1,0 +1,128 @@
+// The built game with --coach in a terminal: a poker round with the best
+// play on the space bar, a second round held differently from the best, a
+// keno round with its return, and the summary after the terminal is given
+// back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/pty_session.h"
+
+namespace zelvaro::e2e {
+namespace {
+
+// Rows 14..16 of the message area, without the blanks around the text.
+std::string AreaLine(const PtySession& game, int row) {
+  const std::string text = game.Text(row, 17, 50);
+  const auto first = text.find_first_not_of(' ');
+  return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The positions named after "discard " in the best-play line; none for
+// "keep all five cards".
+std::string Positions(const std::string& line) {
+  const auto at = line.find("discard ");
+  return at == std::string::npos ? "" : line.substr(at + 8);
+}
+
+void PlayPokerRound(PtySession& game, bool takeTheBest) {
+  game.Send("1");
+  ASSERT_TRUE(game.WaitForTextAt(14, 19, "  Press numbers of cards you wish to discard")) << game.Dump();
+  game.Settle();
+  game.Send(" ");
+  ASSERT_TRUE(game.WaitFor([&] { return AreaLine(game, 15).rfind("Expected pay ", 0) == 0; })) << game.Dump();
+  game.Settle();
+  const std::string play = AreaLine(game, 14);
+  ASSERT_EQ(play.rfind("Best play: ", 0), 0u) << game.Dump();
+  const std::string positions = Positions(play);
+  for (int p = 1; p <= 5; ++p) {
+    const bool discarded = positions.find(static_cast<char>('0' + p)) != std::string::npos;
+    EXPECT_EQ(game.Attr(2, 15 * p - 5), discarded ? 0xdf : 0x3f) << p << "\n" << game.Dump();
+  }
+  EXPECT_EQ(AreaLine(game, 16), "Press [*] to complete hand, [Del] to cancel");
+  const std::string value = AreaLine(game, 15).substr(13, 6);  // "1.4723"
+
+  if (!takeTheBest && positions.empty()) {
+    game.Send("1");  // standing pat is the best: throw the first card
+  } else if (!takeTheBest) {
+    // Cancel the coach's marks and stand pat. The entry starts afresh and
+    // throws away keys typed before it shows itself.
+    game.Send(".");
+    ASSERT_TRUE(game.WaitForTextAt(14, 19, "  Press numbers of cards you wish to discard")) << game.Dump();
+    game.Settle();
+  }
+  game.Send("*");
+  ASSERT_TRUE(game.WaitForTextAt(14, 30, " How many coins ? (1-5)", 40000ms)) << game.Dump();
+  game.Settle();
+  const std::string verdict = AreaLine(game, 15);
+  if (takeTheBest) {
+    EXPECT_EQ(verdict, "") << game.Dump();
+  } else {
+    const std::string best = "Best: discard " + (positions.empty() ? std::string("none") : positions) + ", " + value;
+    EXPECT_EQ(verdict.rfind(best + "; yours ", 0), 0u) << verdict << "\n" << game.Dump();
+  }
+}
+
+TEST(CoachEndToEnd, APokerAndAKenoRoundThenTheSummary) {
+  PtyOptions options;
+  options.argv = {ZELVARO_BINARY, "--coach"};
+  PtySession game(options);
+  ASSERT_TRUE(game.WaitForText("[F1]")) << game.Dump();
+  game.Settle();
+  game.Send(keys::F(1));
+  ASSERT_TRUE(game.WaitForText("Do you have credits from a previous session?")) << game.Dump();
+  game.Send("N");
+  ASSERT_TRUE(game.WaitForTextAt(14, 30, " How many coins ? (1-5)")) << game.Dump();
+  PlayPokerRound(game, true);
+  PlayPokerRound(game, false);
+  game.Send(keys::kEsc);
+  ASSERT_TRUE(game.WaitForText("Store credits for a future session?")) << game.Dump();
+  EXPECT_EQ(AreaLine(game, 15), "");
+  game.Send("N");
+  ASSERT_TRUE(game.WaitForText("[F2]")) << game.Dump();
+  game.Settle();
+
+  game.Send(keys::F(2));
+  ASSERT_TRUE(game.WaitForText("Do you have credits from a previous session?")) << game.Dump();
+  game.Send("N");
+  ASSERT_TRUE(game.WaitForTextAt(20, 23, "  How many coins (1-5) ?")) << game.Dump();
+  game.Send("1");
+  ASSERT_TRUE(game.WaitForTextAt(20, 18, "PICK YOUR SPOTS (1-10)")) << game.Dump();
+  game.Send("7");
+  game.Send(keys::kEnter);
+  game.Send("*");
+  ASSERT_TRUE(game.WaitForTextAt(20, 30, "Play again ?", 15000ms)) << game.Dump();
+  ASSERT_TRUE(game.WaitForTextAt(21, 26, "Return of 1 spot: 75.0000 %")) << game.Dump();
+  game.Send("N");
+  ASSERT_TRUE(game.WaitForText("Store credits for a future session?")) << game.Dump();
+  EXPECT_FALSE(game.Contains("Return of 1 spot"));
+  game.Send("N");
+  ASSERT_TRUE(game.WaitForText("[F2]")) << game.Dump();
+  game.Settle();
+  game.Send(keys::F(9));
+  EXPECT_EQ(game.WaitExit(), 0);
+
+  // After the terminal is restored, below whatever the shell showed.
+  EXPECT_FALSE(game.AltScreen());
+  EXPECT_TRUE(game.TerminalCooked());
+  const std::string& out = game.Output();
+  const auto summary = out.rfind("Zelvaro session summary");
+  ASSERT_NE(summary, std::string::npos) << game.Dump();
+  const std::string tail = out.substr(summary);
+  EXPECT_NE(tail.find("Video Poker: 2 rounds, 2 coins bet, "), std::string::npos) << tail;
+  EXPECT_NE(tail.find("  best hold in 1 of 2 hands; the other 1 hold cost "), std::string::npos) << tail;
+  EXPECT_NE(tail.find("Video Keno: 1 round, 1 coin bet, "), std::string::npos) << tail;
+  EXPECT_EQ(tail.find('\x1b'), std::string::npos) << "the summary is plain text";
+}
+
+TEST(CoachEndToEnd, WithoutTheCoachNoSummaryFollows) {
+  PtySession game;
+  ASSERT_TRUE(game.WaitForText("[F1]")) << game.Dump();
+  game.Settle();
+  game.Send(keys::F(9));
+  EXPECT_EQ(game.WaitExit(), 0);
+  EXPECT_EQ(game.Output().find("session summary"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zelvaro::e2e

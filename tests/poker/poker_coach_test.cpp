@@ -1,0 +1,236 @@
+// The coach at the poker machine, on the scripted console: the best play on
+// the space bar and the verdict on a weaker hold, in both languages. The
+// values are checked against every draw of the hold, valued by the machine.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "cards/card.h"
+#include "poker/play_poker.h"
+#include "poker/value_hand.h"
+#include "support/test_rig.h"
+
+namespace zelvaro {
+namespace {
+
+using testing::ScriptExhausted;
+using testing::TestRig;
+
+constexpr int H(int rank) { return rank; }
+constexpr int D(int rank) { return 13 + rank; }
+constexpr int C(int rank) { return 26 + rank; }
+constexpr int S(int rank) { return 39 + rank; }
+
+int LabelColumn(int position) { return 15 * position - 5; }
+
+// Two jacks and nothing that draws to more: the jacks are held.
+const std::vector<int> kJacks = {H(11), D(11), C(3), S(7), H(9), C(2), D(4), C(8), S(13), H(5)};
+
+bool Visit(TestRig& rig) {
+  try {
+    PlayPoker(rig.con, rig.session);
+    return true;
+  } catch (const ScriptExhausted&) {
+    return false;
+  }
+}
+
+// The average pay per coin of a hold over every draw of the 47 cards left.
+double ByEveryDraw(const std::vector<int>& hand, unsigned discard, int coins) {
+  std::vector<int> stock;
+  for (int n = 1; n <= 52; ++n) {
+    if (std::find(hand.begin(), hand.begin() + 5, n) == hand.begin() + 5) stock.push_back(n);
+  }
+  std::vector<int> places;
+  for (int p = 1; p <= 5; ++p) {
+    if (discard & (1u << (p - 1))) places.push_back(p);
+  }
+  double total = 0;
+  long draws = 0;
+  std::vector<std::size_t> pick(places.size());
+  // Every set of places.size() stock cards, in increasing order.
+  std::function<void(std::size_t, std::size_t)> choose = [&](std::size_t k, std::size_t from) {
+    if (k == places.size()) {
+      DealOrder deal;
+      for (int p = 1; p <= 5; ++p) deal.card[p] = Card::FromNumber(hand[p - 1]);
+      for (std::size_t i = 0; i < places.size(); ++i) deal.card[places[i]] = Card::FromNumber(stock[pick[i]]);
+      total += ValueHand(deal, coins);
+      ++draws;
+      return;
+    }
+    for (std::size_t i = from; i < stock.size(); ++i) {
+      pick[k] = i;
+      choose(k + 1, i + 1);
+    }
+  };
+  choose(0, 0);
+  return total / draws;
+}
+
+std::string Decimals(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4f", value);
+  return text;
+}
+
+// A text centred in the message area, columns 17 to 66.
+std::string InArea(const std::string& text) {
+  std::string row(50, ' ');
+  row.replace(42 - text.size() / 2 - 17, text.size(), text);
+  return row;
+}
+
+TestRig CoachedRig(int language) {
+  TestRig rig;
+  rig.session.coach.on = true;
+  rig.session.language = language;
+  rig.keys.Press('N');  // no stored credits
+  return rig;
+}
+
+TEST(PokerCoach, TheSpaceBarMarksTheBestDiscardsAndSaysWhatTheyAreWorth) {
+  struct Case {
+    int language;
+    const char* play;
+    const char* pay;
+    const char* keys;
+  };
+  const Case cases[] = {
+      {kEnglish, "Best play: discard 3 4 5", "Expected pay %s per coin", "Press [*] to complete hand, [Del] to cancel"},
+      {kSpanish, "Mejor juego: descontinuar 3 4 5", "Pago esperado %s por moneda",
+       "Use [*] para completar, [Del] para cancelar"},
+  };
+  const std::string value = Decimals(ByEveryDraw(kJacks, 0b11100, 2));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.play);
+    TestRig rig = CoachedRig(c.language);
+    rig.random.StackDeal(kJacks);
+    rig.keys.Press('2');
+    rig.keys.Press('1');  // the player's own mark, replaced by the coach's
+    rig.keys.Press(' ');
+    EXPECT_FALSE(Visit(rig));
+    for (int p = 1; p <= 5; ++p) {
+      EXPECT_EQ(rig.Attr(2, LabelColumn(p)), p >= 3 ? 0xdf : 0x3f) << p;
+    }
+    char pay[64];
+    std::snprintf(pay, sizeof pay, c.pay, value.c_str());
+    EXPECT_EQ(rig.Text(14, 17, 50), InArea(c.play));
+    EXPECT_EQ(rig.Text(15, 17, 50), InArea(pay));
+    EXPECT_EQ(rig.Text(16, 17, 50), InArea(c.keys));
+    EXPECT_EQ(rig.Attr(14, 42), 0x1b);
+    EXPECT_TRUE(rig.AttrRun(14, 15, 1, 0x1b));  // the coins box is untouched
+    EXPECT_TRUE(rig.AttrRun(14, 67, 1, 0x1b));  // and so is the credits box
+  }
+}
+
+TEST(PokerCoach, AfterTheSpaceBarTheKeysWorkOnTheCoachsMarks) {
+  // "*" draws the marked cards in the order of the positions.
+  TestRig draw = CoachedRig(kEnglish);
+  draw.random.StackDeal(kJacks);
+  draw.keys.Press('1');
+  draw.keys.Press(' ');
+  draw.keys.Press('*');
+  EXPECT_FALSE(Visit(draw));  // the next coins question
+  EXPECT_EQ(draw.Text(14, 30, 23), " How many coins ? (1-5)");
+  // J J 2 4 8: the pair of jacks pays its coin back, and the hold was best.
+  EXPECT_EQ(draw.session.coach.tally.pokerHolds.judged, 1);
+  EXPECT_EQ(draw.session.coach.tally.pokerHolds.best, 1);
+  EXPECT_EQ(draw.session.coach.tally.poker.coinsWon, 1);
+  EXPECT_EQ(draw.Text(15, 17, 50), std::string(50, ' '));
+
+  // Another key brings the instructions back; a digit marks one card more.
+  TestRig more = CoachedRig(kEnglish);
+  more.random.StackDeal(kJacks);
+  more.keys.Press('1');
+  more.keys.Press(' ');
+  more.keys.Press('2');
+  EXPECT_FALSE(Visit(more));
+  EXPECT_EQ(more.Text(14, 19, 44), "  Press numbers of cards you wish to discard");
+  EXPECT_EQ(more.Text(15, 17, 50), "           Press [Del] to cancel entries          ");
+  for (int p = 1; p <= 5; ++p) EXPECT_EQ(more.Attr(2, LabelColumn(p)), p >= 2 ? 0xdf : 0x3f) << p;
+
+  // "." cancels the coach's marks like the player's own.
+  TestRig cancel = CoachedRig(kEnglish);
+  cancel.random.StackDeal(kJacks);
+  cancel.keys.Press('1');
+  cancel.keys.Press(' ');
+  cancel.keys.Press('.');
+  EXPECT_FALSE(Visit(cancel));
+  for (int p = 1; p <= 5; ++p) EXPECT_EQ(cancel.Attr(2, LabelColumn(p)), 0x3f) << p;
+  EXPECT_EQ(cancel.Text(16, 19, 36), "          Press [*] to complete hand");
+}
+
+TEST(PokerCoach, AWeakerHoldIsShownWithBothValuesUntilTheNextBet) {
+  struct Case {
+    int language;
+    const char* verdict;
+  };
+  const Case cases[] = {
+      {kEnglish, "Best: discard 3 4 5, %s; yours %s"},
+      {kSpanish, "Mejor: descontinuar 3 4 5, %s; suya %s"},
+  };
+  const double best = ByEveryDraw(kJacks, 0b11100, 1);
+  const double yours = ByEveryDraw(kJacks, 0b00011, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.verdict);
+    TestRig rig = CoachedRig(c.language);
+    rig.random.StackDeal(kJacks);
+    rig.keys.Press('1');
+    rig.keys.Press('1');
+    rig.keys.Press('2');  // both jacks thrown away
+    rig.keys.Press('*');
+    EXPECT_FALSE(Visit(rig));  // at the next coins question
+    char verdict[80];
+    std::snprintf(verdict, sizeof verdict, c.verdict, Decimals(best).c_str(), Decimals(yours).c_str());
+    EXPECT_EQ(rig.Text(15, 17, 50), InArea(verdict));
+    EXPECT_EQ(rig.Attr(15, 42), 0x1e);
+    EXPECT_EQ(rig.Text(14, 30, 8), c.language == kEnglish ? " How man" : "¿Cuantas");
+    const PokerHoldTally& holds = rig.session.coach.tally.pokerHolds;
+    EXPECT_EQ(holds.judged, 1);
+    EXPECT_EQ(holds.best, 0);
+    EXPECT_NEAR(holds.coinsCost, best - yours, 1e-12);
+
+    // The next bet clears the message area for the machine.
+    TestRig next = CoachedRig(c.language);
+    next.random.StackDeal(kJacks);
+    for (char k : std::string("112*3")) next.keys.Press(k);
+    next.random.StackDeal(kJacks);
+    EXPECT_FALSE(Visit(next));  // at the discard entry
+    EXPECT_EQ(next.Text(15, 17, 50).find("Best"), std::string::npos);
+    EXPECT_EQ(next.Text(15, 17, 50).find("Mejor"), std::string::npos);
+  }
+}
+
+TEST(PokerCoach, TheVerdictGoesBeforeTheStoreOffer) {
+  TestRig rig = CoachedRig(kEnglish);
+  rig.random.StackDeal(kJacks);
+  for (char k : std::string("12*")) rig.keys.Press(k);
+  rig.keys.Press('\x1b');
+  EXPECT_FALSE(Visit(rig));  // at the store offer
+  EXPECT_EQ(rig.Text(16, 23, 37), "  Store credits for a future session?");
+  EXPECT_EQ(rig.Text(15, 17, 50), std::string(50, ' '));
+  EXPECT_TRUE(rig.AttrRun(15, 17, 50, 0x11));
+}
+
+TEST(PokerCoach, WithoutTheCoachTheSpaceBarDoesNothingAndNothingIsJudged) {
+  auto play = [](const std::string& keys) {
+    TestRig rig;
+    rig.keys.Press('N');
+    rig.random.StackDeal(kJacks);
+    for (char k : keys) rig.keys.Press(k);
+    EXPECT_FALSE(Visit(rig));
+    return rig;
+  };
+  const TestRig plain = play("1"), spaced = play("1 ");
+  EXPECT_EQ(plain.con.screen(), spaced.con.screen());
+  const TestRig weak = play("12*");
+  EXPECT_EQ(weak.Text(15, 17, 50), std::string(50, ' '));
+  EXPECT_EQ(weak.session.coach.tally.pokerHolds.judged, 0);
+}
+
+}  // namespace
+}  // namespace zelvaro
