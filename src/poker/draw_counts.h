@@ -11,14 +11,11 @@
 #include <vector>
 
 #include "poker/hold_analysis.h"
+#include "shell/types.h"
 
 namespace zelvaro {
 
-constexpr int RankMajorCard(int deckNumber) {
-  const int suit = (deckNumber - 1) / 13;
-  const int rank = (deckNumber - 1) % 13;
-  return rank * 4 + suit;
-}
+constexpr int RankMajorCard(const Card& card) { return (card.rank - 1) * 4 + (card.suit - kHearts); }
 
 using LineCounts = std::array<std::int32_t, kPayLineCount>;
 

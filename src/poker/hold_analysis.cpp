@@ -26,9 +26,9 @@ SortedHand Sort(const PokerHand& hand) {
     seen[n] = true;
     sorted.position[p] = p;
   }
-  std::sort(sorted.position.begin(), sorted.position.end(),
-            [&](int a, int b) { return RankMajorCard(hand[a]) < RankMajorCard(hand[b]); });
-  for (int j = 0; j < 5; ++j) sorted.cards[j] = RankMajorCard(hand[sorted.position[j]]);
+  const auto rankMajor = [&](int p) { return RankMajorCard(DescribeCard(hand[p])); };
+  std::sort(sorted.position.begin(), sorted.position.end(), [&](int a, int b) { return rankMajor(a) < rankMajor(b); });
+  for (int j = 0; j < 5; ++j) sorted.cards[j] = rankMajor(sorted.position[j]);
   return sorted;
 }
 
