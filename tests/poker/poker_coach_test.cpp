@@ -205,6 +205,38 @@ TEST(PokerCoach, AWeakerHoldIsShownWithBothValuesUntilTheNextBet) {
   }
 }
 
+TEST(PokerCoach, StandingPatIsNamedAsSuch) {
+  // A full house of kings over twos: nothing drawn can better it.
+  const std::vector<int> fullHouse = {H(13), D(13), C(13), S(2), H(2), C(4), D(5), C(8), S(9), H(6)};
+  struct Case {
+    int language;
+    const char* play;
+    const char* verdict;
+  };
+  const Case cases[] = {
+      {kEnglish, "Best play: keep all five cards", "Best: discard none, 9.0000; yours %s"},
+      {kSpanish, "Mejor juego: mantener las cinco cartas", "Mejor: descontinuar ninguna, 9.0000; suya %s"},
+  };
+  const std::string yours = Decimals(ByEveryDraw(fullHouse, 0b10000, 1));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.play);
+    TestRig rig = CoachedRig(c.language);
+    rig.random.StackDeal(fullHouse);
+    for (char k : std::string("1 ")) rig.keys.Press(k);
+    EXPECT_FALSE(Visit(rig));
+    EXPECT_EQ(rig.Text(14, 17, 50), InArea(c.play));
+    for (int p = 1; p <= 5; ++p) EXPECT_EQ(rig.Attr(2, LabelColumn(p)), 0x3f) << p;
+
+    TestRig broken = CoachedRig(c.language);
+    broken.random.StackDeal(fullHouse);
+    for (char k : std::string("15*")) broken.keys.Press(k);
+    EXPECT_FALSE(Visit(broken));  // at the next coins question
+    char verdict[80];
+    std::snprintf(verdict, sizeof verdict, c.verdict, yours.c_str());
+    EXPECT_EQ(broken.Text(15, 17, 50), InArea(verdict));
+  }
+}
+
 TEST(PokerCoach, TheVerdictGoesBeforeTheStoreOffer) {
   TestRig rig = CoachedRig(kEnglish);
   rig.random.StackDeal(kJacks);
