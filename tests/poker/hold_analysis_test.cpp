@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <ctime>
 #include <numeric>
 #include <random>
-#include <set>
 #include <vector>
 
 #include "cards/card.h"
@@ -18,8 +16,9 @@
 namespace zelvaro {
 namespace {
 
-// Unoptimised or sanitized builds check fewer cases where the test's own
-// brute force, not the analysis, would take the time.
+// Unoptimised or sanitized builds skip the brute force over every draw and
+// check a sample of the distinct deals: there the test's own loops, not the
+// analysis (optimised in every build), would take the time.
 #if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
 constexpr bool kSlowBuild = true;
 #else
@@ -109,8 +108,7 @@ TEST(PaysForBet, FollowsTheMachinesTable) {
 }
 
 TEST(HoldAnalysis, EveryHoldMatchesBruteForceOverAllDraws) {
-  // Seconds per deal unoptimised; the other tests run the analysis itself
-  // under the sanitizers.
+  // The other tests run the analysis itself under the sanitizers.
   if (kSlowBuild) GTEST_SKIP() << "brute force over every draw runs in optimised builds only";
   // Chosen deals around the machine's rules, then random ones.
   std::vector<PokerHand> deals = {
