@@ -48,6 +48,8 @@ struct BlackjackGame {
   int nextCard = 1;
   std::string winText, loseText, pushText, bustText;
   BlackjackRound round;
+  // The widths of the coach's notice on its two rows; 0 when none is shown.
+  std::array<int, 2> coachNotice{};
 };
 
 }  // namespace zelvaro

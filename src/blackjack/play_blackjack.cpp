@@ -1,5 +1,6 @@
 #include "blackjack/play_blackjack.h"
 
+#include "blackjack/blackjack_coach.h"
 #include "blackjack/blackjack_table.h"
 #include "blackjack/deal_card.h"
 #include "blackjack/settle_hand.h"
@@ -25,6 +26,7 @@ Visit AskCoins(BlackjackGame& g) {
   ShowCoinsQuestion(g.con, g.session);
   for (;;) {
     Key key = ReadBetKey(g);
+    ClearCoachNotice(g);
     if (key == keys::Esc) return Visit::Leaves;
     int coins = key.Digit();
     if (coins >= 1 && coins <= 5) {
@@ -67,8 +69,13 @@ void PlayerTurn(BlackjackGame& g) {
     ShowPlayPrompt(con, g.session, 12, r.handColumn + 10);
     Key key = ReadPlayKey(con);
     ClearPlayPrompt(con, 12, r.handColumn + 10);
-    if (key == keys::Enter) break;
+    ClearCoachNotice(g);
+    if (key == keys::Enter) {
+      CoachPlay(g, Play::Stand);
+      break;
+    }
     if (key == '*') {
+      CoachPlay(g, Play::Hit);
       DealCard(g, Owner::Player, 9, r.handColumn + 10);
       r.handColumn += 10;
       r.hitTaken = true;
@@ -76,9 +83,11 @@ void PlayerTurn(BlackjackGame& g) {
     } else if (key == ' ') {
       ShowAdvice(g);
     } else if (key == 'D') {
+      CoachPlay(g, Play::Double);
       DoubleDown(g);
       return;
     } else if (key == 'S') {
+      if (CanSplit(r)) CoachPlay(g, Play::Split);
       if (SplitPair(g)) return;
     }
   }
@@ -91,6 +100,7 @@ void DealerTurn(BlackjackGame& g) {
   bool draws = r.split || (r.player.total <= 21 && !r.playerBlackjack);
   // The dealer stands on every 17, soft ones too.
   while (draws && r.dealer.total < 17) {
+    ClearCoachNoticeUnder(g, 1, r.dealerColumn + 10);
     DealCard(g, Owner::Dealer, 1, r.dealerColumn + 10);
     r.dealerColumn += 10;
   }
@@ -109,6 +119,7 @@ void PlayRound(BlackjackGame& g) {
   ShowCoinsBet(con, g.round.coinsBet);
   ShowCredits(con, s);
 
+  ++s.coach.tally.blackjack.rounds;
   DealRound(g);
   if (!Naturals(g)) PlayerTurn(g);
   DealerTurn(g);
@@ -132,7 +143,7 @@ void PlayBlackjack(Console& con, Session& session, const AdviceTables& advice) {
   DrawBlackjackTable(con, session);
   LoadCreditsDialogue(con, session);
 
-  BlackjackGame game{con, session, advice, {}, 1, {}, {}, {}, {}, {}};
+  BlackjackGame game{con, session, advice, {}, 1, {}, {}, {}, {}, {}, {}};
   ChooseResultTexts(game);
   con.ShowCursor(false);
   NewShoe(game);

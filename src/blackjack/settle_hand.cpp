@@ -19,6 +19,10 @@ void SettleHand(BlackjackGame& g, int total, int stakes, int row, int column) {
     g.session.credits = AddCredits(g.session.credits, -stake);
     text = &g.loseText;
   }
+  // What comes back: the stake on a push, twice the stake on a win.
+  MachineTally& tally = g.session.coach.tally.blackjack;
+  tally.coinsBet += stake;
+  tally.coinsWon += text == &g.winText ? 2 * stake : text == &g.pushText ? stake : 0;
   WriteTableText(g.con, row, column, *text);
 }
 

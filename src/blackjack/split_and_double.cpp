@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "blackjack/blackjack_coach.h"
 #include "blackjack/blackjack_table.h"
 #include "blackjack/deal_card.h"
 #include "blackjack/settle_hand.h"
@@ -42,13 +43,16 @@ void TakeSplitTurn(BlackjackGame& g, const SplitPlace& place, SplitHand& hand) {
     ShowPlayPrompt(con, g.session, place.markerRow, hand.column + kSplitStep);
     Key key = ReadPlayKey(con);
     ClearPlayPrompt(con, place.markerRow, hand.column + kSplitStep);
+    ClearCoachNotice(g);
     if (key == ' ') {
       ShowAdvice(g);
     } else if (key == '*') {
+      CoachPlay(g, Play::Hit);
       DealCard(g, Owner::Player, place.cardRow, hand.column + kSplitStep);
       hand.column += kSplitStep;
       hand.total = g.round.player.total;
     } else if (key == keys::Enter) {
+      CoachPlay(g, Play::Stand);
       return;
     }
   }
@@ -84,10 +88,11 @@ void DoubleDown(BlackjackGame& g) {
   ShowPlayerTotal(g);
 }
 
+bool CanSplit(const BlackjackRound& r) { return !r.hitTaken && r.firstCard.rank == r.secondCard.rank; }
+
 bool SplitPair(BlackjackGame& g) {
   BlackjackRound& r = g.round;
-  // Only the two cards as dealt can be split.
-  if (r.hitTaken || r.firstCard.rank != r.secondCard.rank) {
+  if (!CanSplit(r)) {
     RefusePair(g);
     return false;
   }

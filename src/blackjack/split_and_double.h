@@ -8,6 +8,9 @@ namespace zelvaro {
 // Deals the one card and ends the unsplit hand's turn.
 void DoubleDown(BlackjackGame& game);
 
+// The first two cards as dealt, of one rank (a ten and a king are none).
+bool CanSplit(const BlackjackRound& round);
+
 // Splits the first two cards when they are a pair and plays both hands;
 // false (after the no-pair notice) when they are not, or when the hand has
 // taken a card: the turn goes on.

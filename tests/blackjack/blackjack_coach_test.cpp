@@ -1,0 +1,153 @@
+// The coach at the blackjack table: the notice after a play worse than the
+// best for the cards left, in both languages, taken down by the next key;
+// nothing after the best play or without the coach; what the session
+// summary counts.
+#include "blackjack/blackjack_coach.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "blackjack_rig.h"
+#include "shell/session_summary.h"
+
+namespace zelvaro::testing {
+namespace {
+
+// The coach's values for the player's hand of these values against the
+// up-card, with no card seen but those three.
+PlayValues ValuesFromFullDeck(std::initializer_list<int> player, int upRank) {
+  Decision d;
+  d.unseen = CardCounts::FullDeck();
+  d.unseen.Remove(ValueOfRank(upRank));
+  for (int v : player) {
+    d.unseen.Remove(v);
+    d.hand = d.hand.With(v);
+  }
+  d.upRank = upRank;
+  return ValuePlays(LoadAdviceTables(), d);
+}
+
+bool NoticeBlank(const BlackjackRig& b) {
+  return b.rig.Text(5, 50, 31) == std::string(31, ' ') && b.rig.Text(6, 50, 31) == std::string(31, ' ');
+}
+
+// Player 5 and 6 against a 6, the hole card a 10; the dealer draws a 5.
+const std::vector<int> kElevenAgainstSix = {Hearts(5), Spades(10), Hearts(6), Clubs(6), Diamonds(5)};
+
+TEST(BlackjackCoach, AWorsePlayShowsTheBestOneUntilTheNextKey) {
+  const PlayValues v = ValuesFromFullDeck({5, 6}, 6);
+  ASSERT_EQ(v.Best(), Play::Double);
+  BlackjackRig b;
+  b.rig.session.coach.on = true;
+  b.Play(kElevenAgainstSix, {'2', keys::Enter});
+  // The round is over and the coins question waits: the notice stays.
+  const std::string best = BestPlayText(b.rig.session, Play::Double, *v.Of(Play::Double));
+  const std::string yours = YourPlayText(b.rig.session, Play::Stand, *v.Of(Play::Stand));
+  EXPECT_EQ(best.rfind("Best: Double Down +0.", 0), 0u) << best;
+  EXPECT_EQ(yours.rfind("Yours: Stand -0.", 0), 0u) << yours;
+  EXPECT_EQ(b.rig.Text(5, 50, Cells(best)), best);
+  EXPECT_EQ(b.rig.Text(6, 50, Cells(yours)), yours);
+  EXPECT_TRUE(b.rig.AttrRun(5, 50, Cells(best), 0x1f));
+  EXPECT_EQ(b.rig.Text(13, 21, 8), "YOU LOSE");
+
+  const BlackjackPlayTally& t = b.rig.session.coach.tally.blackjackPlays;
+  EXPECT_EQ(t.judged, 1);
+  EXPECT_EQ(t.best, 0);
+  EXPECT_NEAR(t.coinsCost, 2 * (*v.Of(Play::Double) - *v.Of(Play::Stand)), 1e-12);  // two coins bet
+
+  // A key that is no answer takes the notice down; the question stays.
+  BlackjackRig next;
+  next.rig.session.coach.on = true;
+  next.Play(kElevenAgainstSix, {'2', keys::Enter, 'x'});
+  EXPECT_TRUE(NoticeBlank(next));
+  EXPECT_TRUE(next.rig.AttrRun(5, 50, Cells(best), 0x11));  // blanked blue on blue
+  EXPECT_TRUE(next.rig.AttrRun(6, 50, Cells(yours), 0x11));
+  EXPECT_EQ(next.rig.Text(20, 28, 23), " How many coins ? (1-5)");
+}
+
+TEST(BlackjackCoach, SpanishNoticeAfterAHitAndTheNextKeyStillPlays) {
+  // K and 10 against a 6; an ace comes.
+  const std::vector<int> shoe = {Hearts(13), Spades(9), Hearts(10), Clubs(6), Diamonds(1), Clubs(10), Clubs(2)};
+  const PlayValues v = ValuesFromFullDeck({10, 10}, 6);
+  ASSERT_EQ(v.Best(), Play::Stand);
+  BlackjackRig b;
+  b.rig.session.language = kSpanish;
+  b.rig.session.coach.on = true;
+  b.Play(shoe, {'1', '*'});
+  const std::string best = BestPlayText(b.rig.session, Play::Stand, *v.Of(Play::Stand));
+  const std::string yours = YourPlayText(b.rig.session, Play::Hit, *v.Of(Play::Hit));
+  EXPECT_EQ(best.rfind("Mejor: Parar +0.", 0), 0u) << best;
+  EXPECT_EQ(yours.rfind("Suya: Pegar -0.", 0), 0u) << yours;
+  EXPECT_EQ(b.rig.Text(5, 50, Cells(best)), best);
+  EXPECT_EQ(b.rig.Text(6, 50, Cells(yours)), yours);
+  EXPECT_EQ(b.rig.Text(12, 31, 7), "◄ JUGAR");
+
+  // The next key takes the notice down and stands on 21 as usual; that play
+  // is the best one, so nothing new is shown.
+  BlackjackRig stand;
+  stand.rig.session.language = kSpanish;
+  stand.rig.session.coach.on = true;
+  stand.Play(shoe, {'1', '*', keys::Enter});
+  EXPECT_TRUE(NoticeBlank(stand));
+  EXPECT_EQ(stand.rig.Text(9, 31, 12), "TOTAL =  21 ");
+  EXPECT_EQ(stand.rig.session.coach.tally.blackjackPlays.judged, 2);
+  EXPECT_EQ(stand.rig.session.coach.tally.blackjackPlays.best, 1);
+}
+
+TEST(BlackjackCoach, NothingAfterTheBestPlayOrWithoutTheCoach) {
+  BlackjackRig best;
+  best.rig.session.coach.on = true;
+  best.Play({Hearts(13), Spades(9), Hearts(10), Clubs(6), Clubs(10)}, {'1', keys::Enter});
+  EXPECT_TRUE(NoticeBlank(best));
+  EXPECT_EQ(best.rig.session.coach.tally.blackjackPlays.judged, 1);
+  EXPECT_EQ(best.rig.session.coach.tally.blackjackPlays.best, 1);
+
+  BlackjackRig off;
+  off.Play(kElevenAgainstSix, {'2', keys::Enter});
+  EXPECT_TRUE(NoticeBlank(off));
+  EXPECT_EQ(off.rig.session.coach.tally.blackjackPlays.judged, 0);
+}
+
+TEST(BlackjackCoach, ADealerCardDrawnOverTheNoticeTakesItDownFirst) {
+  // The dealer's 2 and 2 draw 2, 2, 3, 3, 3: the sixth card lands at column
+  // 51, across the notice place.
+  BlackjackRig b;
+  b.rig.session.coach.on = true;
+  b.Play({Hearts(5), Spades(2), Hearts(6), Clubs(2), Diamonds(2), Hearts(2), Spades(3), Clubs(3), Diamonds(3)},
+         {'1', keys::Enter});
+  ASSERT_EQ(b.rig.session.coach.tally.blackjackPlays.best, 0);
+  EXPECT_EQ(b.RankAt(1, 51), "3");
+  EXPECT_EQ(b.RankAt(1, 61), "3");
+  // Nothing of the notice left beside the cards (columns 51 to 69).
+  for (int row : {5, 6}) {
+    EXPECT_EQ(b.rig.Text(row, 50, 1), " ") << row;
+    EXPECT_EQ(b.rig.Text(row, 70, 11), std::string(11, ' ')) << row;
+  }
+}
+
+TEST(BlackjackCoach, TheSummaryCountsStakesAndDecisions) {
+  // A doubled 11 against a 6 that wins: four coins bet, eight paid back.
+  BlackjackRig b;
+  b.rig.session.coach.on = true;
+  b.Play({Hearts(5), Spades(10), Hearts(6), Clubs(6), Diamonds(9), Clubs(10)}, {'2', 'D'});
+  const CoachTally& tally = b.rig.session.coach.tally;
+  EXPECT_EQ(tally.blackjack.rounds, 1);
+  EXPECT_EQ(tally.blackjack.coinsBet, 4);
+  EXPECT_EQ(tally.blackjack.coinsWon, 8);
+  EXPECT_EQ(tally.blackjackPlays.judged, 1);
+  EXPECT_EQ(tally.blackjackPlays.best, 1);
+
+  CoachTally t;
+  t.blackjack = {4, 6, 5};
+  t.blackjackPlays = {5, 3, 0.43219};
+  std::ostringstream out;
+  WriteSessionSummary(out, t);
+  EXPECT_EQ(out.str(),
+            "Zelvaro session summary\n"
+            "Video Blackjack: 4 rounds, 6 coins bet, 5 coins won, return 83.3333 %\n"
+            "  best play in 3 of 5 decisions; the other 2 decisions cost 0.4322 coins expected\n");
+}
+
+}  // namespace
+}  // namespace zelvaro::testing
