@@ -32,17 +32,41 @@ class SilentClock final : public Clock {
   TimeOfDay Now() override { return {}; }
 };
 
-// Answers what the screen asks: the coins question once a visit, the
-// advisor before every play and then its play, "N" to every dialogue.
+// Answers what the screen asks: "N" to the dialogues, one bet a visit, and
+// in the round the advisor before every play and then its play. The round
+// is told by the bet and the coins question, not by the play marker, which
+// leaves the screen beside a hand of many cards.
 class AdvisedKeys final : public KeySource {
  public:
   bool KeyWaiting() override { return false; }
   Key TakeKey() override { return {}; }
   void SetNumLock(bool) override {}
   Key WaitKey() override {
+    const bool coinsQuestion = Text(20, 28, 23) == " How many coins ? (1-5)";
+    if (phase_ == Phase::Playing && coinsQuestion) phase_ = Phase::Leaving;
+    switch (phase_) {
+      case Phase::Entering:
+        if (!coinsQuestion) return 'N';
+        phase_ = Phase::Playing;
+        return '1';
+      case Phase::Playing: return Play();
+      case Phase::Leaving: return coinsQuestion ? keys::Esc : Key('N');
+    }
+    return 'N';
+  }
+
+  void NewVisit() { phase_ = Phase::Entering; }
+  const Console* con = nullptr;
+  std::int64_t doubles = 0;
+  std::int64_t splits = 0;
+
+ private:
+  enum class Phase { Entering, Playing, Leaving };
+
+  Key Play() {
     const std::string advice = Text(5, 50, 11);
     if (advice.starts_with("Hit")) return Advised('*');
-    if (advice.starts_with("Stand")) return Advised('\r');
+    if (advice.starts_with("Stand")) return Advised(keys::Enter);
     if (advice.starts_with("Double Down")) {
       ++doubles;
       return Advised('D');
@@ -51,27 +75,12 @@ class AdvisedKeys final : public KeySource {
       ++splits;
       return Advised('S');
     }
-    if (PlayMarkerShown()) {
-      if (play_.empty()) return ' ';
-      Key key = play_;
-      play_ = Key();
-      return key;
-    }
-    if (Text(20, 28, 23) == " How many coins ? (1-5)") {
-      if (betPlaced_) return keys::Esc;
-      betPlaced_ = true;
-      return '1';
-    }
-    return 'N';
+    if (play_.empty()) return ' ';
+    Key key = play_;
+    play_ = Key();
+    return key;
   }
-
-  void NewVisit() { betPlaced_ = false; }
-  const Console* con = nullptr;
-  std::int64_t doubles = 0;
-  std::int64_t splits = 0;
-
- private:
-  // The key that dismisses the advice; the play follows at the marker.
+  // The key that dismisses the advice; the play follows.
   Key Advised(const Key& play) {
     play_ = play;
     return 'x';
@@ -81,15 +90,9 @@ class AdvisedKeys final : public KeySource {
     for (int c = column; c < column + length; ++c) s += static_cast<char>(con->screen().at(row, c).ch);
     return s;
   }
-  bool PlayMarkerShown() const {
-    for (int row : {12, 17}) {
-      if (Text(row, 1, 80).find("\x11 PLAY") != std::string::npos) return true;
-    }
-    return false;
-  }
 
+  Phase phase_ = Phase::Entering;
   Key play_;
-  bool betPlaced_ = false;
 };
 
 }  // namespace
