@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s [rounds] [processes] [seed]\n", argv[0]);
     return 2;
   }
-  const AdviceTables advice = BuiltInAdvice();
+  const AdviceTables advice = LoadAdviceTables();
   std::vector<int> pipes;
   for (int t = 0; t < processes; ++t) {
     const long long share = rounds / processes + (t < rounds % processes ? 1 : 0);

@@ -95,6 +95,29 @@ TEST(BlackjackCoach, SpanishNoticeAfterAHitAndTheNextKeyStillPlays) {
   EXPECT_EQ(stand.rig.session.coach.tally.blackjackPlays.best, 1);
 }
 
+TEST(BlackjackCoach, CardsOfEarlierRoundsCountAsSeen) {
+  // Round one: 10 and 9 against an 8, the hole card a 10; a stand.
+  // Round two from the same shoe: 5 and 6 against a 6, a stand.
+  const std::vector<int> shoe = {Hearts(10), Spades(10), Hearts(9), Clubs(8),
+                                 Hearts(5),  Spades(13), Hearts(6), Clubs(6), Diamonds(9)};
+  BlackjackRig b;
+  b.rig.session.coach.on = true;
+  b.Play(shoe, {'1', keys::Enter, '1', keys::Enter});
+  Decision d;
+  d.unseen = CardCounts::FullDeck();
+  for (int v : {10, 9, 8, 10, 5, 6, 6}) d.unseen.Remove(v);  // the hole card of round two is unseen
+  d.upRank = 6;
+  d.hand = PlayerHand::Of(5).With(6);
+  const PlayValues v = ValuePlays(LoadAdviceTables(), d);
+  const std::string best = BestPlayText(b.rig.session, v.Best(), *v.Of(v.Best()));
+  const std::string yours = YourPlayText(b.rig.session, Play::Stand, *v.Of(Play::Stand));
+  EXPECT_EQ(b.rig.Text(5, 50, Cells(best)), best);
+  EXPECT_EQ(b.rig.Text(6, 50, Cells(yours)), yours);
+  // Not the values of a fresh deck.
+  const PlayValues fresh = ValuesFromFullDeck({5, 6}, 6);
+  EXPECT_NE(yours, YourPlayText(b.rig.session, Play::Stand, *fresh.Of(Play::Stand)));
+}
+
 TEST(BlackjackCoach, NothingAfterTheBestPlayOrWithoutTheCoach) {
   BlackjackRig best;
   best.rig.session.coach.on = true;
