@@ -23,12 +23,12 @@ void WriteReturnLine(std::ostream& out, const char* play, double result) {
 void WriteBlackjackOddsReport(std::ostream& out) {
   const TableReturn r = ComputeTableReturn(MachineAdvice());
   out << "Video Blackjack: one deck, dealt from the top; the dealer stands on every 17;\n"
-         "  a blackjack pays even money; double down on any hand but a split one; one split\n";
+         "  a blackjack pays even money; double down on any unsplit hand; one split\n";
   WriteReturnLine(out, "the advisor's play", r.advisor);
   WriteReturnLine(out, "the best play for the cards left", r.best);
-  out << "  per 1000 rounds of the advisor's play: " << DecimalText(1000 * r.playerBlackjacks, 2) << " blackjacks, "
-      << DecimalText(1000 * r.dealerBlackjacks, 2) << " dealer blackjacks, " << DecimalText(1000 * r.doubles, 2)
-      << " doubles, " << DecimalText(1000 * r.splits, 2) << " splits\n";
+  out << "  per 1000 rounds of the advisor's play:\n      " << DecimalText(1000 * r.playerBlackjacks, 2)
+      << " blackjacks, " << DecimalText(1000 * r.dealerBlackjacks, 2) << " dealer blackjacks, "
+      << DecimalText(1000 * r.doubles, 2) << " doubles, " << DecimalText(1000 * r.splits, 2) << " splits\n";
 }
 
 }  // namespace zelvaro
