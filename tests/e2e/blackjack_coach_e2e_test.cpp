@@ -46,8 +46,10 @@ TEST(BlackjackEndToEnd, TheCoachAnswersAWorseDoubleDown) {
 
   // The next key, here one the coins question ignores, takes it down.
   game.Send("x");
-  ASSERT_TRUE(game.WaitFor([&] { return game.Text(5, 50, 31) == std::string(31, ' '); })) << game.Dump();
-  EXPECT_EQ(game.Text(6, 50, 31), std::string(31, ' '));
+  // Both rows: the screen may arrive in pieces.
+  const std::string blank(31, ' ');
+  ASSERT_TRUE(game.WaitFor([&] { return game.Text(5, 50, 31) == blank && game.Text(6, 50, 31) == blank; }))
+      << game.Dump();
   EXPECT_EQ(game.Background(5, 50), 1);
   EXPECT_EQ(game.Text(20, 28, 23), " How many coins ? (1-5)");
 
