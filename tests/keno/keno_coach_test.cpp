@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -78,19 +79,27 @@ TEST(KenoCoach, TheReturnOfTheSpotsInBothLanguages) {
   }
 }
 
-TEST(KenoCoach, GoneWithTheAnswerAndAbsentWithoutTheCoach) {
+TEST(KenoCoach, GoneWithTheAnswerBackWithKeptSpotsAndAbsentWithoutTheCoach) {
+  const std::string shown = Centred("Return of 1 spot: 75.0000 %"), blank(kColumns, ' ');
+  // One spot played, then "Play again ?" answered, then the keys given.
+  auto play = [](bool coach, const std::string& then) {
+    auto game = std::make_unique<Coached>();
+    game->rig.session.coach.on = coach;
+    game->rig.Keys("N1");
+    game->rig.Keys("7\r*");
+    game->rig.random.StackDraw({7});
+    game->rig.Keys("\r" + then);
+    game->Visit();
+    return game;
+  };
   for (bool coach : {true, false}) {
-    Coached game;
-    game.rig.session.coach.on = coach;
-    game.rig.Keys("N1");
-    game.rig.Keys("7\r*");
-    game.rig.random.StackDraw({7});
-    game.rig.Keys("\r");  // play again: the coins question of the next round
-    game.Visit();
-    EXPECT_EQ(game.recorder.rows.back(), std::string(kColumns, ' ')) << coach;
-    const bool shown = std::find(game.recorder.rows.begin(), game.recorder.rows.end(),
-                                 Centred("Return of 1 spot: 75.0000 %")) != game.recorder.rows.end();
-    EXPECT_EQ(shown, coach);
+    SCOPED_TRACE(coach);
+    const auto next = play(coach, "");  // at the next coins question
+    const auto& rows = next->recorder.rows;
+    EXPECT_EQ(std::find(rows.begin(), rows.end(), shown) != rows.end(), coach);
+    EXPECT_EQ(rows.back(), blank);
+    const auto kept = play(coach, "1\r");  // the same spots kept: at "Play again ?"
+    EXPECT_EQ(kept->recorder.rows.back(), coach ? shown : blank);
   }
 }
 
