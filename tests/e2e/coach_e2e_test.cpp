@@ -77,6 +77,7 @@ TEST(CoachEndToEnd, APokerAndAKenoRoundThenTheSummary) {
   PlayPokerRound(game, false);
   game.Send(keys::kEsc);
   ASSERT_TRUE(game.WaitForText("Store credits for a future session?")) << game.Dump();
+  game.Settle();  // the screen may arrive in pieces
   EXPECT_EQ(AreaLine(game, 15), "");
   game.Send("N");
   ASSERT_TRUE(game.WaitForText("[F2]")) << game.Dump();
@@ -95,6 +96,7 @@ TEST(CoachEndToEnd, APokerAndAKenoRoundThenTheSummary) {
   ASSERT_TRUE(game.WaitForTextAt(21, 26, "Return of 1 spot: 75.0000 %")) << game.Dump();
   game.Send("N");
   ASSERT_TRUE(game.WaitForText("Store credits for a future session?")) << game.Dump();
+  game.Settle();
   EXPECT_FALSE(game.Contains("Return of 1 spot"));
   game.Send("N");
   ASSERT_TRUE(game.WaitForText("[F2]")) << game.Dump();
