@@ -32,7 +32,7 @@ void Row(std::ostream& out, std::string_view name, const std::string& small, con
 void WritePokerOddsReport(std::ostream& out) {
   const PokerGameOdds small = AnalysePokerGame(PaysForBet(kSmallBet));
   const PokerGameOdds full = AnalysePokerGame(PaysForBet(kMaxCoins));
-  out << "Video Poker: the best hold on every one of the 2,598,960 deals; pays are per coin bet\n";
+  out << "Video Poker: the best hold on each of the 2,598,960 deals; pays are per coin bet\n";
   Row(out, "", "1 to 4 coins", "5 coins");
   Row(out, "Royal flush pays", std::to_string(PayPerCoin(kRoyalFlush, kSmallBet)),
       std::to_string(PayPerCoin(kRoyalFlush, kMaxCoins)));

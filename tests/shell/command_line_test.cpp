@@ -86,9 +86,11 @@ TEST(CommandLine, AnswersOnStdoutWithStatusZero) {
   const Answer odds = AnswerFor({"--odds"});
   EXPECT_EQ(odds.status, 0);
   EXPECT_EQ(odds.err, "");
-  for (const char* section : {"Video Keno", "Video Blackjack"}) {
+  for (const char* section : {"Video Poker", "Video Keno", "Video Blackjack"}) {
     EXPECT_NE(odds.out.find(section), std::string::npos) << section;
   }
+  std::istringstream lines(odds.out);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;  // fits a terminal
 }
 
 TEST(CommandLine, AnUnknownArgumentIsOneLineOnStderrWithStatusTwo) {
