@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -135,6 +136,27 @@ TEST(PokerEndToEnd, OneRoundBetDiscardCompleteAndLeave) {
   game.Settle();
   game.Send(keys::F(9));
   EXPECT_EQ(game.WaitExit(), 0);
+}
+
+TEST(PokerEndToEnd, ABalanceThatShrinksLeavesNoDigitOfTheWiderOneInTheBox) {
+  PtySession game;
+  // Quoted, the field keeps its leading blank: a 9-character balance.
+  std::string record = "\" 10000002\"\r\n";
+  record.resize(128, '\x1a');
+  std::ofstream(game.WorkDir() + "/BOB.PKR", std::ios::binary) << record;
+  ASSERT_TRUE(game.WaitForText("[F1]")) << game.Dump();
+  game.Send(keys::F(1));
+  ASSERT_TRUE(game.WaitForText("Do you have credits from a previous session?")) << game.Dump();
+  game.Send("Y");
+  ASSERT_TRUE(game.WaitForText("What is your name ?")) << game.Dump();
+  game.Send("BOB");
+  game.Send(keys::kEnter);
+  ASSERT_TRUE(game.WaitForTextAt(14, 30, " How many coins ? (1-5)")) << game.Dump();
+  ASSERT_TRUE(game.WaitForTextAt(16, 68, " 10000002")) << game.Dump();
+  game.Send("5");
+  ASSERT_TRUE(game.WaitForTextAt(14, 19, "  Press numbers of cards you wish to discard")) << game.Dump();
+  game.Settle();
+  EXPECT_EQ(game.Text(16, 68, 9), " 9999997 ") << game.Dump();  // the box's whole inside
 }
 
 }  // namespace
