@@ -42,6 +42,7 @@ TEST(TerminalsEndToEnd, KeysWhileTheTerminalIsTooSmallAreThrownAway) {
   game.Settle();
   game.Resize(20, 70);
   ASSERT_TRUE(game.WaitForText("70x20")) << game.Dump();
+  game.Settle();  // the message may come in pieces
   EXPECT_TRUE(game.Contains("5 rows taller and 10 columns wider")) << game.Dump();
   game.Send("N");  // would have answered the question
   game.Send("5");  // would have bet
