@@ -59,6 +59,7 @@ void PlayKeno(Console& con, Session& session, const KenoPayTable& pays) {
   while (PlayKenoRound(con, session, pays, visit) == Visit::GoesOn && AnswerPlayAgain(con) == Visit::GoesOn) {
     visit.firstRound = false;
   }
+  // Every way out ends here: the messages cleared, the store offered.
   ClearKenoMessages(con);
   StoreCreditsDialogue(con, session);
 }

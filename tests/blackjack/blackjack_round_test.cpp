@@ -175,7 +175,7 @@ TEST(BlackjackRound, CoinsQuestionTakesOnlyOneToFiveAndEscLeaves) {
     // Esc at the question offers the store, then the game returns.
     BlackjackRig leave;
     leave.rig.session.language = language;
-    for (Key k : {'N', '\x1b', 'N'}) leave.rig.keys.Press(k);
+    for (Key k : {Key('N'), keys::Esc, Key('N')}) leave.rig.keys.Press(k);
     EXPECT_NO_THROW(PlayBlackjack(leave.rig.con, leave.rig.session, leave.advice));
     EXPECT_EQ(leave.rig.keys.Remaining(), 0u);
   }

@@ -9,8 +9,6 @@
 
 namespace zelvaro::testing {
 
-inline constexpr Key kEscape = keys::Esc;
-
 struct KenoRig : TestRig {
   KenoPayTable pays = LoadKenoPayTable();
   // True when the visit ended by leaving the game; false when the script ran

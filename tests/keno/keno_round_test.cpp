@@ -12,7 +12,6 @@ namespace zelvaro {
 namespace {
 
 using testing::KenoRig;
-using testing::kEscape;
 using Tones = std::vector<std::pair<int, int>>;
 
 const std::vector<int> kDraw = {3, 17, 22, 41, 45, 50, 58, 60, 61, 66, 70, 71, 72, 74, 75, 77, 78, 79, 80, 12};
@@ -223,12 +222,12 @@ struct WayOut {
 
 TEST(KenoRound, EveryWayOutOffersTheStoreAndReturns) {
   const WayOut cases[] = {
-      {"Esc at the coins", {kEscape}},
-      {"Esc while picking", {'1', '4', '\r', kEscape}},
+      {"Esc at the coins", {keys::Esc}},
+      {"Esc while picking", {'1', '4', '\r', keys::Esc}},
       {"a lone 0 while picking", {'1', '0', '\r'}},
       {"0 after 00, which is out of range", {'1', '0', '0', '\r', '\r'}},
-      {"Esc at the keep question", {'1', '*', '\r', '2', kEscape}},
-      {"Esc at Play again", {'1', '*', kEscape}},
+      {"Esc at the keep question", {'1', '*', '\r', '2', keys::Esc}},
+      {"Esc at Play again", {'1', '*', keys::Esc}},
       {"N at Play again", {'1', '*', 'n'}},
   };
   for (int language : {kEnglish, kSpanish}) {
@@ -269,7 +268,7 @@ TEST(KenoRound, LeavingBeforeAnyRoundStoresAFreshBalance) {
   KenoRig rig;
   rig.session.creditsText = " 77";  // left by a machine played before
   rig.Keys("N");
-  rig.keys.Press(kEscape);
+  rig.keys.Press(keys::Esc);
   rig.Keys("Yann\r");
   EXPECT_TRUE(rig.Visit());
   ASSERT_TRUE(rig.files.Read("ANN.KNO"));

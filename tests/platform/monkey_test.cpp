@@ -96,7 +96,7 @@ class Monkey final : public KeySource {
   // A fixed sequence that leaves any screen: stand or end an entry, leave,
   // decline the store, go on after a file error, and leave the menu.
   Key ExitKey() {
-    static const Key kSequence[] = {'\r', '\x1b', 'N', 'C'};
+    static const Key kSequence[] = {keys::Enter, keys::Esc, 'N', 'C'};
     return kSequence[exitKeys++ % 4];
   }
   // Raw bytes as a terminal might send them, through the real decoder:

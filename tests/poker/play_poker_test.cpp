@@ -21,7 +21,6 @@ constexpr int H(int rank) { return rank; }
 constexpr int D(int rank) { return 13 + rank; }
 constexpr int C(int rank) { return 26 + rank; }
 constexpr int S(int rank) { return 39 + rank; }
-const Key kEsc = '\x1b';
 
 int CardLeft(int position) { return 15 * position - 10; }
 int LabelColumn(int position) { return 15 * position - 5; }
@@ -343,7 +342,7 @@ TEST(PokerRound, NextCoinsQuestionTakesKeysTypedDuringTheCount) {
 TEST(PokerLeave, EscAtTheFirstQuestionDealsNothing) {
   TestRig rig;
   rig.keys.Press('N');
-  rig.keys.Press(kEsc);
+  rig.keys.Press(keys::Esc);
   EXPECT_FALSE(Visit(rig));  // waits at the store offer
   EXPECT_EQ(rig.Text(16, 23, 37), "  Store credits for a future session?");
   for (int p = 1; p <= 5; ++p) EXPECT_TRUE(BackShownAt(rig, p, 0x64)) << p;
@@ -360,7 +359,7 @@ TEST(PokerLeave, StoreOfferAloneInTheMessageArea) {
     TestRig rig;
     rig.keys.Press('N');
     for (const Key& k : keys) rig.keys.Press(k);
-    rig.keys.Press(kEsc);
+    rig.keys.Press(keys::Esc);
     EXPECT_FALSE(Visit(rig));  // waits at the store offer
     EXPECT_EQ(rig.Text(14, 17, 50), std::string(50, ' '));
     EXPECT_EQ(rig.Text(15, 17, 50), std::string(50, ' '));
@@ -374,7 +373,7 @@ TEST(PokerLeave, EscDuringTheDiscardEntryKeepsTheBet) {
   rig.random.StackDeal({H(1), S(1), C(3), D(8), H(9), D(1), C(1), C(2), C(4), C(5)});  // pays if valued
   rig.keys.Press('2');
   rig.keys.Press('4');
-  rig.keys.Press(kEsc);
+  rig.keys.Press(keys::Esc);
   rig.keys.Press('Y');
   rig.keys.Type("ann\r");
   EXPECT_TRUE(Visit(rig));

@@ -241,7 +241,7 @@ TEST(PokerCoach, TheVerdictGoesBeforeTheStoreOffer) {
   TestRig rig = CoachedRig(kEnglish);
   rig.random.StackDeal(kJacks);
   for (char k : std::string("12*")) rig.keys.Press(k);
-  rig.keys.Press('\x1b');
+  rig.keys.Press(keys::Esc);
   EXPECT_FALSE(Visit(rig));  // at the store offer
   EXPECT_EQ(rig.Text(16, 23, 37), "  Store credits for a future session?");
   EXPECT_EQ(rig.Text(15, 17, 50), std::string(50, ' '));

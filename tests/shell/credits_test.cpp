@@ -115,7 +115,7 @@ TEST(LoadCreditsDialogue, AsksOnTheMessageRowCentredOnColumn40) {
 
 TEST(LoadCreditsDialogue, EveryKeyButYMeansNoSpanishSIncluded) {
   for (int language : {kEnglish, kSpanish}) {
-    for (Key key : {Key('S'), Key('s'), Key('n'), Key('\x1b'), Key('\r'), FunctionKey(1), ExtendedKey(21)}) {
+    for (Key key : {Key('S'), Key('s'), Key('n'), keys::Esc, keys::Enter, FunctionKey(1), ExtendedKey(21)}) {
       Machine t(kPoker, language);
       t.files.files["BOB.PKR"] = Record(" 250");
       t.keys.Press(key);

@@ -116,7 +116,7 @@ TEST(IoErrorReport, NamesTheFailureAtTheCursorAndWaitsForCOrS) {
                  {FileError::BadFileName, "Bad File Name Error"}, {FileError::Disk, "Disk Error"}}) {
     TestRig rig;
     rig.con.SetCursor(5, 10);
-    for (Key key : {Key('x'), Key('\r'), Key('\x1b'), ExtendedKey('.'), Key('c')}) rig.keys.Press(key);
+    for (Key key : {Key('x'), keys::Enter, keys::Esc, ExtendedKey('.'), Key('c')}) rig.keys.Press(key);
     rig.con.IoErrorReport(c.error);
     std::string text = c.text;
     EXPECT_EQ(rig.Text(5, 10, static_cast<int>(text.size()) + 1), text + " ");
