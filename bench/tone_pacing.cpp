@@ -54,7 +54,7 @@ int PlayToneSequences(const std::string& outPath) {
   std::vector<PacingFigure> figures;
   {
     Terminal terminal;
-    ToneClock clock(terminal, false);
+    ToneClock clock(terminal);
     Player player(terminal, clock);
 
     // A count of 100 coins: each coin shows the new balance, then sounds

@@ -144,6 +144,7 @@ PtySession::PtySession(PtyOptions options) : rows_(options.rows), cols_(options.
                                "TERM_PROGRAM", "ZELVARO_COLOURS"}) {
         unsetenv(name);
       }
+      setenv("ZELVARO_SOUND", "off", 1);  // silent unless a test asks for sound
       for (const std::string& entry : options.env) putenv(strdup(entry.c_str()));
       std::vector<char*> argv;
       for (std::string& arg : options.argv) argv.push_back(arg.data());

@@ -22,7 +22,7 @@ struct FakeWaiter : Waiter {
 
 TEST(ToneClock, ASequenceTakesExactlyTheSumOfItsDurations) {
   FakeWaiter waiter;
-  ToneClock clock(waiter, false);
+  ToneClock clock(waiter);
   MonoTime start = waiter.now;
   clock.Tone(440, 100);
   clock.Tone(10, 50);  // silent, equally timed
@@ -37,7 +37,7 @@ TEST(ToneClock, ASequenceTakesExactlyTheSumOfItsDurations) {
 
 TEST(ToneClock, AfterALongPauseTheNextToneStartsFromNow) {
   FakeWaiter waiter;
-  ToneClock clock(waiter, false);
+  ToneClock clock(waiter);
   clock.Tone(440, 100);
   waiter.now += 5s;  // the player thought
   MonoTime called = waiter.now;
@@ -47,7 +47,7 @@ TEST(ToneClock, AfterALongPauseTheNextToneStartsFromNow) {
 
 TEST(ToneClock, TimeOfDayIsInRange) {
   FakeWaiter waiter;
-  ToneClock clock(waiter, false);
+  ToneClock clock(waiter);
   TimeOfDay t = clock.Now();
   EXPECT_GE(t.seconds, 0);
   EXPECT_LT(t.seconds, 86400);

@@ -5,6 +5,8 @@
 #include <exception>
 #include <iostream>
 
+#include <unistd.h>
+
 #include "shell/command_line.h"
 #include "shell/session_summary.h"
 #include "shell/platform/posix_files.h"
@@ -24,12 +26,17 @@ int main(int argc, char** argv) {
   zelvaro::QuietStderr quiet;
   try {
     zelvaro::Terminal terminal(quiet.saved());
-    zelvaro::ToneClock clock(terminal);
+    zelvaro::ToneClock clock(terminal, zelvaro::SoundSetting::FromEnvironment());
     zelvaro::Random15 random(static_cast<std::uint32_t>(std::time(nullptr)));
     zelvaro::PosixFiles files;
     int status = zelvaro::RunZelvaro(zelvaro::Ports{terminal, terminal, clock, random, files}, session);
     terminal.Restore();
     if (status == 0 && session.coach.on) zelvaro::WriteSessionSummary(std::cout, session.coach.tally);
+    // A sound library hung in a dead server must not hold up the end.
+    if (!clock.CloseSound()) {
+      std::fflush(nullptr);
+      _exit(status);
+    }
     return status;
   } catch (const std::exception& e) {
     quiet.Restore();

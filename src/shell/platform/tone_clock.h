@@ -1,10 +1,12 @@
 #pragma once
-// Tones, delays and the time of day. Tones are a square wave like a PC
-// speaker's, through PortAudio when a device opens, silent otherwise; either
-// way every tone and delay ends on a deadline of the monotonic clock, so a
-// sequence of them takes exactly the sum of their durations.
+// Tones, delays and the time of day. Every tone and delay ends on a deadline
+// of the monotonic clock, so a sequence of them takes exactly the sum of
+// their durations; the tones are handed to the sound device, when one plays,
+// as the same stretches of its timeline, and so sound exactly as long.
+#include <chrono>
 #include <memory>
 
+#include "shell/platform/sound_device.h"
 #include "shell/platform/waiter.h"
 #include "shell/ports.h"
 
@@ -12,10 +14,9 @@ namespace zelvaro {
 
 class ToneClock final : public Clock {
  public:
-  // `sound` false: always silent (equally timed). The sound device is
-  // opened at the first audible tone, not at start-up: looking for one is
-  // slow and a session may never sound.
-  explicit ToneClock(Waiter& waiter, bool sound = true);
+  // With `sound` on, the device is looked for at once, on its own thread,
+  // so that neither start-up nor the first tone waits for it.
+  explicit ToneClock(Waiter& waiter, const SoundSetting& sound = {});
   ~ToneClock() override;
   ToneClock(const ToneClock&) = delete;
   ToneClock& operator=(const ToneClock&) = delete;
@@ -24,14 +25,15 @@ class ToneClock final : public Clock {
   void Delay(int milliseconds) override;
   TimeOfDay Now() override;
 
+  // Ends the sound (see SoundDevice::Close); false when the sound library
+  // hangs and the process should end without exit handlers.
+  bool CloseSound();
 
  private:
-  MonoTime NextDeadline(int milliseconds);
+  MonoTime NextStart();
 
-  struct Audio;
   Waiter& waiter_;
-  std::unique_ptr<Audio> audio_;
-  bool openPending_;  // the device is still to be opened
+  std::unique_ptr<SoundDevice> device_;
   MonoTime next_{};
 };
 
