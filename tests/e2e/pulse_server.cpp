@@ -1,0 +1,188 @@
+#include "e2e/pulse_server.h"
+
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <thread>
+
+namespace zelvaro::e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+bool OnPath(const char* program) {
+  const char* path = std::getenv("PATH");
+  std::string dirs = path ? path : "/usr/bin:/bin";
+  std::size_t from = 0;
+  while (from <= dirs.size()) {
+    std::size_t to = dirs.find(':', from);
+    if (to == std::string::npos) to = dirs.size();
+    if (access((dirs.substr(from, to - from) + "/" + program).c_str(), X_OK) == 0) return true;
+    from = to + 1;
+  }
+  return false;
+}
+
+bool Answers(const std::string& socketPath) {
+  int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
+  bool ok = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  close(fd);
+  return ok;
+}
+
+[[noreturn]] void Exec(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  execvp(argv[0], argv.data());
+  _exit(127);
+}
+
+}  // namespace
+
+PulseServer::PulseServer() {
+  for (const char* program : {"pulseaudio", "parec"}) {
+    if (!OnPath(program)) {
+      throw std::runtime_error(std::string(program) +
+                               " is not installed: the sound tests need it (make test installs it)");
+    }
+  }
+  char pattern[] = "/tmp/zelvaro-pulse-XXXXXX";
+  if (!mkdtemp(pattern)) throw std::runtime_error("no temporary directory for the sound server");
+  dir_ = pattern;
+  chmod(dir_.c_str(), 0755);
+  runDir_ = dir_ + "/run";
+  socket_ = runDir_ + "/native";
+  recording_ = dir_ + "/recorded.f32";
+  mkdir(runDir_.c_str(), 0700);
+  Start();
+}
+
+PulseServer::~PulseServer() {
+  for (pid_t pid : {recorder_, daemon_}) {
+    if (pid > 0) {
+      kill(pid, SIGCONT);
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(dir_, ignored);
+}
+
+std::vector<std::string> PulseServer::GameEnvironment() const {
+  return {"ZELVARO_SOUND=pulse", "PULSE_SERVER=unix:" + socket_};
+}
+
+void PulseServer::Start() {
+  StartDaemon();
+  StartRecording();
+}
+
+void PulseServer::StartDaemon() {
+  unlink(socket_.c_str());
+  const passwd* nobody = geteuid() == 0 ? getpwnam("nobody") : nullptr;
+  if (geteuid() == 0 && nobody == nullptr) throw std::runtime_error("no user 'nobody' to run the sound server as");
+  if (nobody) chown(runDir_.c_str(), nobody->pw_uid, nobody->pw_gid);
+  const std::string log = runDir_ + "/server.log";
+  daemon_ = fork();
+  if (daemon_ < 0) throw std::runtime_error("fork failed");
+  if (daemon_ == 0) {
+    setpgid(0, 0);
+    if (nobody && (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)) {
+      _exit(126);
+    }
+    int out = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (out >= 0) {
+      dup2(out, STDOUT_FILENO);
+      dup2(out, STDERR_FILENO);
+    }
+    for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_STATE_HOME"}) {
+      setenv(name, runDir_.c_str(), 1);
+    }
+    unsetenv("PULSE_SERVER");
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    Exec({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm=yes",
+          "--realtime=no", "--high-priority=no", "--log-target=stderr",
+          "-L", "module-null-sink sink_name=speaker rate=48000 channels=1 format=float32le",
+          "-L", "module-native-protocol-unix socket=" + socket_ + " auth-anonymous=1"});
+  }
+  for (auto until = std::chrono::steady_clock::now() + 10s; !Answers(socket_);) {
+    int status = 0;
+    if (waitpid(daemon_, &status, WNOHANG) == daemon_) {
+      daemon_ = -1;
+      std::ifstream in(log);
+      std::string text((std::istreambuf_iterator<char>(in)), {});
+      throw std::runtime_error("the sound server ended at start-up:\n" + text);
+    }
+    if (std::chrono::steady_clock::now() > until) throw std::runtime_error("the sound server did not answer in 10 s");
+    std::this_thread::sleep_for(10ms);
+  }
+}
+
+void PulseServer::StartRecording() {
+  unlink(recording_.c_str());
+  recorder_ = fork();
+  if (recorder_ < 0) throw std::runtime_error("fork failed");
+  if (recorder_ == 0) {
+    setpgid(0, 0);
+    int out = open(recording_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int null = open("/dev/null", O_WRONLY);
+    if (out < 0) _exit(126);
+    dup2(out, STDOUT_FILENO);
+    if (null >= 0) dup2(null, STDERR_FILENO);
+    setenv("PULSE_SERVER", ("unix:" + socket_).c_str(), 1);
+    Exec({"parec", "-d", "speaker.monitor", "--raw", "--format=float32le", "--rate=48000", "--channels=1",
+          "--latency-msec=5"});
+  }
+  // Running once the first samples come in.
+  for (auto until = std::chrono::steady_clock::now() + 5s; RecordedSamples() == 0;) {
+    if (std::chrono::steady_clock::now() > until) throw std::runtime_error("the sink's recording did not start");
+    std::this_thread::sleep_for(5ms);
+  }
+}
+
+std::size_t PulseServer::RecordedSamples() const {
+  struct stat st {};
+  return stat(recording_.c_str(), &st) == 0 ? static_cast<std::size_t>(st.st_size) / sizeof(float) : 0;
+}
+
+std::vector<float> PulseServer::Recorded() const {
+  std::ifstream in(recording_, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  std::vector<float> samples(bytes.size() / sizeof(float));
+  std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+  return samples;
+}
+
+void PulseServer::Kill() {
+  kill(daemon_, SIGKILL);
+  waitpid(daemon_, nullptr, 0);
+  daemon_ = -1;
+  // The recording's data up to now stays in its file.
+  kill(recorder_, SIGKILL);
+  waitpid(recorder_, nullptr, 0);
+  recorder_ = -1;
+}
+
+void PulseServer::Freeze() { kill(daemon_, SIGSTOP); }
+void PulseServer::Thaw() { kill(daemon_, SIGCONT); }
+
+}  // namespace zelvaro::e2e

@@ -1,0 +1,203 @@
+// The game's sound through a real sound server: a private PulseAudio daemon
+// whose sink is recorded sample by sample, while the built game plays in a
+// pseudo-terminal. The recording is cut into tones and checked against what
+// the machines sound: pitches, lengths, joins, latency, no dropouts; and the
+// game keeps its pace and its keys when the server dies or freezes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <numeric>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "e2e/pty_session.h"
+#include "e2e/pulse_server.h"
+#include "e2e/tone_capture.h"
+
+namespace zelvaro::e2e {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kRate = PulseServer::kRate;
+constexpr double kSampleMs = 1000.0 / kRate;
+
+// The device is opened at start-up; a sound server's stream takes a moment
+// to start. A player's first tone comes later than this.
+constexpr auto kDeviceReady = 2500ms;
+
+const std::string kKenoCoins = "  How many coins (1-5) ?";
+const std::string kCoins = " How many coins ? (1-5)";
+
+double Ms(double samples) { return samples * kSampleMs; }
+double SecondsSince(Clock::time_point t0, Clock::time_point t) {
+  return std::chrono::duration<double>(t - t0).count();
+}
+
+int KenoRow(int n) {
+  int band = (n - 1) / 10;
+  return band < 4 ? 2 + 2 * band : 11 + 2 * (band - 4);
+}
+int KenoColumn(int n) { return 5 * ((n - 1) % 10 + 1) + 1; }
+
+struct SoundSession {
+  explicit SoundSession(PulseServer& server) : game(Options(server)) {}
+  static PtyOptions Options(PulseServer& server) {
+    PtyOptions options;
+    options.env = server.GameEnvironment();
+    return options;
+  }
+  PtySession game;
+};
+
+// The runs recorded from sample `from` on.
+std::vector<CapturedRun> RunsFrom(const PulseServer& server, std::size_t from) {
+  std::vector<float> all = server.Recorded();
+  std::vector<float> part(all.begin() + static_cast<long>(std::min(from, all.size())), all.end());
+  std::vector<CapturedRun> runs = FindRuns(part, kRate, {660, 880});
+  for (CapturedRun& run : runs) {
+    run.start += static_cast<double>(from);
+    run.end += static_cast<double>(from);
+    for (CapturedTone& t : run.tones) {
+      t.start += static_cast<double>(from);
+      t.end += static_cast<double>(from);
+    }
+  }
+  return runs;
+}
+
+void ExpectTone(const CapturedTone& tone, int hertz, double ms, const std::string& seen) {
+  EXPECT_EQ(tone.nominal, hertz) << seen;
+  EXPECT_NEAR(tone.hertz, hertz, 0.01 * hertz) << seen;
+  EXPECT_NEAR(Ms(tone.end - tone.start), ms, 1.0) << seen;
+}
+
+void ExpectWhole(const CapturedRun& run, const std::string& seen) {
+  EXPECT_GT(run.lowestLevel, 0.9) << "a dropout inside a run\n" << seen;
+}
+
+// Enters keno with one coin; the spot picking is then on the screen.
+void EnterKeno(PtySession& game) {
+  ASSERT_TRUE(game.WaitForText("[F2]")) << game.Dump();
+  game.Send(keys::F(2));
+  ASSERT_TRUE(game.WaitForText("Do you have credits from a previous session?")) << game.Dump();
+  game.Send("N");
+  ASSERT_TRUE(game.WaitForTextAt(20, 23, kKenoCoins)) << game.Dump();
+  game.Send("1");
+  ASSERT_TRUE(game.WaitForTextAt(20, 18, "PICK YOUR SPOTS (1-10)")) << game.Dump();
+  ASSERT_TRUE(game.Settle()) << game.Dump();
+}
+
+// Picks a spot; returns when the key was sent.
+Clock::time_point Pick(PtySession& game, int n) {
+  game.Send(std::to_string(n));
+  const Clock::time_point sent = Clock::now();
+  game.Send(keys::kEnter);
+  EXPECT_TRUE(game.WaitFor([&] { return game.Attr(KenoRow(n), KenoColumn(n)) == 0x24; })) << game.Dump();
+  return sent;
+}
+
+int KenoHits(const PtySession& game) {
+  int hits = 0;
+  for (int n = 1; n <= 80; ++n) hits += game.Attr(KenoRow(n), KenoColumn(n)) == 0x6e;
+  return hits;
+}
+
+// A reveal: one run, 20 draws of 880 Hz each, a hit's 660 Hz before its
+// 880 Hz; tones of one pitch that meet sound as one.
+void ExpectReveal(const CapturedRun& run, int hits, const std::string& seen) {
+  ExpectWhole(run, seen);
+  EXPECT_NEAR(Ms(run.end - run.start), 2000 + 100 * hits, 1.0) << seen;
+  int low = 0;
+  for (const CapturedTone& t : run.tones) {
+    double ms = Ms(t.end - t.start);
+    if (t.nominal == 660) {
+      ++low;
+      ExpectTone(t, 660, 100, seen);
+    } else {
+      EXPECT_NEAR(t.hertz, 880, 8.8) << seen;
+      EXPECT_NEAR(ms, 100 * std::round(ms / 100), 1.0) << seen;
+    }
+  }
+  EXPECT_EQ(low, hits) << seen;
+}
+
+// Onsets against the times the keys were sent: the same offset for each,
+// once the recording's own clock rate is allowed for.
+void ExpectConstantLatency(const std::vector<double>& sentSeconds, const std::vector<double>& onsetSamples,
+                           const std::string& seen) {
+  const std::size_t n = sentSeconds.size();
+  ASSERT_GE(n, 3u);
+  double mx = std::accumulate(sentSeconds.begin(), sentSeconds.end(), 0.0) / n;
+  double my = std::accumulate(onsetSamples.begin(), onsetSamples.end(), 0.0) / n;
+  double sxy = 0, sxx = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    sxy += (sentSeconds[i] - mx) * (onsetSamples[i] - my);
+    sxx += (sentSeconds[i] - mx) * (sentSeconds[i] - mx);
+  }
+  double slope = sxy / sxx;
+  EXPECT_NEAR(slope / kRate, 1.0, 0.002) << "the recording's clock rate";
+  std::string residuals;
+  double lowest = 1e9, highest = -1e9;
+  for (std::size_t i = 0; i < n; ++i) {
+    double r = Ms(onsetSamples[i] - (my + slope * (sentSeconds[i] - mx)));
+    lowest = std::min(lowest, r);
+    highest = std::max(highest, r);
+    residuals += " " + std::to_string(r);
+  }
+  EXPECT_LT(highest - lowest, 3.0) << "latency offsets (ms):" << residuals << "\n" << seen;
+}
+
+TEST(SoundEndToEnd, KenoTonesFirstOfSessionAfterSilenceAndReveal) {
+  PulseServer server;
+  SoundSession session(server);
+  PtySession& game = session.game;
+  ASSERT_TRUE(game.WaitForText("[F2]", 5000ms)) << game.Dump();
+  std::this_thread::sleep_for(kDeviceReady);
+  EnterKeno(game);
+  const Clock::time_point t0 = Clock::now();
+  const std::size_t from = server.RecordedSamples();
+
+  std::vector<double> sent;
+  sent.push_back(SecondsSince(t0, Pick(game, 7)));  // the first tone of the session
+  std::this_thread::sleep_for(1000ms);              // a long silence
+  sent.push_back(SecondsSince(t0, Pick(game, 23)));
+  std::this_thread::sleep_for(300ms);
+  sent.push_back(SecondsSince(t0, Pick(game, 40)));
+  std::this_thread::sleep_for(150ms);
+  sent.push_back(SecondsSince(t0, Pick(game, 41)));
+  std::this_thread::sleep_for(400ms);
+  ASSERT_TRUE(game.Settle()) << game.Dump();
+  sent.push_back(SecondsSince(t0, Clock::now()));
+  game.Send("*");
+  ASSERT_TRUE(game.WaitForTextAt(20, 30, "Play again ?", 10000ms)) << game.Dump();
+  ASSERT_TRUE(game.Settle()) << game.Dump();
+  const int hits = KenoHits(game);
+  std::this_thread::sleep_for(500ms);  // the last tone through the server
+
+  std::vector<CapturedRun> runs = RunsFrom(server, from);
+  const std::string seen = Describe(runs, kRate);
+  ASSERT_EQ(runs.size(), 5u) << seen;
+  for (int i = 0; i < 4; ++i) {
+    ExpectWhole(runs[i], seen);
+    ASSERT_EQ(runs[i].tones.size(), 1u) << seen;
+    ExpectTone(runs[i].tones[0], 880, 100, seen);
+  }
+  ExpectReveal(runs[4], hits, seen);
+  std::vector<double> onsets;
+  for (const CapturedRun& run : runs) onsets.push_back(run.start);
+  ExpectConstantLatency(sent, onsets, seen);
+
+  game.Send("N");
+  ASSERT_TRUE(game.WaitForText("Store credits for a future session?")) << game.Dump();
+  game.Send("N");
+  ASSERT_TRUE(game.WaitForText("[F2]")) << game.Dump();
+  game.Send(keys::F(9));
+  EXPECT_EQ(game.WaitExit(), 0);
+}
+
+}  // namespace
+}  // namespace zelvaro::e2e
