@@ -5,11 +5,13 @@
 # Usage: scripts/install-deps.sh [game|test]
 set -euo pipefail
 
-# A compiler, CMake, ncursesw, and the sound library's headers.
-game_packages=(cmake make g++ pkg-config libncurses-dev portaudio19-dev)
+# A compiler, CMake, ncursesw, and the sound library (loaded at run time:
+# without it the game is silent, but equally timed).
+game_packages=(cmake make g++ pkg-config libncurses-dev libportaudio2)
 # GoogleTest, the terminal emulator of the end-to-end tests, and clang with
-# its runtime (libFuzzer and the sanitizers) for the fuzz targets.
-test_packages=(libgtest-dev libvterm-dev clang libclang-rt-dev)
+# its runtime (libFuzzer and the sanitizers) for the fuzz targets; a sound
+# server, its recorder and the sound library's way to it for the sound tests.
+test_packages=(libgtest-dev libvterm-dev clang libclang-rt-dev pulseaudio pulseaudio-utils libasound2-plugins)
 
 case ${1:-game} in
   game) packages=("${game_packages[@]}") ;;
