@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <numeric>
 #include <optional>
 #include <string>
@@ -107,16 +108,20 @@ int KenoHits(const PtySession& game) {
 }
 
 // A reveal: one run, 20 draws of 880 Hz each, a hit's 660 Hz before its
-// 880 Hz; tones of one pitch that meet sound as one.
-void ExpectReveal(const CapturedRun& run, int hits, const std::string& seen) {
+// 880 Hz; tones of one pitch that meet sound as one. Kept spots marked again
+// first sound `keptMs` of 660 Hz just before.
+void ExpectReveal(const CapturedRun& run, int hits, const std::string& seen, double keptMs = 0) {
   ExpectWhole(run, seen);
-  EXPECT_NEAR(Ms(run.end - run.start), 2000 + 100 * hits, 1.0) << seen;
+  EXPECT_NEAR(Ms(run.end - run.start), keptMs + 2000 + 100 * hits, 1.0) << seen;
   int low = 0;
-  for (const CapturedTone& t : run.tones) {
+  for (std::size_t i = 0; i < run.tones.size(); ++i) {
+    const CapturedTone& t = run.tones[i];
     double ms = Ms(t.end - t.start);
     if (t.nominal == 660) {
-      ++low;
-      ExpectTone(t, 660, 100, seen);
+      double kept = i == 0 ? keptMs : 0;
+      bool hit = std::fabs(ms - kept - 100) <= 1.0;
+      low += hit;
+      ExpectTone(t, 660, hit ? kept + 100 : kept, seen);
     } else {
       EXPECT_NEAR(t.hertz, 880, 8.8) << seen;
       EXPECT_NEAR(ms, 100 * std::round(ms / 100), 1.0) << seen;
@@ -197,6 +202,124 @@ TEST(SoundEndToEnd, KenoTonesFirstOfSessionAfterSilenceAndReveal) {
   ASSERT_TRUE(game.WaitForText("[F2]")) << game.Dump();
   game.Send(keys::F(9));
   EXPECT_EQ(game.WaitExit(), 0);
+}
+
+struct Reveal {
+  double ms = 0;  // from the key that starts it to "Play again ?"
+  int hits = 0;
+  double expectedMs() const { return 2000 + 100 * hits; }
+};
+
+// Sends `key` (which starts a reveal) and waits for "Play again ?".
+Reveal TimedReveal(PtySession& game, const std::string& key,
+                   const std::function<void()>& meanwhile = [] {}) {
+  Reveal r;
+  const Clock::time_point start = Clock::now();
+  game.Send(key);
+  meanwhile();
+  EXPECT_TRUE(game.WaitForTextAt(20, 30, "Play again ?", 10000ms)) << game.Dump();
+  r.ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  EXPECT_TRUE(game.Settle()) << game.Dump();
+  r.hits = KenoHits(game);
+  return r;
+}
+
+// The reveal kept its pace: no longer than the sum of its tones and a little
+// drawing.
+void ExpectPaced(const Reveal& r, double extraToneMs = 0) {
+  EXPECT_GT(r.ms, r.expectedMs() + extraToneMs - 5);
+  EXPECT_LT(r.ms, r.expectedMs() + extraToneMs + 150);
+}
+
+// "Play again ?", one coin, the same spots: they are marked again with a
+// 10 ms tone each, then the draw.
+Reveal PlayAgainSameSpots(PtySession& game) {
+  game.Send("Y");
+  EXPECT_TRUE(game.WaitForTextAt(20, 23, kKenoCoins)) << game.Dump();
+  game.Send("1");
+  EXPECT_TRUE(game.Settle()) << game.Dump();
+  return TimedReveal(game, "Y");
+}
+
+void LeaveAndExit(PtySession& game, std::chrono::milliseconds exitWithin = 3000ms) {
+  game.Send("N");
+  ASSERT_TRUE(game.WaitForText("Store credits for a future session?", 1000ms)) << game.Dump();
+  game.Send("N");
+  ASSERT_TRUE(game.WaitForText("[F2]", 1000ms)) << game.Dump();
+  ASSERT_TRUE(game.Settle()) << game.Dump();
+  const Clock::time_point start = Clock::now();
+  game.Send(keys::F(9));
+  EXPECT_EQ(game.WaitExit(exitWithin), 0);
+  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  EXPECT_LT(ms, static_cast<double>(exitWithin.count()));
+}
+
+// After a new server has come up: the game finds it again within a few
+// seconds (it looks every few seconds) and sounds once more.
+void ExpectSoundBack(PulseServer& server, PtySession& game) {
+  std::this_thread::sleep_for(6000ms);
+  const std::size_t from = server.RecordedSamples();
+  Reveal r = PlayAgainSameSpots(game);
+  ExpectPaced(r, 30);
+  std::this_thread::sleep_for(500ms);
+  std::vector<CapturedRun> runs = RunsFrom(server, from);
+  ASSERT_FALSE(runs.empty()) << "no sound after the server came back";
+  ExpectReveal(runs.back(), r.hits, Describe(runs, kRate), 30);
+}
+
+TEST(SoundEndToEnd, ServerKilledInASequenceOrWhileIdleTheGameKeepsItsPaceAndKeys) {
+  PulseServer server;
+  SoundSession session(server);
+  PtySession& game = session.game;
+  ASSERT_TRUE(game.WaitForText("[F2]", 5000ms)) << game.Dump();
+  std::this_thread::sleep_for(kDeviceReady);
+  EnterKeno(game);
+  for (int n : {7, 23, 40}) Pick(game, n);
+
+  ExpectPaced(TimedReveal(game, "*", [&] {
+    std::this_thread::sleep_for(1000ms);
+    server.Kill();
+  }));
+  server.Start();
+  ExpectSoundBack(server, game);
+
+  server.Kill();  // while the game waits for a key
+  std::this_thread::sleep_for(300ms);
+  ExpectPaced(PlayAgainSameSpots(game), 30);
+  LeaveAndExit(game);
+}
+
+TEST(SoundEndToEnd, ServerFrozenForThreeSecondsTheGameKeepsItsPaceKeysAndEnd) {
+  PulseServer server;
+  SoundSession session(server);
+  PtySession& game = session.game;
+  ASSERT_TRUE(game.WaitForText("[F2]", 5000ms)) << game.Dump();
+  std::this_thread::sleep_for(kDeviceReady);
+  EnterKeno(game);
+  for (int n : {7, 23, 40}) Pick(game, n);
+
+  const Clock::time_point frozen = Clock::now();
+  ExpectPaced(TimedReveal(game, "*", [&] {
+    std::this_thread::sleep_for(500ms);
+    server.Freeze();
+  }));
+  // Still frozen: the keys are answered at once.
+  game.Send("N");
+  EXPECT_TRUE(game.WaitForText("Store credits for a future session?", 500ms)) << game.Dump();
+  game.Send("N");
+  ASSERT_TRUE(game.WaitForText("[F2]", 500ms)) << game.Dump();
+  std::this_thread::sleep_until(frozen + 3500ms);
+  server.Thaw();
+  EnterKeno(game);
+  for (int n : {7, 23, 40}) Pick(game, n);
+  TimedReveal(game, "*");
+  ExpectSoundBack(server, game);
+
+  // Whatever the device is doing, the game ends at once.
+  server.Freeze();
+  std::this_thread::sleep_for(500ms);
+  LeaveAndExit(game, 100ms);
+  server.Thaw();
 }
 
 }  // namespace
