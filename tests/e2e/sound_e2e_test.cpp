@@ -92,13 +92,14 @@ void EnterKeno(PtySession& game) {
   ASSERT_TRUE(game.Settle()) << game.Dump();
 }
 
-// Picks a spot; returns when the key was sent.
+// Picks a spot; returns when its mark showed, which the game draws just
+// before it sounds the spot's tone (a better mark of the tone's start than
+// the key, whose handling takes its own time).
 Clock::time_point Pick(PtySession& game, int n) {
   game.Send(std::to_string(n));
-  const Clock::time_point sent = Clock::now();
   game.Send(keys::kEnter);
   EXPECT_TRUE(game.WaitFor([&] { return game.Attr(KenoRow(n), KenoColumn(n)) == 0x24; })) << game.Dump();
-  return sent;
+  return Clock::now();
 }
 
 int KenoHits(const PtySession& game) {
@@ -130,8 +131,8 @@ void ExpectReveal(const CapturedRun& run, int hits, const std::string& seen, dou
   EXPECT_EQ(low, hits) << seen;
 }
 
-// Onsets against the times the keys were sent: the same offset for each,
-// once the recording's own clock rate is allowed for.
+// Onsets against the times the tones were started: the same offset for
+// each, once the recording's own clock rate is allowed for.
 void ExpectConstantLatency(const std::vector<double>& sentSeconds, const std::vector<double>& onsetSamples,
                            const std::string& seen) {
   const std::size_t n = sentSeconds.size();
@@ -166,17 +167,18 @@ TEST(SoundEndToEnd, KenoTonesFirstOfSessionAfterSilenceAndReveal) {
   const Clock::time_point t0 = Clock::now();
   const std::size_t from = server.RecordedSamples();
 
-  std::vector<double> sent;
-  sent.push_back(SecondsSince(t0, Pick(game, 7)));  // the first tone of the session
-  std::this_thread::sleep_for(1000ms);              // a long silence
-  sent.push_back(SecondsSince(t0, Pick(game, 23)));
+  std::vector<double> shown;
+  shown.push_back(SecondsSince(t0, Pick(game, 7)));  // the first tone of the session
+  std::this_thread::sleep_for(1000ms);               // a long silence
+  shown.push_back(SecondsSince(t0, Pick(game, 23)));
   std::this_thread::sleep_for(300ms);
-  sent.push_back(SecondsSince(t0, Pick(game, 40)));
+  shown.push_back(SecondsSince(t0, Pick(game, 40)));
   std::this_thread::sleep_for(150ms);
-  sent.push_back(SecondsSince(t0, Pick(game, 41)));
+  shown.push_back(SecondsSince(t0, Pick(game, 41)));
+  std::this_thread::sleep_for(600ms);
+  shown.push_back(SecondsSince(t0, Pick(game, 80)));
   std::this_thread::sleep_for(400ms);
   ASSERT_TRUE(game.Settle()) << game.Dump();
-  sent.push_back(SecondsSince(t0, Clock::now()));
   game.Send("*");
   ASSERT_TRUE(game.WaitForTextAt(20, 30, "Play again ?", 10000ms)) << game.Dump();
   ASSERT_TRUE(game.Settle()) << game.Dump();
@@ -185,16 +187,16 @@ TEST(SoundEndToEnd, KenoTonesFirstOfSessionAfterSilenceAndReveal) {
 
   std::vector<CapturedRun> runs = RunsFrom(server, from);
   const std::string seen = Describe(runs, kRate);
-  ASSERT_EQ(runs.size(), 5u) << seen;
-  for (int i = 0; i < 4; ++i) {
+  ASSERT_EQ(runs.size(), 6u) << seen;
+  std::vector<double> onsets;
+  for (int i = 0; i < 5; ++i) {
     ExpectWhole(runs[i], seen);
     ASSERT_EQ(runs[i].tones.size(), 1u) << seen;
     ExpectTone(runs[i].tones[0], 880, 100, seen);
+    onsets.push_back(runs[i].start);
   }
-  ExpectReveal(runs[4], hits, seen);
-  std::vector<double> onsets;
-  for (const CapturedRun& run : runs) onsets.push_back(run.start);
-  ExpectConstantLatency(sent, onsets, seen);
+  ExpectReveal(runs[5], hits, seen);
+  ExpectConstantLatency(shown, onsets, seen);
 
   game.Send("N");
   ASSERT_TRUE(game.WaitForText("Store credits for a future session?")) << game.Dump();

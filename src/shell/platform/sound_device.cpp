@@ -3,6 +3,7 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdlib>
@@ -145,21 +146,34 @@ bool Alive(const pa::Library& lib, pa::PaStream* stream, const Shared& shared, M
   return silent < nanoseconds(SoundDevice::kStallLimit).count();
 }
 
-// The device thread: open, watch, close, and again after a pause.
+// The device thread: open, watch, close, and again after a pause. The
+// library stays initialised while the device it found can be opened: each
+// new start reloads the sound system's plugins, and what they allocate as
+// they load is lost when they are unloaded (at the end, it would look leaked
+// to the leak checker, with no module name to tell it by).
 void Run(std::shared_ptr<Shared> shared) {
   constexpr auto kWatch = std::chrono::milliseconds(50);
   const pa::Library* lib = pa::Load();
+  bool initialized = false;
+  // Failed opens; the device list is read anew at the 1st, 2nd, 4th... of
+  // them and then every hundredth, so a machine without a device does not
+  // lose a little memory every few seconds.
+  int failures = 0, rescanAt = 1;
   while (lib != nullptr && !shared->StopWithin(std::chrono::milliseconds(0))) {
-    if (lib->Initialize() == pa::paNoError) {
-      if (pa::PaStream* stream = OpenStream(*lib, *shared)) {
-        MonoTime opened = steady_clock::now();
-        while (!shared->StopWithin(kWatch) && Alive(*lib, stream, *shared, opened)) {
-        }
-        shared->playing.store(false);
-        lib->AbortStream(stream);  // these may hang in a frozen server: here, not in the game
-        lib->CloseStream(stream);
+    if (!initialized) initialized = lib->Initialize() == pa::paNoError;
+    if (pa::PaStream* stream = initialized ? OpenStream(*lib, *shared) : nullptr) {
+      failures = 0;
+      rescanAt = 1;
+      MonoTime opened = steady_clock::now();
+      while (!shared->StopWithin(kWatch) && Alive(*lib, stream, *shared, opened)) {
       }
-      lib->Terminate();
+      shared->playing.store(false);
+      lib->AbortStream(stream);  // these may hang in a frozen server: here, not in the game
+      lib->CloseStream(stream);
+    } else if (initialized && ++failures == rescanAt) {
+      lib->Terminate();  // the device may come later: its list is read anew
+      initialized = false;
+      rescanAt += std::min(rescanAt, 100);
     }
     if (shared->StopWithin(std::chrono::duration_cast<std::chrono::milliseconds>(SoundDevice::kRetryPause))) {
       break;
