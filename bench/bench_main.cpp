@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "screen_watch.h"
+#include "sound_figures.h"
 #include "tone_pacing.h"
 
 namespace zelvaro::bench {
@@ -87,29 +88,43 @@ struct StartupFigure {
   std::vector<double> menuMs, firstByteMs, loadingMs;
 };
 
-StartupFigure MeasureStartup(const std::string& gamePath, int runs) {
-  StartupFigure figure;
-  for (int run = 0; run < runs; ++run) {
-    PtyOptions options;
-    options.argv = {gamePath};
-    const auto start = SteadyClock::now();
-    PtySession game(options);
-    std::optional<double> firstByte, loading;
-    while (!MenuComplete(game)) {
-      if (MsSince(start) > 10000 || game.WaitExit(0ms)) throw Failure("the menu did not show\n" + game.Dump());
-      game.Pump(20ms);
-      if (!firstByte && !game.Output().empty()) firstByte = MsSince(start);
-      if (!loading && game.Contains("Loading....Please Wait")) loading = MsSince(start);
-    }
-    figure.menuMs.push_back(MsSince(start));
-    figure.firstByteMs.push_back(firstByte.value_or(figure.menuMs.back()));
-    // The loading message may never be seen on its own when the menu follows
-    // in the same read.
-    if (loading) figure.loadingMs.push_back(*loading);
-    game.Send(keys::F(9));
-    Need(game.WaitExit(3000ms) == 0, "the game did not end after F9", game);
+// One start of `argv` (the game or the one-screen yardstick) to its complete
+// menu screen and out again with F9.
+void TimeStartup(const std::vector<std::string>& argv, const std::vector<std::string>& env, StartupFigure& figure) {
+  PtyOptions options;
+  options.argv = argv;
+  options.env = env;
+  const auto start = SteadyClock::now();
+  PtySession game(options);
+  std::optional<double> firstByte, loading;
+  while (!MenuComplete(game)) {
+    if (MsSince(start) > 10000 || game.WaitExit(0ms)) throw Failure("the menu did not show\n" + game.Dump());
+    game.Pump(20ms);
+    if (!firstByte && !game.Output().empty()) firstByte = MsSince(start);
+    if (!loading && game.Contains("Loading....Please Wait")) loading = MsSince(start);
   }
-  return figure;
+  figure.menuMs.push_back(MsSince(start));
+  figure.firstByteMs.push_back(firstByte.value_or(figure.menuMs.back()));
+  if (loading) figure.loadingMs.push_back(*loading);
+  game.Send(keys::F(9));
+  Need(game.WaitExit(3000ms) == 0, "the program did not end after F9", game);
+}
+
+// The game with the sound off and with its default (the device looked for
+// on its own thread), and the one-screen ncursesw program, taken in turn so
+// that all three see the same machine.
+struct StartupComparison {
+  StartupFigure off, automatic, yardstick;
+};
+
+StartupComparison CompareStartup(const std::string& gamePath, const std::string& yardstickPath, int runs) {
+  StartupComparison c;
+  for (int run = 0; run < runs; ++run) {
+    TimeStartup({gamePath}, {"ZELVARO_SOUND=off"}, c.off);
+    TimeStartup({gamePath}, {"ZELVARO_SOUND=auto"}, c.automatic);
+    TimeStartup({yardstickPath}, {}, c.yardstick);
+  }
+  return c;
 }
 
 // ---------------------------------------------------------------------------
@@ -533,14 +548,24 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
 
   try {
-    const StartupFigure s = MeasureStartup(game, runs);
+    const StartupComparison c = CompareStartup(game, ZELVARO_ONE_SCREEN, runs);
+    const StartupFigure& s = c.off;
     auto [lo, hi] = std::minmax_element(s.menuMs.begin(), s.menuMs.end());
-    Row("start-up to the complete menu", Format("median %.1f ms", Median(s.menuMs)),
+    Row("start-up to the complete menu (sound off)", Format("median %.1f ms", Median(s.menuMs)),
         Format("min %.1f, max %.1f, %.0f runs", *lo, *hi, static_cast<double>(runs)));
     Row("  of which to the first byte", Format("median %.1f ms", Median(s.firstByteMs)));
     if (!s.loadingMs.empty()) {
       Row("  of which to \"Loading....Please Wait\"", Format("median %.1f ms", Median(s.loadingMs)),
           Format("seen in %.0f runs", static_cast<double>(s.loadingMs.size())));
+    }
+    const double yardstick = Median(c.yardstick.menuMs);
+    Row("one-screen ncursesw program, to its screen", Format("median %.1f ms", yardstick), "the same menu, drawn once");
+    for (const auto& [what, figure] : {std::pair<const char*, const StartupFigure*>{"sound off", &c.off},
+                                       {"sound auto, the default", &c.automatic}}) {
+      const double ratio = Median(figure->menuMs) / yardstick;
+      if (ratio > 1.1) ++gMissedTargets;
+      Row(std::string("  game to the menu, ") + what, Format("%.2fx (median %.1f ms)", ratio, Median(figure->menuMs)),
+          ratio <= 1.1 ? "goal 1.1x  ok" : "goal 1.1x  OVER");
     }
   } catch (const std::exception& e) {
     Failed("start-up", e, failures);
@@ -607,6 +632,18 @@ int main(int argc, char** argv) {
     else Row(p.what, "no win", p.note);
   } catch (const std::exception& e) {
     Failed("poker counts", e, failures);
+  }
+
+  try {
+    const SoundFigure f = MeasureSound(game);
+    if (f.maxErrorMs > 1.0) ++gMissedTargets;
+    Row("sound, recorded: tone durations", Format("max error %.3f ms", f.maxErrorMs),
+        Format("mean %.3f ms over %.0f tones and runs", f.meanErrorMs, static_cast<double>(f.tones)) +
+            (f.maxErrorMs <= 1.0 ? "  ok" : "  OVER 1 ms"));
+    Row("sound, recorded: start after the mark", Format("spread %.2f ms", f.latencySpreadMs),
+        Format("%.0f picks, the first of the session among them", static_cast<double>(f.picks)));
+  } catch (const std::exception& e) {
+    Failed("sound", e, failures);
   }
 
   if (haveSession) {

@@ -177,6 +177,10 @@ TEST(SoundEndToEnd, KenoTonesFirstOfSessionAfterSilenceAndReveal) {
   shown.push_back(SecondsSince(t0, Pick(game, 41)));
   std::this_thread::sleep_for(600ms);
   shown.push_back(SecondsSince(t0, Pick(game, 80)));
+  // Called just after the last one ended: it carries on from that end, so
+  // the two sound as one of twice the length, whole.
+  std::this_thread::sleep_for(112ms);
+  Pick(game, 12);
   std::this_thread::sleep_for(400ms);
   ASSERT_TRUE(game.Settle()) << game.Dump();
   game.Send("*");
@@ -192,7 +196,7 @@ TEST(SoundEndToEnd, KenoTonesFirstOfSessionAfterSilenceAndReveal) {
   for (int i = 0; i < 5; ++i) {
     ExpectWhole(runs[i], seen);
     ASSERT_EQ(runs[i].tones.size(), 1u) << seen;
-    ExpectTone(runs[i].tones[0], 880, 100, seen);
+    ExpectTone(runs[i].tones[0], 880, i == 4 ? 200 : 100, seen);
     onsets.push_back(runs[i].start);
   }
   ExpectReveal(runs[5], hits, seen);

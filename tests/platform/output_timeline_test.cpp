@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -83,9 +84,9 @@ TEST(OutputTimeline, TheLatencyStaysTheSameAtAnyDrift) {
       behind.Add(h.behind);
     }
     EXPECT_LT(latency.highest - latency.lowest, 0.0005) << "drift " << drift;
-    // Room for a tone call's own delay: the device never plays a stretch
-    // of the timeline that the game might still be about to schedule.
-    EXPECT_GT(behind.lowest, 0.010) << "drift " << drift;
+    // The device never plays a stretch of the timeline that the game might
+    // still schedule: a tone may start as far back as a carried start.
+    EXPECT_GT(behind.lowest, std::chrono::duration<double>(kToneCarry).count()) << "drift " << drift;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace zelvaro {
@@ -43,6 +44,20 @@ TEST(ToneClock, AfterALongPauseTheNextToneStartsFromNow) {
   MonoTime called = waiter.now;
   clock.Tone(440, 100);
   EXPECT_EQ(waiter.waits.back() - called, 101ms);
+}
+
+TEST(SoundSetting, OffAutoOrADeviceName) {
+  struct Case {
+    const char* text;
+    bool on;
+    std::string device;
+  };
+  for (const Case& c : {Case{nullptr, true, ""}, Case{"", true, ""}, Case{"auto", true, ""},
+                        Case{"off", false, ""}, Case{"pulse", true, "pulse"}, Case{"Off", true, "Off"}}) {
+    SoundSetting s = SoundSetting::FromText(c.text);
+    EXPECT_EQ(s.on, c.on) << (c.text ? c.text : "(unset)");
+    EXPECT_EQ(s.device, c.device) << (c.text ? c.text : "(unset)");
+  }
 }
 
 TEST(ToneClock, TimeOfDayIsInRange) {

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "shell/platform/tone_queue.h"
+
 namespace zelvaro {
 namespace {
 
 // Milliseconds of the placement rules.
-constexpr double kMarginMs = 12;      // a buffer ends this far behind "now": room for a tone call
+// A buffer ends this far behind "now", so that a tone handed over as late as
+// a carried start allows is still heard whole.
+constexpr double kMarginMs = kToneCarry.count() + 2;
 constexpr double kPauseMs = 50;       // a longer pause between asks starts the measuring again
 constexpr double kBurstMs = 100;      // the device's start-up burst, not measured
 constexpr double kMeasureMs = 250;    // then measured for this long

@@ -79,7 +79,6 @@ struct SoundDevice::Shared {
 
   void Fill(float* out, unsigned long frames) {
     MonoTime now = steady_clock::now();
-
     heard.store(NanosAt(now), std::memory_order_relaxed);
     int r = rate.load(std::memory_order_relaxed);
     std::optional<std::int64_t> first = timeline->Place(SampleAt(now, r), frames, *synth);
@@ -89,7 +88,6 @@ struct SoundDevice::Shared {
       return;
     }
     synth->Render(queue, out, frames, *first);
-
   }
 };
 

@@ -2,14 +2,9 @@
 
 #include <ctime>
 
+#include "shell/platform/tone_queue.h"
+
 namespace zelvaro {
-namespace {
-
-// A call that comes this soon after the last deadline continues from it
-// instead of from now, so the small gaps between calls do not add up.
-constexpr auto kCarry = std::chrono::milliseconds(30);
-
-}  // namespace
 
 ToneClock::ToneClock(Waiter& waiter, const SoundSetting& sound) : waiter_(waiter) {
   if (sound.on) device_ = std::make_unique<SoundDevice>(sound.device, waiter_.MonotonicNow());
@@ -21,7 +16,7 @@ bool ToneClock::CloseSound() { return device_ == nullptr || device_->Close(); }
 
 MonoTime ToneClock::NextStart() {
   MonoTime now = waiter_.MonotonicNow();
-  return (next_ != MonoTime{} && now >= next_ && now - next_ <= kCarry) ? next_ : now;
+  return (next_ != MonoTime{} && now >= next_ && now - next_ <= kToneCarry) ? next_ : now;
 }
 
 void ToneClock::Tone(int hertz, int milliseconds) {

@@ -4,10 +4,16 @@
 // locks, so neither side ever waits for the other.
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 
 namespace zelvaro {
+
+// A tone or delay called this soon after the last one ended continues from
+// its end instead of from now, so the small gaps between calls do not add
+// up: a tone may be scheduled to start this long before it is handed over.
+inline constexpr std::chrono::milliseconds kToneCarry{30};
 
 // One tone on the sound's timeline, in samples.
 struct ToneEvent {
