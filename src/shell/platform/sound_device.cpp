@@ -123,7 +123,9 @@ pa::PaStream* OpenStream(const pa::Library& lib, Shared& shared) {
     shared.timeline.emplace(r);
     shared.heard.store(shared.NanosAt(steady_clock::now()));
     pa::PaStream* stream = nullptr;
-    if (lib.OpenStream(&stream, nullptr, &output, rate, pa::paFramesPerBufferUnspecified, pa::paNoFlag,
+    // Buffers of 10 ms: the stream runs all the time (its latency then never
+    // changes), and smaller ones would cost the idle game CPU for nothing.
+    if (lib.OpenStream(&stream, nullptr, &output, rate, static_cast<unsigned long>(r / 100), pa::paNoFlag,
                        &Shared::Callback, &shared) != pa::paNoError) {
       continue;
     }
