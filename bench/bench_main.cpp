@@ -641,7 +641,7 @@ int main(int argc, char** argv) {
         Format("mean %.3f ms over %.0f tones and runs", f.meanErrorMs, static_cast<double>(f.tones)) +
             (f.maxErrorMs <= 1.0 ? "  ok" : "  OVER 1 ms"));
     Row("sound, recorded: start after the mark", Format("spread %.2f ms", f.latencySpreadMs),
-        Format("%.0f picks, the first of the session among them", static_cast<double>(f.picks)));
+        Format("%.0f picks after silences, the session's first among them", static_cast<double>(f.picks)));
   } catch (const std::exception& e) {
     Failed("sound", e, failures);
   }

@@ -84,7 +84,6 @@ SoundFigure MeasureSound(const std::string& gamePath) {
                              e2e::Describe(runs, kRate));
   }
   SoundFigure f;
-  f.picks = static_cast<int>(spots.size());
   std::vector<double> errors;
   for (std::size_t i = 0; i + 1 < spots.size(); ++i) {
     errors.push_back(Ms(runs[i].end - runs[i].start) - (i + 2 == spots.size() ? 200 : 100));
@@ -104,6 +103,7 @@ SoundFigure MeasureSound(const std::string& gamePath) {
   // Start offsets, the recording's own clock rate fitted out.
   shown.pop_back();  // sounds as part of the run before
   const std::size_t n = shown.size();
+  f.picks = static_cast<int>(n);
   std::vector<double> onsets;
   for (std::size_t i = 0; i < n; ++i) onsets.push_back(runs[i].start);
   const double mx = std::accumulate(shown.begin(), shown.end(), 0.0) / static_cast<double>(n);

@@ -12,7 +12,7 @@ struct SoundFigure {
   double maxErrorMs = 0;       // the largest error of a tone's duration
   double meanErrorMs = 0;      // the mean of the errors' sizes
   double latencySpreadMs = 0;  // largest minus smallest start offset
-  int picks = 0;
+  int picks = 0;               // picks whose start offsets were compared
 };
 
 // Throws std::runtime_error when the server or the game fails.
