@@ -273,6 +273,86 @@ void ExpectSoundBack(PulseServer& server, PtySession& game) {
   ExpectReveal(runs.back(), r.hits, Describe(runs, kRate), 30);
 }
 
+// Plays rounds with `play` until one sounds; the runs it sounded.
+std::vector<CapturedRun> RoundsUntilSound(PulseServer& server, int rounds, const std::function<void()>& play) {
+  for (int round = 0; round < rounds; ++round) {
+    const std::size_t from = server.RecordedSamples();
+    play();
+    std::this_thread::sleep_for(300ms);
+    std::vector<CapturedRun> runs = RunsFrom(server, from);
+    if (!runs.empty()) return runs;
+  }
+  return {};
+}
+
+TEST(SoundEndToEnd, PokerPayOutAndBlackjackPayTones) {
+  PulseServer server;
+  SoundSession session(server);
+  PtySession& game = session.game;
+  ASSERT_TRUE(game.WaitForText("[F1]", 5000ms)) << game.Dump();
+  std::this_thread::sleep_for(kDeviceReady);
+
+  // Video Poker, five coins, the hand as dealt: a win counts coin by coin,
+  // 880 Hz then 660 Hz for 50 ms each, all joined.
+  game.Send(keys::F(1));
+  ASSERT_TRUE(game.WaitForText("Do you have credits from a previous session?")) << game.Dump();
+  game.Send("N");
+  std::vector<CapturedRun> runs = RoundsUntilSound(server, 40, [&] {
+    ASSERT_TRUE(game.WaitForTextAt(14, 30, kCoins, 60000ms)) << game.Dump();
+    ASSERT_TRUE(game.Settle()) << game.Dump();
+    game.Send("5");
+    ASSERT_TRUE(game.WaitForTextAt(14, 19, "  Press numbers of cards you wish to discard")) << game.Dump();
+    ASSERT_TRUE(game.Settle()) << game.Dump();
+    game.Send("*");
+    ASSERT_TRUE(game.WaitForTextAt(14, 30, kCoins, 60000ms)) << game.Dump();
+  });
+  std::string seen = Describe(runs, kRate);
+  ASSERT_EQ(runs.size(), 1u) << "no win in 40 hands, or the count broke up\n" << seen;
+  const std::size_t coins = runs[0].tones.size() / 2;
+  ExpectWhole(runs[0], seen);
+  EXPECT_EQ(coins % 5, 0u) << seen;  // pays are per coin bet
+  ASSERT_EQ(runs[0].tones.size(), 2 * coins) << seen;
+  for (std::size_t i = 0; i < runs[0].tones.size(); ++i) ExpectTone(runs[0].tones[i], i % 2 ? 660 : 880, 50, seen);
+  EXPECT_NEAR(Ms(runs[0].end - runs[0].start), 100.0 * coins, 1.0) << seen;
+  ASSERT_TRUE(game.Settle()) << game.Dump();
+  game.Send(keys::kEsc);
+  ASSERT_TRUE(game.WaitForText("Store credits for a future session?")) << game.Dump();
+  game.Send("N");
+  ASSERT_TRUE(game.WaitForText("[F3]")) << game.Dump();
+
+  // Video Blackjack, two coins, standing: a win sounds 660 Hz for 100 ms a
+  // coin, one straight after the other.
+  game.Send(keys::F(3));
+  ASSERT_TRUE(game.WaitForText("Do you have credits from a previous session?")) << game.Dump();
+  game.Send("N");
+  runs = RoundsUntilSound(server, 20, [&] {
+    ASSERT_TRUE(game.WaitForTextAt(20, 28, kCoins, 10000ms)) << game.Dump();
+    ASSERT_TRUE(game.Settle()) << game.Dump();
+    game.Send("2");
+    // The play marker, or a natural settled at once (its result text shown
+    // and the question back).
+    ASSERT_TRUE(game.WaitFor([&] {
+      return game.Text(12, 21, 6) == "◄ PLAY" ||
+             (game.Text(13, 21, 2) != "  " && game.Text(20, 28, 23) == kCoins);
+    })) << game.Dump();
+    ASSERT_TRUE(game.Settle(150ms)) << game.Dump();
+    if (game.Text(12, 21, 6) == "◄ PLAY") game.Send(keys::kEnter);
+    ASSERT_TRUE(game.WaitForTextAt(20, 28, kCoins, 10000ms)) << game.Dump();
+  });
+  seen = Describe(runs, kRate);
+  ASSERT_EQ(runs.size(), 1u) << "no win in 20 hands\n" << seen;
+  ExpectWhole(runs[0], seen);
+  ASSERT_EQ(runs[0].tones.size(), 1u) << seen;
+  ExpectTone(runs[0].tones[0], 660, 200, seen);
+  ASSERT_TRUE(game.Settle()) << game.Dump();
+  game.Send(keys::kEsc);
+  ASSERT_TRUE(game.WaitForText("Store credits for a future session?")) << game.Dump();
+  game.Send("N");
+  ASSERT_TRUE(game.WaitForText("[F3]")) << game.Dump();
+  game.Send(keys::F(9));
+  EXPECT_EQ(game.WaitExit(), 0);
+}
+
 TEST(SoundEndToEnd, ServerKilledInASequenceOrWhileIdleTheGameKeepsItsPaceAndKeys) {
   PulseServer server;
   SoundSession session(server);
