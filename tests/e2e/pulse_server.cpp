@@ -4,6 +4,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -109,6 +110,7 @@ void PulseServer::StartDaemon() {
     if (nobody && (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)) {
       _exit(126);
     }
+    prctl(PR_SET_PDEATHSIG, SIGKILL);  // a killed test leaves no server behind (set after setuid, which clears it)
     int out = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
     if (out >= 0) {
       dup2(out, STDOUT_FILENO);
@@ -143,6 +145,7 @@ void PulseServer::StartRecording() {
   if (recorder_ < 0) throw std::runtime_error("fork failed");
   if (recorder_ == 0) {
     setpgid(0, 0);
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     int out = open(recording_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     int null = open("/dev/null", O_WRONLY);
     if (out < 0) _exit(126);
