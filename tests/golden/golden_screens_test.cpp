@@ -9,6 +9,7 @@
 #include "zelvaro.h"
 #include "support/golden.h"
 #include "support/test_rig.h"
+#include "support/deck_numbers.h"
 
 namespace zelvaro {
 namespace {
@@ -18,10 +19,7 @@ using testing::MatchesGolden;
 using testing::ScriptExhausted;
 using testing::TestRig;
 
-constexpr int H(int rank) { return rank; }
-constexpr int D(int rank) { return 13 + rank; }
-constexpr int C(int rank) { return 26 + rank; }
-constexpr int S(int rank) { return 39 + rank; }
+using namespace testing::deck;
 
 struct GoldenCase {
   const char* name;            // tests/golden/NAME.screen

@@ -12,6 +12,7 @@
 #include "cards/card.h"
 #include "poker/distinct_deals.h"
 #include "poker/value_hand.h"
+#include "support/deck_numbers.h"
 
 namespace zelvaro {
 namespace {
@@ -25,10 +26,7 @@ constexpr bool kSlowBuild = true;
 constexpr bool kSlowBuild = false;
 #endif
 
-constexpr int H(int rank) { return rank; }
-constexpr int D(int rank) { return 13 + rank; }
-constexpr int C(int rank) { return 26 + rank; }
-constexpr int S(int rank) { return 39 + rank; }
+using namespace testing::deck;
 
 // The common full-pay table of this game with an 800-per-coin royal flush.
 constexpr PaysPerCoin kNineSixEight{800, 50, 25, 9, 6, 4, 3, 2, 1};

@@ -10,6 +10,7 @@
 #include "poker/play_poker.h"
 #include "shell/text_fields.h"
 #include "support/test_rig.h"
+#include "support/deck_numbers.h"
 
 namespace zelvaro {
 namespace {
@@ -17,10 +18,7 @@ namespace {
 using testing::ScriptExhausted;
 using testing::TestRig;
 
-constexpr int H(int rank) { return rank; }
-constexpr int D(int rank) { return 13 + rank; }
-constexpr int C(int rank) { return 26 + rank; }
-constexpr int S(int rank) { return 39 + rank; }
+using namespace testing::deck;
 
 int CardLeft(int position) { return 15 * position - 10; }
 int LabelColumn(int position) { return 15 * position - 5; }

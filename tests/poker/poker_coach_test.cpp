@@ -13,6 +13,7 @@
 #include "poker/play_poker.h"
 #include "poker/value_hand.h"
 #include "support/test_rig.h"
+#include "support/deck_numbers.h"
 
 namespace zelvaro {
 namespace {
@@ -20,10 +21,7 @@ namespace {
 using testing::ScriptExhausted;
 using testing::TestRig;
 
-constexpr int H(int rank) { return rank; }
-constexpr int D(int rank) { return 13 + rank; }
-constexpr int C(int rank) { return 26 + rank; }
-constexpr int S(int rank) { return 39 + rank; }
+using namespace testing::deck;
 
 int LabelColumn(int position) { return 15 * position - 5; }
 

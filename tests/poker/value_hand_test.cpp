@@ -4,13 +4,12 @@
 
 #include <map>
 
+#include "support/deck_numbers.h"
+
 namespace zelvaro {
 namespace {
 
-constexpr int H(int rank) { return rank; }
-constexpr int D(int rank) { return 13 + rank; }
-constexpr int C(int rank) { return 26 + rank; }
-constexpr int S(int rank) { return 39 + rank; }
+using namespace testing::deck;
 
 DealOrder HandOf(std::array<int, 5> cards) {
   DealOrder deal;
