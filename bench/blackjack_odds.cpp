@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <ctime>
 
-#include "blackjack/best_play.h"
-#include "blackjack/table_return.h"
+#include "blackjack/odds/best_play.h"
+#include "blackjack/odds/table_return.h"
 #include "blackjack/advice_tables.h"
 
 namespace {

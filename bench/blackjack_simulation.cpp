@@ -14,7 +14,7 @@
 
 #include "blackjack/advised_rounds.h"
 #include "blackjack/blackjack_rig.h"
-#include "blackjack/table_return.h"
+#include "blackjack/odds/table_return.h"
 
 int main(int argc, char** argv) {
   using namespace zelvaro;

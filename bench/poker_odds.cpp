@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "poker/hold_analysis.h"
+#include "poker/odds/hold_analysis.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
 #include "zelvaro.h"
 
-#include "blackjack/play_blackjack.h"
-#include "chart/strategy_chart.h"
-#include "keno/play_keno.h"
-#include "poker/play_poker.h"
+#include "blackjack/blackjack_machine.h"
+#include "chart/chart_machine.h"
+#include "keno/keno_machine.h"
+#include "poker/poker_machine.h"
+#include "shell/session_summary.h"
 
 namespace zelvaro {
 
@@ -14,23 +15,36 @@ GameTables LoadGameTables() {
   return tables;
 }
 
-MenuEntries Machines(const GameTables& tables) {
-  return {
-      [](Console& con, Session& session) { PlayPoker(con, session); },
-      [&tables](Console& con, Session& session) { PlayKeno(con, session, tables.keno); },
-      [&tables](Console& con, Session& session) { PlayBlackjack(con, session, tables.advice); },
-      [](Console& con, Session& session) { ShowStrategyChart(con, session); },
-  };
+Machines RegisteredMachines(const GameTables& tables) {
+  return {PokerMachine(), KenoMachine(tables.keno), BlackjackMachine(tables.advice), StrategyChartMachine()};
+}
+
+std::optional<int> AnswerCommandLine(const CommandLine& command, std::ostream& out, std::ostream& err) {
+  if (command.action == CommandAction::Play) return std::nullopt;
+  const GameTables unloaded;  // the odds sections load what they need
+  return AnswerWithoutTerminal(command, RegisteredMachines(unloaded), out, err);
 }
 
 int RunZelvaro(Console& con, Session& session) {
   GameTables tables;
-  return RunMenu(con, session, [&tables] { tables = LoadGameTables(); }, Machines(tables));
+  return RunMenu(con, session, [&tables] { tables = LoadGameTables(); }, MenuOf(RegisteredMachines(tables)));
 }
 
 int RunZelvaro(Ports ports, Session& session) {
   Console con(ports);
   return RunZelvaro(con, session);
+}
+
+int PlayZelvaro(const CommandLine& command, Ports ports, const std::function<void()>& restore, std::ostream& out) {
+  Session session;
+  session.coach.on = command.coach;
+  const int status = RunZelvaro(ports, session);
+  restore();
+  if (status == 0 && session.coach.on) {
+    const GameTables unloaded;  // the summary plays nothing
+    WriteSessionSummary(out, RegisteredMachines(unloaded), session);
+  }
+  return status;
 }
 
 }  // namespace zelvaro

@@ -1,9 +1,14 @@
 #pragma once
 // The program: the machines and their tables on the shell's menu. The one
 // place that knows every machine.
+#include <functional>
+#include <optional>
+#include <ostream>
+
 #include "blackjack/advice_tables.h"
 #include "keno/keno_pay_table.h"
-#include "shell/main_menu.h"
+#include "shell/command_line.h"
+#include "shell/machine.h"
 
 namespace zelvaro {
 
@@ -16,9 +21,18 @@ struct GameTables {
 // What start-up loads: the keno pay table, then the advisor's tables.
 GameTables LoadGameTables();
 
-// The four entries on the menu, playing with the given tables, which must
-// outlive them: poker, keno, blackjack, the chart.
-MenuEntries Machines(const GameTables& tables);
+// Every machine, in the menu's order (poker, keno, blackjack, the chart),
+// playing with the given tables, which must outlive them.
+Machines RegisteredMachines(const GameTables& tables);
+
+// What the command line asks that needs no terminal (help, the odds...);
+// the exit status, or nothing when the game is to be played.
+std::optional<int> AnswerCommandLine(const CommandLine& command, std::ostream& out, std::ostream& err);
+
+// The whole game as the command line asks, on a platform's ports: the
+// menu until the player leaves, then `restore` gives the platform back,
+// then the coach's summary goes to `out`. The exit status.
+int PlayZelvaro(const CommandLine& command, Ports ports, const std::function<void()>& restore, std::ostream& out);
 
 // The whole program on the given platform; the exit status. The session
 // (its coach switched on or not) outlives the run for the summary.

@@ -7,6 +7,7 @@
 #include "blackjack/show_advice.h"
 #include "blackjack/split_and_double.h"
 #include "shell/report_format.h"
+#include "blackjack/blackjack_machine.h"
 
 namespace zelvaro {
 namespace {
@@ -81,7 +82,7 @@ void CoachPlay(BlackjackGame& g, Play play) {
   const Play best = values.Best();
   const double yours = values.Of(play).value_or(*values.Of(best));
   const double top = *values.Of(best);
-  BlackjackPlayTally& tally = g.session.coach.tally.blackjackPlays;
+  DecisionTally& tally = g.session.coach.TallyOf(kBlackjackId).decisions;
   ++tally.judged;
   if (yours >= top - kSameValue) {
     ++tally.best;

@@ -2,7 +2,7 @@
 // The coach at the blackjack table (--coach): a play worse than the best one
 // for the cards left is answered, in the notice place, with the best play
 // and the player's, each with its value per coin, until the next key.
-#include "blackjack/best_play.h"
+#include "blackjack/odds/best_play.h"
 #include "blackjack/blackjack_state.h"
 
 namespace zelvaro {

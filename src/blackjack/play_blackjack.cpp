@@ -9,6 +9,7 @@
 #include "shell/credits_box.h"
 #include "shell/credits_dialogues.h"
 #include "shell/text_fields.h"
+#include "blackjack/blackjack_machine.h"
 
 namespace zelvaro {
 namespace {
@@ -119,7 +120,7 @@ void PlayRound(BlackjackGame& g) {
   ShowCoinsBet(con, g.round.coinsBet);
   ShowCredits(con, s);
 
-  ++s.coach.tally.blackjack.rounds;
+  ++s.coach.TallyOf(kBlackjackId).rounds;
   DealRound(g);
   if (!Naturals(g)) PlayerTurn(g);
   DealerTurn(g);

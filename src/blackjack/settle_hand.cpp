@@ -4,6 +4,7 @@
 #include <string>
 
 #include "blackjack/blackjack_table.h"
+#include "blackjack/blackjack_machine.h"
 
 namespace zelvaro {
 
@@ -20,7 +21,7 @@ void SettleHand(BlackjackGame& g, int total, int stakes, int row, int column) {
     text = &g.loseText;
   }
   // What comes back: the stake on a push, twice the stake on a win.
-  MachineTally& tally = g.session.coach.tally.blackjack;
+  MachineTally& tally = g.session.coach.TallyOf(kBlackjackId);
   tally.coinsBet += stake;
   tally.coinsWon += text == &g.winText ? 2 * stake : text == &g.pushText ? stake : 0;
   WriteTableText(g.con, row, column, *text);

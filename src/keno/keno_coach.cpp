@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "keno/keno_odds.h"
+#include "keno/odds/keno_odds.h"
 #include "shell/report_format.h"
 
 namespace zelvaro {

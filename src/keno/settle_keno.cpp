@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "shell/credits_box.h"
+#include "keno/keno_machine.h"
 
 namespace zelvaro {
 
@@ -10,8 +11,9 @@ void SettleKeno(Console& con, Session& session, const KenoPayTable& pays, KenoVi
   // In full and in 32 bits: ten of ten on 5 coins wins 50000.
   std::int64_t win = std::int64_t{visit.coinsBet} * pays.Pay(visit.spots.count, visit.hitCount);
   session.credits = AddCredits(session.credits, win - visit.coinsBet);
-  session.coach.tally.keno.Bet(visit.coinsBet);
-  session.coach.tally.keno.coinsWon += win;
+  MachineTally& tally = session.coach.TallyOf(kKenoId);
+  tally.Bet(visit.coinsBet);
+  tally.coinsWon += win;
   ShowCredits(con, session);
   visit.hitCount = 0;
 }

@@ -15,6 +15,7 @@
 #include "shell/credits_box.h"
 #include "shell/credits_dialogues.h"
 #include "shell/text_fields.h"
+#include "poker/poker_machine.h"
 
 namespace zelvaro {
 namespace {
@@ -76,7 +77,7 @@ Visit PlayRound(Console& con, Session& session) {
     return Visit::Leaves;
   }
   TakeBet(con, session, coinsBet);
-  session.coach.tally.poker.Bet(coinsBet);
+  session.coach.TallyOf(kPokerId).Bet(coinsBet);
   ClearMessageArea(con, session);
   ShowPayTable(con, session, coinsBet);
   DrawCardRow(con, session);
@@ -87,7 +88,7 @@ Visit PlayRound(Console& con, Session& session) {
   const PokerHand dealt = HandOf(deal);
   if (DiscardEntry(con, session, deal, coinsBet) == Visit::Leaves) return Visit::Leaves;
   const int payMultiplier = ValueHand(deal, coinsBet);
-  session.coach.tally.poker.coinsWon += payMultiplier * coinsBet;
+  session.coach.TallyOf(kPokerId).coinsWon += payMultiplier * coinsBet;
   CountPayout(con, session, payMultiplier, coinsBet);
   JudgeHold(con, session, dealt, DiscardedPositions(dealt, deal), coinsBet);
   return Visit::GoesOn;

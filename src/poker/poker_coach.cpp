@@ -5,6 +5,7 @@
 #include "poker/poker_screen.h"
 #include "shell/credits_dialogues.h"
 #include "shell/report_format.h"
+#include "poker/poker_machine.h"
 
 namespace zelvaro {
 namespace {
@@ -80,7 +81,7 @@ void JudgeHold(Console& con, Session& session, const PokerHand& dealt, DiscardMa
   const HoldAnalysis analysis(PaysForBet(coinsBet));
   const auto values = analysis.Values(dealt);
   const HoldValue best = analysis.Best(dealt);
-  PokerHoldTally& tally = session.coach.tally.pokerHolds;
+  DecisionTally& tally = session.coach.TallyOf(kPokerId).decisions;
   ++tally.judged;
   if (values[discard] >= best.expectedPerCoin - kTie) {
     ++tally.best;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cards/card.h"
-#include "poker/hold_analysis.h"
+#include "poker/odds/hold_analysis.h"
 #include "shell/console.h"
 #include "shell/session.h"
 

@@ -1,27 +1,81 @@
 #include "shell/command_line.h"
 
+#include <algorithm>
 #include <vector>
 
-#include "shell/main_menu.h"
-#include "odds_report.h"
+#include "shell/odds_report.h"
 
 namespace zelvaro {
 namespace {
 
-constexpr std::string_view kUsage =
-    "Usage: zelvaro [--coach]\n"
-    "       zelvaro --odds | --help | --version\n"
-    "\n"
-    "Video Poker, Video Keno, Video Blackjack and a Blackjack Strategy chart\n"
-    "on an 80x25 terminal, in English and in Spanish.\n"
-    "\n"
-    "  -c, --coach    play with the coach: the best hold in Video Poker on the\n"
-    "                 space bar, what a weaker poker hold or blackjack play cost,\n"
-    "                 the return of the keno spots picked, and a summary of the\n"
-    "                 session when the game ends\n"
-    "      --odds     print every machine's return and the odds of its pays\n"
-    "  -h, --help     print this text\n"
-    "      --version  print the name and version\n";
+// One option: its names, what it does to the command line, and its lines
+// of the usage text. A new option is one more row.
+struct Option {
+  std::string_view longName;  // without the "--"
+  char shortName;             // 0: none
+  void (*apply)(CommandLine&);
+  std::string_view help;  // its lines, each ended by '\n'
+};
+
+void Ask(CommandLine& command, CommandAction action) { command.action = std::max(command.action, action); }
+
+constexpr Option kOptions[] = {
+    {"coach", 'c', [](CommandLine& c) { c.coach = true; },
+     "play with the coach: the best hold in Video Poker on the\n"
+     "space bar, what a weaker poker hold or blackjack play cost,\n"
+     "the return of the keno spots picked, and a summary of the\n"
+     "session when the game ends\n"},
+    {"odds", 0, [](CommandLine& c) { Ask(c, CommandAction::Odds); },
+     "print every machine's return and the odds of its pays\n"},
+    {"help", 'h', [](CommandLine& c) { Ask(c, CommandAction::Help); }, "print this text\n"},
+    {"version", 0, [](CommandLine& c) { Ask(c, CommandAction::Version); }, "print the name and version\n"},
+};
+
+// Options that only change how the game is played, as against those that
+// answer without playing.
+bool ChangesPlay(const Option& option) {
+  CommandLine command;
+  option.apply(command);
+  return command.action == CommandAction::Play;
+}
+
+std::string Usage() {
+  std::string usage = "Usage: zelvaro";
+  std::string answers;
+  for (const Option& option : kOptions) {
+    if (ChangesPlay(option)) {
+      usage += " [--" + std::string(option.longName) + "]";
+    } else {
+      answers += (answers.empty() ? "--" : " | --") + std::string(option.longName);
+    }
+  }
+  usage += "\n       zelvaro " + answers + "\n\n";
+  usage +=
+      "Video Poker, Video Keno, Video Blackjack and a Blackjack Strategy chart\n"
+      "on an 80x25 terminal, in English and in Spanish.\n\n";
+  constexpr std::size_t kHelpColumn = 17;
+  for (const Option& option : kOptions) {
+    std::string names = option.shortName ? std::string("  -") + option.shortName + ", " : std::string(6, ' ');
+    names += "--" + std::string(option.longName);
+    names.resize(std::max(kHelpColumn, names.size() + 1), ' ');
+    std::string_view help = option.help;
+    for (std::size_t end; (end = help.find('\n')) != std::string_view::npos; help.remove_prefix(end + 1)) {
+      usage += names + std::string(help.substr(0, end + 1));
+      names.assign(kHelpColumn, ' ');
+    }
+  }
+  return usage;
+}
+
+const Option* Find(std::string_view argument) {
+  for (const Option& option : kOptions) {
+    if (argument.size() > 2 && argument.substr(0, 2) == "--" && argument.substr(2) == option.longName) return &option;
+    if (option.shortName && argument.size() == 2 && argument[0] == '-' && argument[1] == option.shortName) {
+      return &option;
+    }
+  }
+  return nullptr;
+}
 
 // The argument as it can be shown safely: control codes would act on the
 // terminal, so they show as "?".
@@ -37,26 +91,15 @@ std::string Printable(std::string_view text) {
 
 CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
   CommandLine command;
-  bool odds = false, help = false, version = false;
   for (std::string_view argument : arguments) {
-    if (argument == "--coach" || argument == "-c") {
-      command.coach = true;
-    } else if (argument == "--odds") {
-      odds = true;
-    } else if (argument == "--help" || argument == "-h") {
-      help = true;
-    } else if (argument == "--version") {
-      version = true;
-    } else {
+    const Option* option = Find(argument);
+    if (option == nullptr) {
       command.action = CommandAction::Refuse;
       command.refused = argument;
       return command;
     }
+    option->apply(command);
   }
-  command.action = help      ? CommandAction::Help
-                   : version ? CommandAction::Version
-                   : odds    ? CommandAction::Odds
-                             : CommandAction::Play;
   return command;
 }
 
@@ -66,18 +109,19 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   return ParseCommandLine(arguments);
 }
 
-std::optional<int> AnswerWithoutTerminal(const CommandLine& command, std::ostream& out, std::ostream& err) {
+std::optional<int> AnswerWithoutTerminal(const CommandLine& command, const Machines& machines, std::ostream& out,
+                                         std::ostream& err) {
   switch (command.action) {
     case CommandAction::Play:
       return std::nullopt;
     case CommandAction::Help:
-      out << kUsage;
+      out << Usage();
       break;
     case CommandAction::Version:
       out << "zelvaro " << kVersionText << '\n';
       break;
     case CommandAction::Odds:
-      WriteOddsReport(out);
+      WriteOddsReport(out, machines);
       break;
     case CommandAction::Refuse:
       err << "zelvaro: unknown argument '" << Printable(command.refused) << "'; see zelvaro --help\n";

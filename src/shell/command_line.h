@@ -7,9 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "shell/machine.h"
+
 namespace zelvaro {
 
-enum class CommandAction { Play, Odds, Help, Version, Refuse };
+// What the command line asks for, the weaker first: of several, the
+// strongest is done (help before version, version before the odds).
+enum class CommandAction { Play, Odds, Version, Help, Refuse };
 
 struct CommandLine {
   CommandAction action = CommandAction::Play;
@@ -18,13 +22,13 @@ struct CommandLine {
 };
 
 // The arguments after the program's name. An unknown argument anywhere
-// refuses the whole line; otherwise help comes before version, version
-// before the odds, and the odds before play.
+// refuses the whole line.
 CommandLine ParseCommandLine(std::span<const std::string_view> arguments);
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
 // Answers what needs no terminal and gives the exit status; nothing when
 // the game is to be played.
-std::optional<int> AnswerWithoutTerminal(const CommandLine& command, std::ostream& out, std::ostream& err);
+std::optional<int> AnswerWithoutTerminal(const CommandLine& command, const Machines& machines, std::ostream& out,
+                                         std::ostream& err);
 
 }  // namespace zelvaro

@@ -30,4 +30,8 @@ std::string OneInText(double chance) {
   return "1 in " + GroupedText(1 / chance, 2);
 }
 
+std::string CountedText(std::int64_t n, std::string_view one, std::string_view many) {
+  return std::to_string(n) + " " + std::string(n == 1 ? one : many);
+}
+
 }  // namespace zelvaro

@@ -9,7 +9,9 @@
 #include <sstream>
 
 #include "blackjack_rig.h"
+#include "blackjack/blackjack_machine.h"
 #include "shell/session_summary.h"
+#include "zelvaro.h"
 
 namespace zelvaro::testing {
 namespace {
@@ -51,7 +53,7 @@ TEST(BlackjackCoach, AWorsePlayShowsTheBestOneUntilTheNextKey) {
   EXPECT_TRUE(b.rig.AttrRun(5, 50, Cells(best), 0x1f));
   EXPECT_EQ(b.rig.Text(13, 21, 8), "YOU LOSE");
 
-  const BlackjackPlayTally& t = b.rig.session.coach.tally.blackjackPlays;
+  const DecisionTally& t = b.rig.session.coach.TallyOf(kBlackjackId).decisions;
   EXPECT_EQ(t.judged, 1);
   EXPECT_EQ(t.best, 0);
   EXPECT_NEAR(t.coinsCost, 2 * (*v.Of(Play::Double) - *v.Of(Play::Stand)), 1e-12);  // two coins bet
@@ -91,8 +93,8 @@ TEST(BlackjackCoach, SpanishNoticeAfterAHitAndTheNextKeyStillPlays) {
   stand.Play(shoe, {'1', '*', keys::Enter});
   EXPECT_TRUE(NoticeBlank(stand));
   EXPECT_EQ(stand.rig.Text(9, 31, 12), "TOTAL =  21 ");
-  EXPECT_EQ(stand.rig.session.coach.tally.blackjackPlays.judged, 2);
-  EXPECT_EQ(stand.rig.session.coach.tally.blackjackPlays.best, 1);
+  EXPECT_EQ(stand.rig.session.coach.TallyOf(kBlackjackId).decisions.judged, 2);
+  EXPECT_EQ(stand.rig.session.coach.TallyOf(kBlackjackId).decisions.best, 1);
 }
 
 TEST(BlackjackCoach, CardsOfEarlierRoundsCountAsSeen) {
@@ -123,13 +125,13 @@ TEST(BlackjackCoach, NothingAfterTheBestPlayOrWithoutTheCoach) {
   best.rig.session.coach.on = true;
   best.Play({Hearts(13), Spades(9), Hearts(10), Clubs(6), Clubs(10)}, {'1', keys::Enter});
   EXPECT_TRUE(NoticeBlank(best));
-  EXPECT_EQ(best.rig.session.coach.tally.blackjackPlays.judged, 1);
-  EXPECT_EQ(best.rig.session.coach.tally.blackjackPlays.best, 1);
+  EXPECT_EQ(best.rig.session.coach.TallyOf(kBlackjackId).decisions.judged, 1);
+  EXPECT_EQ(best.rig.session.coach.TallyOf(kBlackjackId).decisions.best, 1);
 
   BlackjackRig off;
   off.Play(kElevenAgainstSix, {'2', keys::Enter});
   EXPECT_TRUE(NoticeBlank(off));
-  EXPECT_EQ(off.rig.session.coach.tally.blackjackPlays.judged, 0);
+  EXPECT_EQ(off.rig.session.coach.TallyOf(kBlackjackId).decisions.judged, 0);
 }
 
 TEST(BlackjackCoach, ADealerCardDrawnOverTheNoticeTakesItDownFirst) {
@@ -139,7 +141,7 @@ TEST(BlackjackCoach, ADealerCardDrawnOverTheNoticeTakesItDownFirst) {
   b.rig.session.coach.on = true;
   b.Play({Hearts(5), Spades(2), Hearts(6), Clubs(2), Diamonds(2), Hearts(2), Spades(3), Clubs(3), Diamonds(3)},
          {'1', keys::Enter});
-  ASSERT_EQ(b.rig.session.coach.tally.blackjackPlays.best, 0);
+  ASSERT_EQ(b.rig.session.coach.TallyOf(kBlackjackId).decisions.best, 0);
   EXPECT_EQ(b.RankAt(1, 51), "3");
   EXPECT_EQ(b.RankAt(1, 61), "3");
   // Nothing of the notice left beside the cards (columns 51 to 69).
@@ -154,18 +156,17 @@ TEST(BlackjackCoach, TheSummaryCountsStakesAndDecisions) {
   BlackjackRig b;
   b.rig.session.coach.on = true;
   b.Play({Hearts(5), Spades(10), Hearts(6), Clubs(6), Diamonds(9), Clubs(10)}, {'2', 'D'});
-  const CoachTally& tally = b.rig.session.coach.tally;
-  EXPECT_EQ(tally.blackjack.rounds, 1);
-  EXPECT_EQ(tally.blackjack.coinsBet, 4);
-  EXPECT_EQ(tally.blackjack.coinsWon, 8);
-  EXPECT_EQ(tally.blackjackPlays.judged, 1);
-  EXPECT_EQ(tally.blackjackPlays.best, 1);
+  const MachineTally& tally = b.rig.session.coach.TallyOf(kBlackjackId);
+  EXPECT_EQ(tally.rounds, 1);
+  EXPECT_EQ(tally.coinsBet, 4);
+  EXPECT_EQ(tally.coinsWon, 8);
+  EXPECT_EQ(tally.decisions.judged, 1);
+  EXPECT_EQ(tally.decisions.best, 1);
 
-  CoachTally t;
-  t.blackjack = {4, 6, 5};
-  t.blackjackPlays = {5, 3, 0.43219};
+  Session played;
+  played.coach.TallyOf(kBlackjackId) = {4, 6, 5, {5, 3, 0.43219}};
   std::ostringstream out;
-  WriteSessionSummary(out, t);
+  WriteSessionSummary(out, RegisteredMachines(GameTables{}), played);
   EXPECT_EQ(out.str(),
             "Zelvaro session summary\n"
             "Video Blackjack: 4 rounds, 6 coins bet, 5 coins won, return 83.3333 %\n"

@@ -11,6 +11,7 @@
 
 #include "cards/card.h"
 #include "poker/play_poker.h"
+#include "poker/poker_machine.h"
 #include "poker/value_hand.h"
 #include "support/test_rig.h"
 #include "support/deck_numbers.h"
@@ -135,9 +136,9 @@ TEST(PokerCoach, AfterTheSpaceBarTheKeysWorkOnTheCoachsMarks) {
   EXPECT_FALSE(Visit(draw));  // the next coins question
   EXPECT_EQ(draw.Text(14, 30, 23), " How many coins ? (1-5)");
   // J J 2 4 8: the pair of jacks pays its coin back, and the hold was best.
-  EXPECT_EQ(draw.session.coach.tally.pokerHolds.judged, 1);
-  EXPECT_EQ(draw.session.coach.tally.pokerHolds.best, 1);
-  EXPECT_EQ(draw.session.coach.tally.poker.coinsWon, 1);
+  EXPECT_EQ(draw.session.coach.TallyOf(kPokerId).decisions.judged, 1);
+  EXPECT_EQ(draw.session.coach.TallyOf(kPokerId).decisions.best, 1);
+  EXPECT_EQ(draw.session.coach.TallyOf(kPokerId).coinsWon, 1);
   EXPECT_EQ(draw.Text(15, 17, 50), std::string(50, ' '));
 
   // Another key brings the instructions back; a digit marks one card more.
@@ -187,7 +188,7 @@ TEST(PokerCoach, AWeakerHoldIsShownWithBothValuesUntilTheNextBet) {
     EXPECT_EQ(rig.Text(15, 17, 50), InArea(verdict));
     EXPECT_EQ(rig.Attr(15, 42), 0x1e);
     EXPECT_EQ(rig.Text(14, 30, 8), c.language == kEnglish ? " How man" : "¿Cuantas");
-    const PokerHoldTally& holds = rig.session.coach.tally.pokerHolds;
+    const DecisionTally& holds = rig.session.coach.TallyOf(kPokerId).decisions;
     EXPECT_EQ(holds.judged, 1);
     EXPECT_EQ(holds.best, 0);
     EXPECT_NEAR(holds.coinsCost, best - yours, 1e-12);
@@ -259,7 +260,7 @@ TEST(PokerCoach, WithoutTheCoachTheSpaceBarDoesNothingAndNothingIsJudged) {
   EXPECT_EQ(plain.con.screen(), spaced.con.screen());
   const TestRig weak = play("12*");
   EXPECT_EQ(weak.Text(15, 17, 50), std::string(50, ' '));
-  EXPECT_EQ(weak.session.coach.tally.pokerHolds.judged, 0);
+  EXPECT_EQ(weak.session.coach.FindTally(kPokerId)->decisions.judged, 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "shell/command_line.h"
+#include "zelvaro.h"
 
 namespace zelvaro {
 namespace {
@@ -60,7 +61,7 @@ struct Answer {
 Answer AnswerFor(std::vector<std::string_view> arguments) {
   std::ostringstream out, err;
   Answer a;
-  a.status = AnswerWithoutTerminal(Parse(arguments), out, err);
+  a.status = AnswerCommandLine(Parse(arguments), out, err);
   a.out = out.str();
   a.err = err.str();
   return a;
@@ -105,7 +106,7 @@ TEST(CommandLine, AnUnknownArgumentIsOneLineOnStderrWithStatusTwo) {
 TEST(CommandLine, AFailedWriteOfTheAnswerIsAFailure) {
   std::ostringstream out, err;
   out.setstate(std::ios::badbit);
-  EXPECT_EQ(AnswerWithoutTerminal(Parse({"--help"}), out, err), 1);
+  EXPECT_EQ(AnswerCommandLine(Parse({"--help"}), out, err), 1);
 }
 
 }  // namespace

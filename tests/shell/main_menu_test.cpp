@@ -50,7 +50,7 @@ const GameTables& Tables() {
   return tables;
 }
 
-void MenuUntilIdle(TestRig& rig, const MenuEntries& entries = Machines(Tables())) {
+void MenuUntilIdle(TestRig& rig, const MenuEntries& entries = MenuOf(RegisteredMachines(Tables()))) {
   EXPECT_THROW(MainMenuLoop(rig.con, rig.session, entries), ScriptExhausted);
 }
 

@@ -4,10 +4,13 @@
 #include <sstream>
 #include <string>
 
+#include "keno/keno_machine.h"
 #include "keno/keno_rig.h"
 #include "poker/play_poker.h"
+#include "poker/poker_machine.h"
 #include "shell/session_summary.h"
 #include "support/test_rig.h"
+#include "zelvaro.h"
 
 namespace zelvaro {
 namespace {
@@ -16,9 +19,9 @@ using testing::KenoRig;
 using testing::ScriptExhausted;
 using testing::TestRig;
 
-std::string Summary(const CoachTally& tally) {
+std::string Summary(const Session& session) {
   std::ostringstream out;
-  WriteSessionSummary(out, tally);
+  WriteSessionSummary(out, RegisteredMachines(GameTables{}), session);
   return out.str();
 }
 
@@ -37,7 +40,7 @@ TEST(SessionSummary, TheMachinesCountRoundsBetsAndPays) {
   rig.keys.Press(keys::Esc);
   rig.keys.Press('N');  // no store
   PlayPoker(rig.con, rig.session);
-  const MachineTally& poker = rig.session.coach.tally.poker;
+  const MachineTally& poker = rig.session.coach.TallyOf(kPokerId);
   EXPECT_EQ(poker.rounds, 3);
   EXPECT_EQ(poker.coinsBet, 6);
   EXPECT_EQ(poker.coinsWon, 2);
@@ -50,31 +53,30 @@ TEST(SessionSummary, TheMachinesCountRoundsBetsAndPays) {
   keno.Keys("\x1b");    // at "Play again ?", then no store
   keno.Keys("N");
   EXPECT_TRUE(keno.Visit());
-  const MachineTally& kenoTally = keno.session.coach.tally.keno;
+  const MachineTally& kenoTally = keno.session.coach.TallyOf(kKenoId);
   EXPECT_EQ(kenoTally.rounds, 1);
   EXPECT_EQ(kenoTally.coinsBet, 2);
   EXPECT_EQ(kenoTally.coinsWon, 6);
 }
 
 TEST(SessionSummary, OneLinePerMachinePlayedWithTheHoldsOfVideoPoker) {
-  CoachTally tally;
-  EXPECT_EQ(Summary(tally), "Zelvaro session summary\nNo machine was played.\n");
+  Session session;
+  EXPECT_EQ(Summary(session), "Zelvaro session summary\nNo machine was played.\n");
 
-  tally.keno = {1, 5, 0};
-  EXPECT_EQ(Summary(tally),
+  session.coach.TallyOf(kKenoId) = {1, 5, 0, {}};
+  EXPECT_EQ(Summary(session),
             "Zelvaro session summary\n"
             "Video Keno: 1 round, 5 coins bet, 0 coins won, return 0.0000 %\n");
 
-  tally.poker = {3, 9, 12};
-  tally.pokerHolds = {3, 1, 1.23456};
-  EXPECT_EQ(Summary(tally),
+  session.coach.TallyOf(kPokerId) = {3, 9, 12, {3, 1, 1.23456}};
+  EXPECT_EQ(Summary(session),
             "Zelvaro session summary\n"
             "Video Poker: 3 rounds, 9 coins bet, 12 coins won, return 133.3333 %\n"
             "  best hold in 1 of 3 hands; the other 2 holds cost 1.2346 coins expected\n"
             "Video Keno: 1 round, 5 coins bet, 0 coins won, return 0.0000 %\n");
 
-  tally.pokerHolds = {1, 1, 0};
-  EXPECT_NE(Summary(tally).find("  best hold in 1 of 1 hand\n"), std::string::npos) << Summary(tally);
+  session.coach.TallyOf(kPokerId).decisions = {1, 1, 0};
+  EXPECT_NE(Summary(session).find("  best hold in 1 of 1 hand\n"), std::string::npos) << Summary(session);
 }
 
 }  // namespace

@@ -1,0 +1,127 @@
+#include "blackjack/odds/dealer_odds.h"
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace zelvaro {
+namespace {
+
+// One state of the dealer's hand: the cards drawn after the up-card. Its
+// future depends on nothing else, so the draws are a walk over these states
+// rather than over every order of the cards.
+struct DealerNode {
+  std::array<std::int8_t, 11> drawn{};
+  int size = 0;
+  // By the value drawn next: the next state's index, or -1 - DealerFinal.
+  std::array<int, 11> next{};
+};
+
+int Total(int hard, bool hasAce) { return hasAce && hard + 10 <= 21 ? hard + 10 : hard; }
+
+// Every state the dealer can draw from, children after their parents; at
+// most four of a value (sixteen ten-valued cards), the up-card included.
+std::vector<DealerNode> BuildDealerTree(int upValue) {
+  std::vector<DealerNode> nodes(1);
+  std::map<std::array<std::int8_t, 11>, int> index;
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    for (int v = kAceValue; v <= kTenValue; ++v) {
+      std::array<std::int8_t, 11> drawn = nodes[i].drawn;
+      ++drawn[v];
+      int hard = upValue;
+      bool hasAce = upValue == kAceValue;
+      for (int w = kAceValue; w <= kTenValue; ++w) {
+        hard += w * drawn[w];
+        hasAce = hasAce || (w == kAceValue && drawn[w] > 0);
+      }
+      int limit = v == kTenValue ? 16 : 4;
+      if (drawn[v] + (v == upValue ? 1 : 0) > limit) {
+        nodes[i].next[v] = -1 - kDealerBust;  // never drawn: no such card is left
+        continue;
+      }
+      int total = Total(hard, hasAce);
+      if (i == 0 && total == 21) {
+        nodes[i].next[v] = -1 - kDealerBlackjack;
+      } else if (total > 21) {
+        nodes[i].next[v] = -1 - kDealerBust;
+      } else if (total >= 17) {
+        nodes[i].next[v] = -1 - (kDealer17 + total - 17);
+      } else {
+        auto [at, added] = index.try_emplace(drawn, static_cast<int>(nodes.size()));
+        if (added) {
+          DealerNode child;
+          child.drawn = drawn;
+          child.size = nodes[i].size + 1;
+          nodes.push_back(child);
+        }
+        nodes[i].next[v] = at->second;
+      }
+    }
+  }
+  return nodes;
+}
+
+const std::vector<DealerNode>& DealerTree(int upValue) {
+  static const std::array<std::vector<DealerNode>, 11> trees = [] {
+    std::array<std::vector<DealerNode>, 11> t;
+    for (int v = kAceValue; v <= kTenValue; ++v) t[v] = BuildDealerTree(v);
+    return t;
+  }();
+  return trees[upValue];
+}
+
+// The value whose hole card would make the dealer's blackjack, or 0.
+int BlackjackHole(int upValue) {
+  if (upValue == kAceValue) return kTenValue;
+  if (upValue == kTenValue) return kAceValue;
+  return 0;
+}
+
+}  // namespace
+
+double DealerFinals::Sum() const {
+  double s = 0;
+  for (double x : p) s += x;
+  return s;
+}
+
+DealerFinals DealerFinals::Conditioned() const {
+  DealerFinals c = *this;
+  double s = Sum();
+  if (s > 0) {
+    for (double& x : c.p) x /= s;
+  }
+  return c;
+}
+
+DealerFinals DealerOdds(const CardCounts& unseen, int upValue, HoleCard hole) {
+  const std::vector<DealerNode>& nodes = DealerTree(upValue);
+  std::vector<DealerFinals> odds(nodes.size());
+  const int skip = hole == HoleCard::NoBlackjack ? BlackjackHole(upValue) : 0;
+  for (std::size_t i = nodes.size(); i-- > 0;) {
+    const DealerNode& node = nodes[i];
+    const int left = unseen.total - node.size;
+    if (left <= 0) continue;
+    DealerFinals& here = odds[i];
+    for (int v = kAceValue; v <= kTenValue; ++v) {
+      const int cards = unseen.count[v] - node.drawn[v];
+      if (cards <= 0 || (i == 0 && v == skip)) continue;
+      const double chance = static_cast<double>(cards) / left;
+      const int next = node.next[v];
+      if (next < 0) {
+        here.p[-1 - next] += chance;
+      } else {
+        for (int f = 0; f < 7; ++f) here.p[f] += chance * odds[next].p[f];
+      }
+    }
+  }
+  return odds[0];
+}
+
+double NoBlackjackChance(const CardCounts& unseen, int upValue) {
+  const int hole = BlackjackHole(upValue);
+  if (hole == 0 || unseen.total == 0) return 1.0;
+  return 1.0 - static_cast<double>(unseen.count[hole]) / unseen.total;
+}
+
+}  // namespace zelvaro

@@ -1,0 +1,100 @@
+#include "blackjack/odds/play_odds.h"
+
+#include <algorithm>
+
+#include "blackjack/show_advice.h"
+
+namespace zelvaro {
+namespace {
+
+std::uint64_t DealerKey(const CardCounts& unseen, int upValue) {
+  return std::uint64_t{unseen.Key()} << 4 | static_cast<std::uint64_t>(upValue);
+}
+
+// The best play reads the up-card by value; the advisor by rank, as its
+// table does.
+std::uint64_t HitKey(const CardCounts& unseen, int upRank, PlayerHand hand, HandKind kind, Continuation then) {
+  int mode = then == Continuation::Advisor ? 2 : kind == HandKind::Split ? 1 : 0;
+  int up = then == Continuation::Advisor ? upRank : ValueOfRank(upRank);
+  std::uint64_t key = unseen.Key();
+  key = key << 4 | static_cast<std::uint64_t>(up);
+  key = key << 5 | static_cast<std::uint64_t>(hand.hard);
+  key = key << 1 | (hand.hasAce ? 1 : 0);
+  return key << 2 | static_cast<std::uint64_t>(mode);
+}
+
+}  // namespace
+
+const DealerFinals& PlayOdds::Dealer(const CardCounts& unseen, int upValue) {
+  auto [at, added] = dealer_.try_emplace(DealerKey(unseen, upValue));
+  if (added) at->second = DealerOdds(unseen, upValue, HoleCard::NoBlackjack);
+  return at->second;
+}
+
+double PlayOdds::Stand(const CardCounts& unseen, int upRank, PlayerHand hand) {
+  const int upValue = ValueOfRank(upRank);
+  const int total = hand.Total();
+  if (total > 21) return -NoBlackjackChance(unseen, upValue);
+  const DealerFinals& d = Dealer(unseen, upValue);
+  double value = d.p[kDealerBust];
+  for (int f = kDealer17; f <= kDealer21; ++f) {
+    int dealer = 17 + f;
+    if (total > dealer) value += d.p[f];
+    if (total < dealer) value -= d.p[f];
+  }
+  return value;
+}
+
+double PlayOdds::PlayOn(const CardCounts& unseen, int upRank, PlayerHand hand, HandKind kind, Continuation then) {
+  if (hand.Total() > 21) return -NoBlackjackChance(unseen, ValueOfRank(upRank));
+  if (then == Continuation::Advisor) {
+    // The total table holds only hit and stand.
+    return TotalAdvice(advice_, hand.Total(), upRank) == 'H' ? Hit(unseen, upRank, hand, kind, then)
+                                                              : Stand(unseen, upRank, hand);
+  }
+  double best = std::max(Stand(unseen, upRank, hand), Hit(unseen, upRank, hand, kind, then));
+  if (kind == HandKind::Unsplit) best = std::max(best, Double(unseen, upRank, hand));
+  return best;
+}
+
+double PlayOdds::Hit(const CardCounts& unseen, int upRank, PlayerHand hand, HandKind kind, Continuation then) {
+  const std::uint64_t key = HitKey(unseen, upRank, hand, kind, then);
+  if (auto at = hit_.find(key); at != hit_.end()) return at->second;
+  double value = 0;
+  CardCounts rest = unseen;
+  for (int v = kAceValue; v <= kTenValue; ++v) {
+    if (unseen.count[v] == 0) continue;
+    rest.Remove(v);
+    value += unseen.count[v] * PlayOn(rest, upRank, hand.With(v), kind, then);
+    rest.Add(v);
+  }
+  value /= unseen.total;
+  hit_.emplace(key, value);
+  return value;
+}
+
+double PlayOdds::Double(const CardCounts& unseen, int upRank, PlayerHand hand) {
+  double value = 0;
+  CardCounts rest = unseen;
+  for (int v = kAceValue; v <= kTenValue; ++v) {
+    if (unseen.count[v] == 0) continue;
+    rest.Remove(v);
+    value += unseen.count[v] * Stand(rest, upRank, hand.With(v));
+    rest.Add(v);
+  }
+  return 2 * value / unseen.total;
+}
+
+double PlayOdds::Split(const CardCounts& unseen, int upRank, int pairValue, Continuation then) {
+  double hand = 0;
+  CardCounts rest = unseen;
+  for (int v = kAceValue; v <= kTenValue; ++v) {
+    if (unseen.count[v] == 0) continue;
+    rest.Remove(v);
+    hand += unseen.count[v] * PlayOn(rest, upRank, PlayerHand::Of(pairValue).With(v), HandKind::Split, then);
+    rest.Add(v);
+  }
+  return 2 * hand / unseen.total;
+}
+
+}  // namespace zelvaro

@@ -1,0 +1,73 @@
+#include "poker/odds/hold_analysis.h"
+
+#include <algorithm>
+#include <bit>
+#include <stdexcept>
+
+#include "cards/card.h"
+#include "poker/odds/draw_counts.h"
+
+namespace zelvaro {
+namespace {
+
+// The hand in ascending rank-major order, and where each of those cards sits
+// in the player's hand.
+struct SortedHand {
+  std::array<int, 5> cards{};
+  std::array<int, 5> position{};
+};
+
+SortedHand Sort(const PokerHand& hand) {
+  SortedHand sorted;
+  std::array<bool, 53> seen{};
+  for (int p = 0; p < 5; ++p) {
+    const int n = hand[p];
+    if (n < 1 || n > kDeckSize || seen[n]) throw std::invalid_argument("a poker hand is five different cards 1..52");
+    seen[n] = true;
+    sorted.position[p] = p;
+  }
+  const auto rankMajor = [&](int p) { return RankMajorCard(DescribeCard(hand[p])); };
+  std::sort(sorted.position.begin(), sorted.position.end(), [&](int a, int b) { return rankMajor(a) < rankMajor(b); });
+  for (int j = 0; j < 5; ++j) sorted.cards[j] = rankMajor(sorted.position[j]);
+  return sorted;
+}
+
+}  // namespace
+
+PaysPerCoin PaysForBet(int coinsBet) {
+  PaysPerCoin pays{};
+  for (int line = 0; line < kPayLineCount; ++line) pays[line] = PayPerCoin(line, coinsBet);
+  return pays;
+}
+
+HoldAnalysis::HoldAnalysis(const PaysPerCoin& pays) : pays_(pays) { SharedDrawCounts(); }
+
+std::array<double, kDiscardMaskCount> HoldAnalysis::Values(const PokerHand& hand) const {
+  const SortedHand sorted = Sort(hand);
+  const HoldLineCounts counts = SharedDrawCounts().ForDeal(sorted.cards);
+  std::array<double, kDiscardMaskCount> values{};
+  for (unsigned held = 0; held < 32; ++held) {
+    DiscardMask discard = 0;
+    for (int j = 0; j < 5; ++j) {
+      if (!(held & (1u << j))) discard |= 1u << sorted.position[j];
+    }
+    double paid = 0;
+    for (int line = 0; line < kPayLineCount; ++line) paid += double(counts[held][line]) * pays_[line];
+    values[discard] = paid / DrawCount(HeldCount(held));
+  }
+  return values;
+}
+
+HoldValue HoldAnalysis::Best(const PokerHand& hand) const {
+  const auto values = Values(hand);
+  HoldValue best{0, values[0]};
+  for (DiscardMask discard = 1; discard < kDiscardMaskCount; ++discard) {
+    const bool tie = values[discard] == best.expectedPerCoin;
+    if (values[discard] > best.expectedPerCoin || (tie && std::popcount(discard) < std::popcount(best.discard))) {
+      best = {discard, values[discard]};
+    }
+  }
+  return best;
+}
+
+}  // namespace zelvaro

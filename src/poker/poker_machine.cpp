@@ -1,0 +1,22 @@
+#include "poker/poker_machine.h"
+
+#include "poker/odds/poker_odds_report.h"
+#include "poker/play_poker.h"
+#include "shell/session_summary.h"
+
+namespace zelvaro {
+
+Machine PokerMachine() {
+  return {
+      .id = kPokerId,
+      .name = "Video Poker",
+      .play = [](Console& con, Session& session) { PlayPoker(con, session); },
+      .summary =
+          [](std::ostream& out, const MachineTally& tally, Language) {
+            WriteDecisionLine(out, tally.decisions, {"best hold in", "hand", "hands", "hold", "holds"});
+          },
+      .odds = [](std::ostream& out) { WritePokerOddsReport(out); },
+  };
+}
+
+}  // namespace zelvaro
