@@ -22,18 +22,18 @@ TEST(BlackjackEndToEnd, TheCoachAnswersAWorseDoubleDown) {
   bool noticed = false;
   for (int round = 0; round < 30 && !noticed; ++round) {
     ASSERT_TRUE(game.WaitForTextAt(20, 28, " How many coins ? (1-5)")) << game.Dump();
-    ASSERT_TRUE(game.Settle()) << game.Dump();
+    ASSERT_TRUE(game.WaitIdle()) << game.Dump();
     game.Send("1");
     ASSERT_TRUE(game.WaitFor([&] {
       return game.Text(12, 21, 6) == "◄ PLAY" ||
              (game.Text(13, 21, 2) != "  " && game.Text(20, 28, 23) == " How many coins ? (1-5)");
     })) << game.Dump();
-    ASSERT_TRUE(game.Settle()) << game.Dump();
+    ASSERT_TRUE(game.WaitIdle()) << game.Dump();
     if (game.Text(12, 21, 6) != "◄ PLAY") continue;  // a natural: no decision
     EXPECT_EQ(game.Text(5, 50, 6), "      ") << game.Dump();
     game.Send("D");
     ASSERT_TRUE(game.WaitForTextAt(20, 28, " How many coins ? (1-5)")) << game.Dump();
-    ASSERT_TRUE(game.Settle()) << game.Dump();
+    ASSERT_TRUE(game.WaitIdle()) << game.Dump();
     noticed = game.Text(5, 50, 6) == "Best: ";
   }
   ASSERT_TRUE(noticed) << game.Dump();

@@ -40,7 +40,7 @@ TEST(BlackjackEndToEnd, BetStandAndSettle) {
   ASSERT_TRUE(game.WaitForText("[F3]")) << game.Dump();
   game.Send(keys::F(3));
   ASSERT_TRUE(game.WaitForText("Do you have credits from a previous session?")) << game.Dump();
-  ASSERT_TRUE(game.Settle()) << game.Dump();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
   EXPECT_EQ(game.Text(25, 29, 27), "The Video BLACKJACK Machine");
   game.Send("N");
   ASSERT_TRUE(game.WaitForTextAt(20, 28, " How many coins ? (1-5)")) << game.Dump();
@@ -53,7 +53,7 @@ TEST(BlackjackEndToEnd, BetStandAndSettle) {
     return game.Text(12, 21, 6) == "◄ PLAY" ||
            (game.Text(13, 21, 2) != "  " && game.Text(20, 28, 23) == " How many coins ? (1-5)");
   })) << game.Dump();
-  ASSERT_TRUE(game.Settle()) << game.Dump();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
   const std::vector<int> player = {CardValue(game, 9, 1), CardValue(game, 9, 11)};
   ASSERT_NE(player[0], 0) << game.Dump();
   ASSERT_NE(player[1], 0) << game.Dump();
@@ -63,7 +63,7 @@ TEST(BlackjackEndToEnd, BetStandAndSettle) {
     EXPECT_EQ(game.Attr(12, 21), 0x9d);
     game.Send(keys::kEnter);
     ASSERT_TRUE(game.WaitForTextAt(20, 28, " How many coins ? (1-5)")) << game.Dump();
-    ASSERT_TRUE(game.Settle()) << game.Dump();
+    ASSERT_TRUE(game.WaitIdle()) << game.Dump();
   }
 
   // The dealer's cards run from column 1 to its "TOTAL = ".

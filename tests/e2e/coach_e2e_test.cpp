@@ -28,10 +28,10 @@ std::string Positions(const std::string& line) {
 void PlayPokerRound(PtySession& game, bool takeTheBest) {
   game.Send("1");
   ASSERT_TRUE(game.WaitForTextAt(14, 19, "  Press numbers of cards you wish to discard")) << game.Dump();
-  game.Settle();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
   game.Send(" ");
   ASSERT_TRUE(game.WaitFor([&] { return AreaLine(game, 15).rfind("Expected pay ", 0) == 0; })) << game.Dump();
-  game.Settle();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
   const std::string play = AreaLine(game, 14);
   ASSERT_EQ(play.rfind("Best play: ", 0), 0u) << game.Dump();
   const std::string positions = Positions(play);
@@ -49,11 +49,11 @@ void PlayPokerRound(PtySession& game, bool takeTheBest) {
     // throws away keys typed before it shows itself.
     game.Send(".");
     ASSERT_TRUE(game.WaitForTextAt(14, 19, "  Press numbers of cards you wish to discard")) << game.Dump();
-    game.Settle();
+    ASSERT_TRUE(game.WaitIdle()) << game.Dump();
   }
   game.Send("*");
   ASSERT_TRUE(game.WaitForTextAt(14, 30, " How many coins ? (1-5)", 40000ms)) << game.Dump();
-  game.Settle();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
   const std::string verdict = AreaLine(game, 15);
   if (takeTheBest) {
     EXPECT_EQ(verdict, "") << game.Dump();
@@ -68,7 +68,7 @@ TEST(CoachEndToEnd, APokerAndAKenoRoundThenTheSummary) {
   options.argv = {ZELVARO_BINARY, "--coach"};
   PtySession game(options);
   ASSERT_TRUE(game.WaitForText("[F1]")) << game.Dump();
-  game.Settle();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
   game.Send(keys::F(1));
   ASSERT_TRUE(game.WaitForText("Do you have credits from a previous session?")) << game.Dump();
   game.Send("N");
@@ -77,11 +77,11 @@ TEST(CoachEndToEnd, APokerAndAKenoRoundThenTheSummary) {
   PlayPokerRound(game, false);
   game.Send(keys::kEsc);
   ASSERT_TRUE(game.WaitForText("Store credits for a future session?")) << game.Dump();
-  game.Settle();  // the screen may arrive in pieces
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();  // the screen may arrive in pieces
   EXPECT_EQ(AreaLine(game, 15), "");
   game.Send("N");
   ASSERT_TRUE(game.WaitForText("[F2]")) << game.Dump();
-  game.Settle();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
 
   game.Send(keys::F(2));
   ASSERT_TRUE(game.WaitForText("Do you have credits from a previous session?")) << game.Dump();
@@ -96,11 +96,11 @@ TEST(CoachEndToEnd, APokerAndAKenoRoundThenTheSummary) {
   ASSERT_TRUE(game.WaitForTextAt(21, 26, "Return of 1 spot: 75.0000 %")) << game.Dump();
   game.Send("N");
   ASSERT_TRUE(game.WaitForText("Store credits for a future session?")) << game.Dump();
-  game.Settle();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
   EXPECT_FALSE(game.Contains("Return of 1 spot"));
   game.Send("N");
   ASSERT_TRUE(game.WaitForText("[F2]")) << game.Dump();
-  game.Settle();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
   game.Send(keys::F(9));
   EXPECT_EQ(game.WaitExit(), 0);
 
@@ -120,7 +120,7 @@ TEST(CoachEndToEnd, APokerAndAKenoRoundThenTheSummary) {
 TEST(CoachEndToEnd, WithoutTheCoachNoSummaryFollows) {
   PtySession game;
   ASSERT_TRUE(game.WaitForText("[F1]")) << game.Dump();
-  game.Settle();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
   game.Send(keys::F(9));
   EXPECT_EQ(game.WaitExit(), 0);
   EXPECT_EQ(game.Output().find("session summary"), std::string::npos);

@@ -53,27 +53,27 @@ void ExpectLeftCleanly(PtySession& s) {
 TEST(MenuEndToEnd, MenuChartsAndExitAt80x25) {
   PtySession s;
   ASSERT_TRUE(s.WaitForText("Version 4.10s")) << s.Dump();
-  s.Settle();
+  ASSERT_TRUE(s.WaitIdle()) << s.Dump();
   EXPECT_TRUE(s.AltScreen());
   EXPECT_FALSE(s.CursorVisible());
   ExpectMenu(s);
 
   s.Send(keys::F(4));
   ASSERT_TRUE(s.WaitForText("DEALER'S UP-CARD")) << s.Dump();
-  s.Settle();
+  ASSERT_TRUE(s.WaitIdle()) << s.Dump();
   EXPECT_TRUE(s.Contains("YOUR"));
   EXPECT_TRUE(s.Contains("H = HIT"));
   s.Send("x");
   ASSERT_TRUE(s.WaitForText("[F1]       Video Poker")) << s.Dump();
-  s.Settle();
+  ASSERT_TRUE(s.WaitIdle()) << s.Dump();
 
   s.Send(keys::F(8));
   ASSERT_TRUE(s.WaitForText("H = PEGAR")) << s.Dump();
-  s.Settle();
+  ASSERT_TRUE(s.WaitIdle()) << s.Dump();
   EXPECT_TRUE(s.Contains("MANO"));
   s.Send(" ");
   ASSERT_TRUE(s.WaitForText("[F1]       Video Poker")) << s.Dump();
-  s.Settle();
+  ASSERT_TRUE(s.WaitIdle()) << s.Dump();
   ExpectMenu(s);
 
   s.Send(keys::kEsc);
@@ -83,7 +83,7 @@ TEST(MenuEndToEnd, MenuChartsAndExitAt80x25) {
 TEST(MenuEndToEnd, KeysThatPickNothingLeaveTheMenuAlone) {
   PtySession s;
   ASSERT_TRUE(s.WaitForText("Version 4.10s"));
-  s.Settle();
+  ASSERT_TRUE(s.WaitIdle()) << s.Dump();
   std::size_t before = s.Output().size();
   s.Send(keys::F(10));
   s.Send(keys::kUp);
@@ -104,7 +104,7 @@ TEST(MenuEndToEnd, LargerTerminalShowsTheBorderAround) {
   options.cols = 100;
   PtySession s(options);
   ASSERT_TRUE(s.WaitForText("Version 4.10s")) << s.Dump();
-  s.Settle();
+  ASSERT_TRUE(s.WaitIdle()) << s.Dump();
   auto [top, left] = s.Origin();
   EXPECT_EQ(top, 3);
   EXPECT_EQ(left, 11);
@@ -121,25 +121,25 @@ TEST(MenuEndToEnd, SmallTerminalWaitsUntilItIsLargeEnough) {
   options.rows = 24;
   PtySession s(options);
   ASSERT_TRUE(s.WaitForText("80x25")) << s.Dump();
-  s.Settle();
+  ASSERT_TRUE(s.WaitIdle()) << s.Dump();
   EXPECT_TRUE(s.Contains("80x24"));
   EXPECT_FALSE(s.Contains("Video Poker"));
   s.Resize(25, 80);
   ASSERT_TRUE(s.WaitForText("Version 4.10s")) << s.Dump();
-  s.Settle();
+  ASSERT_TRUE(s.WaitIdle()) << s.Dump();
   EXPECT_FALSE(s.Contains("80x24"));
   ExpectMenu(s);
 
   // Shrinking and growing again while the menu waits.
   s.Resize(20, 70);
   ASSERT_TRUE(s.WaitForText("70x20")) << s.Dump();
-  s.Settle();
+  ASSERT_TRUE(s.WaitIdle()) << s.Dump();
   s.Resize(6, 30);  // too narrow for the whole sentence: both sizes still shown
   ASSERT_TRUE(s.WaitForText("30x6")) << s.Dump();
   EXPECT_TRUE(s.Contains("80x25"));
   s.Resize(27, 90);
   ASSERT_TRUE(s.WaitForText("Version 4.10s")) << s.Dump();
-  s.Settle();
+  ASSERT_TRUE(s.WaitIdle()) << s.Dump();
   ExpectMenu(s, 2, 6);
   s.Send(keys::kEsc);
   ExpectLeftCleanly(s);
@@ -174,7 +174,7 @@ TEST(MenuEndToEnd, EightColourTerminalShowsBrightAsBold) {
   options.term = "xterm";
   PtySession s(options);
   ASSERT_TRUE(s.WaitForText("Version 4.10s")) << s.Dump();
-  s.Settle();
+  ASSERT_TRUE(s.WaitIdle()) << s.Dump();
   ExpectMenu(s);  // Attr() reads bold on colours 0-7 as the bright form
   EXPECT_TRUE(s.Cell(12, 23).bold);
   EXPECT_LT(s.Cell(12, 23).fg, 8);
@@ -188,7 +188,7 @@ TEST(MenuEndToEnd, WithoutColourAndUtf8TheScreenIsMonochromeAscii) {
   options.locale = "C";
   PtySession s(options);
   ASSERT_TRUE(s.WaitForText("Version 4.10s")) << s.Dump();
-  s.Settle();
+  ASSERT_TRUE(s.WaitIdle()) << s.Dump();
   EXPECT_EQ(s.Text(12, 23, 34), "[F1]       Video Poker        [F5]");
   EXPECT_TRUE(s.Cell(12, 23).bold);  // bright yellow: bold
   EXPECT_FALSE(s.Cell(12, 23).reverse);
@@ -204,7 +204,7 @@ TEST(MenuEndToEnd, WithoutUtf8BoxesAndCardBacksArePlainAscii) {
   ASSERT_TRUE(s.WaitForText("Version 4.10s")) << s.Dump();
   s.Send(keys::F(1));  // the poker table: card backs and boxes
   ASSERT_TRUE(s.WaitForText("POKER")) << s.Dump();
-  s.Settle();
+  ASSERT_TRUE(s.WaitIdle()) << s.Dump();
   EXPECT_EQ(s.Text(14, 5, 11), "+---------+") << s.Dump();
   EXPECT_EQ(s.Text(15, 5, 1), "|");
   EXPECT_EQ(s.Text(4, 5, 13), "#############");

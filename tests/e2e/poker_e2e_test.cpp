@@ -81,19 +81,19 @@ std::string Shown(int credits) {
 TEST(PokerEndToEnd, OneRoundBetDiscardCompleteAndLeave) {
   PtySession game;
   ASSERT_TRUE(game.WaitForText("[F1]")) << game.Dump();
-  game.Settle();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
   game.Send(keys::F(1));
   ASSERT_TRUE(game.WaitForText("Do you have credits from a previous session?")) << game.Dump();
-  game.Settle();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
   EXPECT_EQ(game.Text(25, 29, 23), "The Video POKER Machine");
   game.Send("N");
   ASSERT_TRUE(game.WaitForTextAt(14, 30, " How many coins ? (1-5)")) << game.Dump();
-  game.Settle();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
 
   const int coins = 2;
   game.Send(std::to_string(coins));
   ASSERT_TRUE(game.WaitForTextAt(14, 19, "  Press numbers of cards you wish to discard")) << game.Dump();
-  game.Settle();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
   EXPECT_EQ(game.Text(16, 9, 3), " 2 ");
   EXPECT_EQ(game.Text(16, 71, 2), "-2");
   std::array<Card, 5> dealt;
@@ -106,13 +106,13 @@ TEST(PokerEndToEnd, OneRoundBetDiscardCompleteAndLeave) {
   game.Send("2");
   game.Send("4");
   ASSERT_TRUE(game.WaitFor([&] { return game.Attr(2, 55) == 0xdf; })) << game.Dump();
-  game.Settle();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
   EXPECT_EQ(game.Attr(2, 25), 0xdf);
   EXPECT_EQ(game.Attr(2, 40), 0x3f);
   game.Send("*");
   // The count of the largest win at two coins lasts under a minute.
   ASSERT_TRUE(game.WaitForTextAt(14, 30, " How many coins ? (1-5)", 90000ms)) << game.Dump();
-  game.Settle();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
 
   std::array<Card, 5> final;
   for (int p = 1; p <= 5; ++p) {
@@ -130,10 +130,10 @@ TEST(PokerEndToEnd, OneRoundBetDiscardCompleteAndLeave) {
 
   game.Send(keys::kEsc);
   ASSERT_TRUE(game.WaitForText("Store credits for a future session?")) << game.Dump();
-  game.Settle();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
   game.Send("N");
   ASSERT_TRUE(game.WaitForText("[F1]")) << game.Dump();
-  game.Settle();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
   game.Send(keys::F(9));
   EXPECT_EQ(game.WaitExit(), 0);
 }
@@ -155,7 +155,7 @@ TEST(PokerEndToEnd, ABalanceThatShrinksLeavesNoDigitOfTheWiderOneInTheBox) {
   ASSERT_TRUE(game.WaitForTextAt(16, 68, " 10000002")) << game.Dump();
   game.Send("5");
   ASSERT_TRUE(game.WaitForTextAt(14, 19, "  Press numbers of cards you wish to discard")) << game.Dump();
-  game.Settle();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
   EXPECT_EQ(game.Text(16, 68, 9), " 9999997 ") << game.Dump();  // the box's whole inside
 }
 

@@ -273,7 +273,7 @@ TEST_P(StoreInterrupted, LeavesTheOldRecordOrTheNewOneWhole) {
   ASSERT_TRUE(game.WaitForText(" What is your name ?")) << game.Dump();
   game.Send("bob");
   ASSERT_TRUE(game.WaitForTextAt(14, 46, "bob")) << game.Dump();
-  ASSERT_TRUE(game.Settle());
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
 
   StoreWatch watch(game.WorkDir());
   ASSERT_TRUE(watch.Ok());
@@ -355,7 +355,7 @@ TEST(EndedDuringTones, PokerPayOutCountRestoresTheTerminal) {
     ASSERT_TRUE(game.WaitForTextAt(14, 30, " How many coins ? (1-5)")) << game.Dump();
     game.Send("5");
     ASSERT_TRUE(game.WaitForTextAt(14, 19, "  Press numbers of cards you wish to discard")) << game.Dump();
-    ASSERT_TRUE(game.Settle());  // the entry throws away keys typed before it starts
+    ASSERT_TRUE(game.WaitIdle()) << game.Dump();  // the entry throws away keys typed before it starts
     const std::optional<int> bet = PokerCredits(game);
     ASSERT_TRUE(bet.has_value()) << game.Dump();
     game.Send(Discards(game));
@@ -389,13 +389,13 @@ TEST_P(TerminalClosed, TheGameEndsAndNothingStaysRunning) {
       ASSERT_NO_FATAL_FAILURE(EnterPoker(game));
       game.Send("N");
       ASSERT_TRUE(game.WaitForTextAt(14, 30, " How many coins ? (1-5)")) << game.Dump();
-      ASSERT_TRUE(game.Settle());
+      ASSERT_TRUE(game.WaitIdle()) << game.Dump();
       break;
     case Where::KenoSpotEntry:
       ASSERT_NO_FATAL_FAILURE(ReachKenoSpotEntry(game));
       game.Send("4");  // half a line typed
       ASSERT_TRUE(game.WaitForTextAt(20, 40, "4")) << game.Dump();
-      ASSERT_TRUE(game.Settle());
+      ASSERT_TRUE(game.WaitIdle()) << game.Dump();
       break;
     case Where::KenoReveal:
       ASSERT_NO_FATAL_FAILURE(StartKenoDraw(game));

@@ -5,6 +5,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -15,6 +16,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <stdexcept>
 
 #include "shell/cp437.h"
@@ -61,6 +65,55 @@ void SetLogPath(const char* variable, const std::string& path) {
   setenv(variable, (value + "log_path=" + path).c_str(), 1);
 }
 
+std::string ReadProcFile(pid_t pid, const char* name) {
+  const std::string id = std::to_string(pid);
+  std::ifstream in("/proc/" + id + "/task/" + id + "/" + name);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The main thread's state letter ('S' sleeping), '?' when it has gone.
+char ThreadState(pid_t pid) {
+  const std::string stat = ReadProcFile(pid, "stat");
+  const std::size_t close = stat.rfind(')');  // the name may hold blanks
+  return close != std::string::npos && close + 2 < stat.size() ? stat[close + 2] : '?';
+}
+
+// How often the main thread has blocked; it counts one more each time the
+// thread has been woken and waits again.
+long Blocks(pid_t pid) {
+  const std::string status = ReadProcFile(pid, "status");
+  const std::size_t at = status.find("voluntary_ctxt_switches:");
+  if (at == std::string::npos) return -1;
+  return std::strtol(status.c_str() + at + std::strlen("voluntary_ctxt_switches:"), nullptr, 10);
+}
+
+// Whether the main thread waits for input with no timeout: the system call it
+// is blocked in and that call's timeout argument, as /proc shows them
+// ("running" or -1 when it is in none).
+bool WaitsWithoutTimeout(pid_t pid) {
+  std::istringstream line(ReadProcFile(pid, "syscall"));
+  long number = -1;
+  if (!(line >> number) || number < 0) return false;
+  unsigned long args[6] = {};
+  for (unsigned long& arg : args) {
+    std::string word;
+    line >> word;
+    arg = std::strtoul(word.c_str(), nullptr, 0);
+  }
+  switch (number) {
+    case SYS_ppoll: return args[2] == 0;
+#ifdef SYS_poll
+    case SYS_poll: return static_cast<int>(args[2]) < 0;
+#endif
+#ifdef SYS_select
+    case SYS_select: return args[4] == 0;
+#endif
+    case SYS_pselect6: return args[4] == 0;
+    case SYS_read: return args[0] == 0;  // a shell reading its standard input
+    default: return false;
+  }
+}
+
 }  // namespace
 
 struct VTermCallbacks {
@@ -85,6 +138,7 @@ struct VTermCallbacks {
     // Answers to the program's queries go back to it.
     auto* s = static_cast<PtySession*>(user);
     if (s->master_ >= 0) {
+      s->MarkInput();
       ssize_t ignored = write(s->master_, bytes, n);
       (void)ignored;
     }
@@ -193,7 +247,12 @@ PtySession::~PtySession() {
   std::filesystem::remove_all(sanitizerDir_, ignored);
 }
 
+void PtySession::MarkInput() {
+  if (gamePid_ > 0) wakesAtInput_ = Blocks(gamePid_);
+}
+
 void PtySession::Send(std::string_view bytes) {
+  MarkInput();
   while (!bytes.empty()) {
     ssize_t n = write(master_, bytes.data(), bytes.size());
     if (n < 0) {
@@ -214,11 +273,14 @@ void PtySession::Resize(int rows, int cols) {
   winsize size{};
   size.ws_row = static_cast<unsigned short>(rows);
   size.ws_col = static_cast<unsigned short>(cols);
+  MarkInput();
   ioctl(master_, TIOCSWINSZ, &size);  // the kernel sends SIGWINCH
 }
 
 void PtySession::Signal(int sig) {
-  if (gamePid_ > 0 && !status_) kill(gamePid_, sig);
+  if (gamePid_ <= 0 || status_) return;
+  MarkInput();
+  kill(gamePid_, sig);
 }
 
 void PtySession::CloseTerminal() {
@@ -294,6 +356,36 @@ bool PtySession::WaitForTextAt(int row, int col, std::string_view utf8, Millis t
 
 bool PtySession::WaitForNoText(std::string_view utf8, Millis timeout) {
   return WaitFor([&] { return !Contains(utf8); }, timeout);
+}
+
+bool PtySession::Idle() {
+  if (!Running() || gamePid_ <= 0 || master_ < 0) return false;
+  const long blocks = Blocks(gamePid_);
+  if (blocks < 0 || blocks <= wakesAtInput_) return false;
+  if (ThreadState(gamePid_) != 'S' || !WaitsWithoutTimeout(gamePid_)) return false;
+  char slave[128];
+  if (ptsname_r(master_, slave, sizeof slave) != 0) return false;
+  const int fd = open(slave, O_RDONLY | O_NOCTTY | O_NONBLOCK);
+  int unread = 0;
+  if (fd >= 0) {
+    if (ioctl(fd, FIONREAD, &unread) != 0) unread = 0;
+    close(fd);
+  }
+  if (unread > 0) return false;
+  Pump();  // everything it wrote before it blocked
+  // Still the same wait: nothing ran between the two looks.
+  return Blocks(gamePid_) == blocks && WaitsWithoutTimeout(gamePid_);
+}
+
+bool PtySession::WaitIdle(Millis timeout) {
+  const auto deadline = Clock::now() + timeout;
+  for (;;) {
+    Pump();
+    if (Idle()) return true;
+    Reap(false);
+    if (status_ || Clock::now() >= deadline) return false;
+    Pump(1ms);  // how often /proc is looked at; returns at once on output
+  }
 }
 
 bool PtySession::Settle(Millis quiet, Millis timeout) {

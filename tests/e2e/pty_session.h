@@ -8,7 +8,7 @@
 //   PtySession game;                        // the game, xterm-256color, 80x25,
 //                                           // in a fresh temporary directory
 //   ASSERT_TRUE(game.WaitForText("[F1]")) << game.Dump();
-//   game.Settle();                          // the rest of that screen
+//   ASSERT_TRUE(game.WaitIdle());           // the rest of that screen
 //   EXPECT_EQ(game.Text(12, 23, 4), "[F1]");
 //   EXPECT_EQ(game.Attr(12, 23), 0x1e);     // our attribute byte
 //   game.Send(keys::F(4));                  // F4 as xterm sends it
@@ -31,6 +31,8 @@
 //
 // Every Wait* reads the program's output while it waits and returns as soon
 // as its condition holds, false on timeout; nothing sleeps a fixed time.
+// WaitIdle is the one to use before a check that something did not happen:
+// the program has taken every key sent and waits for the next.
 //
 // The game sends its stderr nowhere, so a sanitizer's report goes to log
 // files of the session's own (ASAN_OPTIONS/UBSAN_OPTIONS log_path):
@@ -99,8 +101,14 @@ class PtySession {
   bool WaitForTextAt(int row, int col, std::string_view utf8, Millis timeout = 3000ms);
   bool WaitForNoText(std::string_view utf8, Millis timeout = 3000ms);
   // A screen arrives in pieces: a text can show before the rest of the
-  // update. Waits until the program has written nothing for `quiet` (it is
-  // then blocked, waiting for a key); false if it never stops within timeout.
+  // update. Waits until the program is idle at a key wait: its main thread
+  // blocked in a wait for input with no timeout, nothing unread on the pty in
+  // either direction, and woken at least once since the last Send, Resize or
+  // Signal (so that input is not still on its way). False on timeout or when
+  // the program has ended.
+  bool WaitIdle(Millis timeout = 5000ms);
+  bool Idle();  // the same condition, checked once
+  // Deprecated quiet-time wait, kept while callers move to WaitIdle.
   bool Settle(Millis quiet = 40ms, Millis timeout = 3000ms);
   // The exit status, 128 + signal number when killed by a signal, or nothing
   // on timeout. Reads the output to its end first.
@@ -152,6 +160,9 @@ class PtySession {
  private:
   void Feed(const char* bytes, std::size_t n);
   void Reap(bool block);
+  void MarkInput();
+
+  long wakesAtInput_ = -1;  // the program's wake-ups when input was last sent
 
   VTerm* vt_ = nullptr;
   VTermScreen* screen_ = nullptr;

@@ -36,6 +36,31 @@ TEST(PtySession, ResizeReachesTheProgram) {
   EXPECT_TRUE(s.WaitForText("30 100")) << s.Dump();
 }
 
+TEST(PtySession, IdleOnlyOnceTheInputIsTakenAndTheProgramWaitsAgain) {
+  PtyOptions options;
+  // The pause stands for a program that is slow to answer a key.
+  options.argv = {"/bin/sh", "-c", "echo ready; while read -r line; do sleep 0.2; echo \"got $line\"; done"};
+  PtySession s(options);
+  ASSERT_TRUE(s.WaitForText("ready"));
+  ASSERT_TRUE(s.WaitIdle()) << s.Dump();
+  s.Send("a\r");
+  ASSERT_TRUE(s.WaitIdle()) << s.Dump();
+  EXPECT_TRUE(s.Contains("got a")) << s.Dump();
+  s.Send("b\rc\r");
+  ASSERT_TRUE(s.WaitIdle()) << s.Dump();
+  EXPECT_TRUE(s.Contains("got c")) << s.Dump();
+}
+
+TEST(PtySession, NeverIdleWhileBusyOrWaitingOnATimer) {
+  for (const char* script : {"echo ready; while :; do :; done", "echo ready; sleep 30"}) {
+    PtyOptions options;
+    options.argv = {"/bin/sh", "-c", script};
+    PtySession s(options);
+    ASSERT_TRUE(s.WaitForText("ready"));
+    EXPECT_FALSE(s.WaitIdle(300ms)) << script;
+  }
+}
+
 TEST(PtySession, KilledProgramReportsItsSignal) {
   PtyOptions options;
   options.argv = {"/bin/sh", "-c", "echo up; kill -TERM $$; sleep 5"};

@@ -26,7 +26,7 @@ class EndingSignal : public testing::TestWithParam<int> {};
 TEST_P(EndingSignal, RestoresTheTerminalAndDiesOfTheSignal) {
   PtySession s;
   ASSERT_TRUE(s.WaitForText("Version 4.10s"));
-  ASSERT_TRUE(s.Settle());
+  ASSERT_TRUE(s.WaitIdle()) << s.Dump();
   EXPECT_FALSE(s.TerminalCooked());  // raw while the game runs
   s.Signal(GetParam());
   EXPECT_EQ(s.WaitExit(), 128 + GetParam());
@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal,
 TEST(Suspend, StopsWithTheTerminalRestoredAndRedrawsOnContinue) {
   PtySession s;
   ASSERT_TRUE(s.WaitForText("Version 4.10s"));
-  ASSERT_TRUE(s.Settle());
+  ASSERT_TRUE(s.WaitIdle()) << s.Dump();
   s.Signal(SIGTSTP);
   ASSERT_TRUE(s.WaitFor([&] { return !s.AltScreen(); })) << "did not leave the screen";
   ExpectRestored(s);
@@ -52,7 +52,7 @@ TEST(Suspend, StopsWithTheTerminalRestoredAndRedrawsOnContinue) {
   s.Signal(SIGCONT);
   ASSERT_TRUE(s.WaitFor([&] { return s.AltScreen() && s.Contains("Version 4.10s"); }))
       << s.Dump();
-  ASSERT_TRUE(s.Settle());
+  ASSERT_TRUE(s.WaitIdle()) << s.Dump();
   EXPECT_EQ(s.Attr(12, 23), 0x1e);
   EXPECT_FALSE(s.TerminalCooked());
   s.Send(keys::kEsc);
@@ -78,7 +78,7 @@ void CookWhileStopped(pid_t pid) {
 TEST(Continue, AfterAStopFromOutsideTheGameTakesItsModesBack) {
   PtySession s;
   ASSERT_TRUE(s.WaitForText("Version 4.10s"));
-  ASSERT_TRUE(s.Settle());
+  ASSERT_TRUE(s.WaitIdle()) << s.Dump();
   s.Signal(SIGSTOP);
   ASSERT_TRUE(s.WaitFor([&] { return s.ProcessState() == 'T'; })) << "not stopped";
   CookWhileStopped(s.Pid());
@@ -105,7 +105,7 @@ TEST(Keys, TypedUtf8AndKeypadReachTheGame) {
   s.Send(keys::F(4));
   ASSERT_TRUE(s.WaitForText("H = HIT"));
   s.Send("\xe4\xb8\xad");
-  s.Settle(100ms);
+  ASSERT_TRUE(s.WaitIdle()) << s.Dump();
   EXPECT_TRUE(s.Contains("H = HIT"));
   s.Send("\xc3\xb1");
   EXPECT_TRUE(s.WaitForText("[F1]       Video Poker")) << s.Dump();

@@ -24,14 +24,14 @@ void ToPokerCoins(PtySession& game) {
   ASSERT_TRUE(game.WaitForText(kLoadQuestion)) << game.Dump();
   game.Send("N");
   ASSERT_TRUE(game.WaitForTextAt(14, 30, kCoinsQuestion)) << game.Dump();
-  game.Settle();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
 }
 
 void ToDiscardEntry(PtySession& game) {
   ToPokerCoins(game);
   game.Send("1");
   ASSERT_TRUE(game.WaitForTextAt(14, 19, "  Press numbers of cards you wish to discard")) << game.Dump();
-  game.Settle();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
 }
 
 TEST(TerminalsEndToEnd, KeysWhileTheTerminalIsTooSmallAreThrownAway) {
@@ -39,20 +39,20 @@ TEST(TerminalsEndToEnd, KeysWhileTheTerminalIsTooSmallAreThrownAway) {
   ASSERT_TRUE(game.WaitForText(kMenuLine)) << game.Dump();
   game.Send(keys::F(1));
   ASSERT_TRUE(game.WaitForText(kLoadQuestion)) << game.Dump();
-  game.Settle();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
   game.Resize(20, 70);
   ASSERT_TRUE(game.WaitForText("70x20")) << game.Dump();
-  game.Settle();  // the message may come in pieces
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();  // the message may come in pieces
   EXPECT_TRUE(game.Contains("5 rows taller and 10 columns wider")) << game.Dump();
   game.Send("N");  // would have answered the question
   game.Send("5");  // would have bet
   game.Send(keys::F(9));
   game.Send(keys::kEsc);
-  game.Settle(100ms);
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
   EXPECT_TRUE(game.Running());
   game.Resize(25, 80);
   ASSERT_TRUE(game.WaitForText(kLoadQuestion)) << game.Dump();
-  game.Settle();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
   EXPECT_FALSE(game.Contains("How many coins")) << game.Dump();
   game.Send("N");  // the question is still waiting for its answer
   ASSERT_TRUE(game.WaitForTextAt(14, 30, kCoinsQuestion)) << game.Dump();
@@ -65,7 +65,7 @@ TEST(TerminalsEndToEnd, EscThenAKeyAtOnceAreBothActedOn) {
   std::this_thread::sleep_for(5ms);
   game.Send("n");  // declines the store offer that the Esc brings up
   ASSERT_TRUE(game.WaitForText(kMenuLine)) << game.Dump();
-  game.Settle();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
   EXPECT_FALSE(game.Contains("Store credits")) << game.Dump();
 
   // Both in one read, as tmux sends them.
@@ -73,20 +73,20 @@ TEST(TerminalsEndToEnd, EscThenAKeyAtOnceAreBothActedOn) {
   ASSERT_TRUE(game.WaitForText(kLoadQuestion)) << game.Dump();
   game.Send("N");
   ASSERT_TRUE(game.WaitForTextAt(14, 30, kCoinsQuestion)) << game.Dump();
-  game.Settle();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
   game.Send("\x1bn");
   ASSERT_TRUE(game.WaitForText(kMenuLine)) << game.Dump();
 
   // Typed ahead of the deal, an Esc and the key after it are dropped alike.
-  game.Settle();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
   game.Send(keys::F(1));
   ASSERT_TRUE(game.WaitForText(kLoadQuestion)) << game.Dump();
   game.Send("N");
   ASSERT_TRUE(game.WaitForTextAt(14, 30, kCoinsQuestion)) << game.Dump();
-  game.Settle();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
   game.Send("1\x1b" "3");
   ASSERT_TRUE(game.WaitForTextAt(14, 19, "  Press numbers of cards you wish to discard")) << game.Dump();
-  game.Settle(100ms);
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
   EXPECT_EQ(game.Attr(2, LabelColumn(3)), 0x3f) << game.Dump();
   game.Send("2");
   ASSERT_TRUE(game.WaitFor([&] { return game.Attr(2, LabelColumn(2)) == 0xdf; })) << game.Dump();
@@ -104,7 +104,7 @@ TEST(TerminalsEndToEnd, LeavingATerminalWithoutAnAlternateScreenClearsIt) {
     options.altScreen = c.altScreen;
     PtySession game(options);
     ASSERT_TRUE(game.WaitForText("Version 4.10s")) << game.Dump();
-    game.Settle();
+    ASSERT_TRUE(game.WaitIdle()) << game.Dump();
     game.Send(keys::F(9));
     ASSERT_EQ(game.WaitExit(), 0);
     EXPECT_EQ(game.CursorRow(), 1);
@@ -159,9 +159,9 @@ TEST(TerminalsEndToEnd, EnterAndCtrlGInLineEntries) {
   ASSERT_TRUE(game.WaitForTextAt(20, 23, "  How many coins (1-5) ?")) << game.Dump();
   game.Send("1");
   ASSERT_TRUE(game.WaitForTextAt(20, 18, "PICK YOUR SPOTS (1-10)")) << game.Dump();
-  game.Settle();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
   game.Send(keys::kEnter);
-  game.Settle();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
   EXPECT_EQ(game.Text(20, 40, 2), "  ") << game.Dump();
   EXPECT_FALSE(game.Contains("♪")) << game.Dump();
 
@@ -171,7 +171,7 @@ TEST(TerminalsEndToEnd, EnterAndCtrlGInLineEntries) {
   ASSERT_TRUE(poker.WaitForText(kLoadQuestion)) << poker.Dump();
   poker.Send("Y");
   ASSERT_TRUE(poker.WaitForText("What is your name ?")) << poker.Dump();
-  poker.Settle();
+  ASSERT_TRUE(poker.WaitIdle()) << poker.Dump();
   const int bells = poker.Bells();
   poker.Send("\x07");
   ASSERT_TRUE(poker.WaitFor([&] { return poker.Bells() == bells + 1; })) << poker.Dump();
@@ -190,20 +190,20 @@ TEST(TerminalsEndToEnd, TheResizeKeyAsksForTheSizeAndTheOldOneBackAtExit) {
     if (offered) options.env = {"VTE_VERSION=7600"};
     PtySession game(options);
     ASSERT_TRUE(game.WaitForText("80x24")) << game.Dump();
-    game.Settle();
+    ASSERT_TRUE(game.WaitIdle()) << game.Dump();
     EXPECT_EQ(game.Contains("press R"), offered) << game.Dump();
     game.Send("r");
     if (offered) {
       ASSERT_TRUE(game.WaitFor([&] { return game.Output().find(request) != std::string::npos; }));
       ASSERT_TRUE(game.WaitForText("asked the terminal for 80x25")) << game.Dump();
     } else {
-      game.Settle(100ms);
+      ASSERT_TRUE(game.WaitIdle()) << game.Dump();
     }
     const std::size_t asked = game.Output().find(request);
     EXPECT_EQ(asked != std::string::npos, offered);
     game.Resize(25, 80);  // what the terminal does
     ASSERT_TRUE(game.WaitForText("Version 4.10s")) << game.Dump();
-    game.Settle();
+    ASSERT_TRUE(game.WaitIdle()) << game.Dump();
     game.Send(keys::kEsc);
     ASSERT_EQ(game.WaitExit(), 0);
     const std::size_t restored = game.Output().rfind(back);
@@ -229,7 +229,7 @@ TEST(TerminalsEndToEnd, TheColourCubeUnlessThePaletteIsAskedFor) {
     options.env = c.env;
     PtySession game(options);
     ASSERT_TRUE(game.WaitForText(kMenuLine)) << game.Dump();
-    game.Settle();
+    ASSERT_TRUE(game.WaitIdle()) << game.Dump();
     EXPECT_EQ(game.Cell(12, 23).fg, c.fg);
     EXPECT_EQ(game.Cell(12, 23).bg, c.bg);
     EXPECT_EQ(game.Attr(12, 23), 0x1e);
