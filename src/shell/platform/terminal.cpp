@@ -300,8 +300,10 @@ void Terminal::Pump(std::optional<MonoTime> deadline) {
   if (until) wait = TimeLeft(*until - MonotonicNow());
   pollfd fds[2] = {{ttyFd_, POLLIN, 0}, {eventFd_, POLLIN, 0}};
   int ready = ppoll(fds, 2, until ? &wait : nullptr, nullptr);
-  if (ready > 0 && fds[1].revents) HandleEvents();
+  // Keys first: typed while the window was too small, they are thrown away
+  // even when the resize that makes it fit comes in the same wake-up.
   if (ready > 0 && fds[0].revents) ReadInput();
+  if (ready > 0 && fds[1].revents) HandleEvents();
   if (escDeadline_ && MonotonicNow() >= *escDeadline_) {
     std::vector<Key> keys;
     decoder_.Flush(keys);
