@@ -4,6 +4,8 @@
 // window-size request and the colours of a 256-colour terminal.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <thread>
 
 #include "e2e/pty_session.h"
@@ -56,6 +58,51 @@ TEST(TerminalsEndToEnd, KeysWhileTheTerminalIsTooSmallAreThrownAway) {
   EXPECT_FALSE(game.Contains("How many coins")) << game.Dump();
   game.Send("N");  // the question is still waiting for its answer
   ASSERT_TRUE(game.WaitForTextAt(14, 30, kCoinsQuestion)) << game.Dump();
+}
+
+// Keys typed while the window is too small and the resize that makes it fit
+// can reach the game in one wake-up (here: all while it is stopped).
+TEST(TerminalsEndToEnd, KeysTypedBeforeTheResizeThatMakesItFitAreThrownAway) {
+  PtySession game;
+  ASSERT_TRUE(game.WaitForText(kMenuLine)) << game.Dump();
+  game.Send(keys::F(1));
+  ASSERT_TRUE(game.WaitForText(kLoadQuestion)) << game.Dump();
+  game.Resize(20, 70);
+  ASSERT_TRUE(game.WaitForText("70x20")) << game.Dump();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
+  game.Signal(SIGSTOP);
+  ASSERT_TRUE(game.WaitFor([&] { return game.ProcessState() == 'T'; })) << "not stopped";
+  game.Send("N");  // would have answered the question
+  game.Resize(25, 80);
+  game.Signal(SIGCONT);
+  ASSERT_TRUE(game.WaitForText(kLoadQuestion)) << game.Dump();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
+  EXPECT_FALSE(game.Contains("How many coins")) << game.Dump();
+}
+
+// Over a slow link the rest of a key's sequence can come apart from its Esc;
+// an Esc with nothing after it is the Esc key. Timing is what is tested here.
+TEST(TerminalsEndToEnd, AnEscWaitsBrieflyForTheRestOfItsSequence) {
+  for (int attempt = 0;; ++attempt) {
+    PtySession game;
+    ASSERT_TRUE(game.WaitForText(kMenuLine)) << game.Dump();
+    ASSERT_TRUE(game.WaitIdle()) << game.Dump();
+    const auto start = std::chrono::steady_clock::now();
+    game.Send(keys::kEsc);
+    std::this_thread::sleep_for(10ms);
+    game.Send(keys::F(1).substr(1));
+    // A loaded machine may have made the pause much longer than asked.
+    if (std::chrono::steady_clock::now() - start > 18ms && attempt < 5) continue;
+    EXPECT_TRUE(game.WaitForText(kLoadQuestion)) << "F1 split after its Esc\n" << game.Dump();
+    break;
+  }
+  PtySession game;
+  ASSERT_TRUE(game.WaitForText(kMenuLine)) << game.Dump();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
+  game.Send(keys::kEsc);
+  std::this_thread::sleep_for(30ms);
+  game.Send(keys::F(1).substr(1));
+  EXPECT_EQ(game.WaitExit(), 0) << "a lone Esc leaves the menu\n" << game.Dump();
 }
 
 TEST(TerminalsEndToEnd, EscThenAKeyAtOnceAreBothActedOn) {
