@@ -4,9 +4,9 @@
 // only reshapes the code keeps it.
 #include <cstdint>
 #include <cstdio>
-#include <random>
 #include <string>
 
+#include "shell/random15.h"
 #include "zelvaro.h"
 #include "support/test_rig.h"
 
@@ -45,7 +45,8 @@ class SignatureKeys final : public KeySource {
       return Key(kLeave[keys % 3]);
     }
     static const std::string kKeys = "12345*\r.NY DS*\r5\r";
-    return Key(kKeys[std::uniform_int_distribution<std::size_t>(0, kKeys.size() - 1)(rng_)]);
+    // The game's own generator: the same keys from every standard library.
+    return Key(kKeys[static_cast<std::size_t>(rng_.Next15()) % kKeys.size()]);
   }
   void SetNumLock(bool) override {}
 
@@ -77,7 +78,7 @@ class SignatureKeys final : public KeySource {
 
   const Console*& con_;
   testing::VirtualClock& clock_;
-  std::mt19937 rng_{20261222};
+  Random15 rng_{20261222};
   Fnv hash_;
   int entry_ = 0;
   int entryStart_ = 0;
