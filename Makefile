@@ -1,13 +1,19 @@
 # Set-up and build commands; CMake does the real work.
+# The player's build; make test builds in folders of its own and never
+# touches this one's settings.
 BUILD ?= build
+TEST_BUILD ?= build-test
 ASAN_BUILD ?= build-asan
+TSAN_BUILD ?= build-tsan
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # The test builds: tests required, and a warning is an error.
 TEST_FLAGS = -DZELVARO_TESTS=ON -DZELVARO_WERROR=ON
+# A test without a limit of its own fails after 10 minutes.
+CTEST = ctest --output-on-failure --timeout 600 -j $(JOBS)
 # Golden screens are rewritten only on purpose, never by make test.
 unexport ZELVARO_UPDATE_GOLDEN
 
-.PHONY: all deps deps-test configure build play test test-plain test-sanitize fuzz bench install clean
+.PHONY: all deps deps-test configure build play test test-plain test-sanitize test-thread fuzz bench install clean
 
 all: build
 
@@ -28,18 +34,22 @@ build: deps
 play: build
 	@$(BUILD)/zelvaro
 
-# Every test: a bounded run of each fuzz target, the suite on the plain build
-# (the default compiler), and the same suite built with clang under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Every test: the suite on the plain build (the default compiler), the same
+# suite built with clang under AddressSanitizer and UndefinedBehaviorSanitizer,
+# the platform tests under ThreadSanitizer, and then the fuzz targets (their
+# saved corpus, then a short random run). Each part runs even when one before
+# it failed; the failed ones are named at the end.
 test: deps-test
-	@$(MAKE) --no-print-directory fuzz
-	@$(MAKE) --no-print-directory test-plain
-	@$(MAKE) --no-print-directory test-sanitize
+	@failed=; \
+	for part in test-plain test-sanitize test-thread fuzz; do \
+	  $(MAKE) --no-print-directory $$part || failed="$$failed $$part"; \
+	done; \
+	if [ -n "$$failed" ]; then echo "make test: failed:$$failed" >&2; exit 1; fi
 
 test-plain:
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(TEST_FLAGS) >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS)
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(TEST_FLAGS) >/dev/null
+	@cmake --build $(TEST_BUILD) -j $(JOBS)
+	@cd $(TEST_BUILD) && $(CTEST)
 
 # With clang, ASan and UBSan share one runtime that writes every report to the
 # log path the end-to-end harness gives; GCC's UBSan writes to stderr, which
@@ -47,16 +57,21 @@ test-plain:
 test-sanitize:
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DZELVARO_SANITIZE=ON $(TEST_FLAGS) >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
-	@cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cd $(ASAN_BUILD) && $(CTEST)
+
+test-thread:
+	@cmake -S . -B $(TSAN_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVARO_SANITIZE=thread $(TEST_FLAGS) >/dev/null
+	@cmake --build $(TSAN_BUILD) -j $(JOBS)
+	@cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1 $(CTEST)
 
 fuzz:
-	@if [ -x scripts/run-fuzz.sh ]; then scripts/run-fuzz.sh; fi
+	@scripts/run-fuzz.sh
 
 bench: deps-test
-	@if [ -d bench ]; then for b in bench/*.sh; do [ -x "$$b" ] && "$$b" $(BUILD); done; fi
+	@bench/run.sh $(TEST_BUILD)
 
 install: build
 	@cmake --install $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz
+	rm -rf $(BUILD) $(TEST_BUILD) $(ASAN_BUILD) $(TSAN_BUILD) build-fuzz

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and runs each for a bounded time from its
-# seed corpus in fuzz/corpus/. Inputs the fuzzer finds go to a temporary
-# directory, never into the repo. Any crash, sanitizer report or broken
+# Builds the fuzz targets with clang and runs each over its saved corpus in
+# fuzz/corpus/ (every input once: the repeatable part), then for a short
+# random run from it. Inputs the fuzzer finds go to a temporary directory,
+# never into the repo. Any crash, sanitizer report or broken
 # invariant fails the run; the input that caused it is kept under the build
 # directory's crashes/.
-#   FUZZ_SECONDS  time per target (default 20)
+#   FUZZ_SECONDS  random run per target (default 10)
 #   FUZZ_JOBS     targets run at once (default: the number of cores)
 #   FUZZ_TARGETS  which targets, e.g. "read_field short_name" (default: all)
 #   FUZZ_BUILD    build directory (default: build-fuzz)
@@ -12,7 +13,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD:-$root/build-fuzz}
-seconds=${FUZZ_SECONDS:-20}
+seconds=${FUZZ_SECONDS:-10}
 jobs=${FUZZ_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 if ! command -v clang++ >/dev/null 2>&1; then
@@ -43,10 +44,12 @@ fi
 run_target() {
   local name=$1
   mkdir -p "$scratch/$name" "$build/crashes/$name"
+  "$build/${name}_fuzz" -runs=0 -timeout=10 -artifact_prefix="$build/crashes/$name/" \
+    "$root/fuzz/corpus/$name" >"$scratch/$name.log" 2>&1 || return 1
   # The scratch directory comes first: new inputs are written there only.
   "$build/${name}_fuzz" "$scratch/$name" "$root/fuzz/corpus/$name" \
     -max_total_time="$seconds" -max_len=4096 -timeout=10 \
-    -artifact_prefix="$build/crashes/$name/" >"$scratch/$name.log" 2>&1
+    -artifact_prefix="$build/crashes/$name/" >>"$scratch/$name.log" 2>&1
 }
 
 declare -A pids=()
@@ -54,9 +57,11 @@ failed=()
 finish() {
   local name=$1
   if wait "${pids[$name]}"; then
-    local runs
-    runs=$(grep -o 'Done [0-9]* runs' "$scratch/$name.log" | grep -o '[0-9]*' || echo '?')
-    echo "fuzz $name: ok, $runs runs in ${seconds} s"
+    local done saved runs
+    done=$(grep -o 'Done [0-9]* runs' "$scratch/$name.log" | grep -o '[0-9]*' || true)
+    saved=$(echo "$done" | head -n 1)
+    runs=$(echo "$done" | tail -n 1)
+    echo "fuzz $name: ok, the saved corpus (${saved:-?} runs), then ${runs:-?} random runs in ${seconds} s"
   else
     echo "fuzz $name: FAILED" >&2
     grep -v '^#' "$scratch/$name.log" | tail -n 40 >&2
