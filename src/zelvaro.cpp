@@ -38,6 +38,7 @@ int RunZelvaro(Ports ports, Session& session) {
 int PlayZelvaro(const CommandLine& command, Ports ports, const std::function<void()>& restore, std::ostream& out) {
   Session session;
   session.coach.on = command.coach;
+  session.coach.warn = command.warn;
   const int status = RunZelvaro(ports, session);
   restore();
   if (status == 0 && session.coach.on) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "blackjack/blackjack_table.h"
 #include "blackjack/show_advice.h"
@@ -38,11 +39,14 @@ PlayerHand HandOf(const HandTotal& hand) {
   return hand.softAces > 0 ? PlayerHand{hand.total - 10, true} : PlayerHand{hand.total, false};
 }
 
-void ShowNotice(BlackjackGame& g, const std::string& best, const std::string& yours) {
-  WriteTableText(g.con, kNoticeRow, kNoticeColumn, best);
-  WriteTableText(g.con, kNoticeRow + 1, kNoticeColumn, yours);
-  // The texts are plain ASCII in both languages: one cell a byte.
-  g.coachNotice = {static_cast<int>(best.size()), static_cast<int>(yours.size())};
+// The notice's lines from the notice place down, over cells kept to be
+// given back. The texts are plain ASCII in both languages: a cell a byte.
+void ShowNotice(BlackjackGame& g, const std::vector<std::string>& lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const int row = kNoticeRow + static_cast<int>(i);
+    g.coachCells.Keep(g.con, row, kNoticeColumn, static_cast<int>(lines[i].size()));
+    WriteTableText(g.con, row, kNoticeColumn, lines[i]);
+  }
 }
 
 }  // namespace
@@ -76,36 +80,85 @@ std::string YourPlayText(const Session& s, Play play, double value) {
          " " + ValueText(value);
 }
 
-void CoachPlay(BlackjackGame& g, Play play) {
-  if (!g.session.coach.on) return;
-  const PlayValues values = ValuePlays(g.advice, CurrentDecision(g));
-  const Play best = values.Best();
-  const double yours = values.Of(play).value_or(*values.Of(best));
-  const double top = *values.Of(best);
+std::string AgainText(const Session& s) { return Say<std::string>(s, "again: yours", "otra vez: suya"); }
+
+bool PlayJudgement::TakenIsBest() const { return takenValue >= bestValue - kSameValue; }
+
+PlayJudgement JudgePlay(const BlackjackGame& g, Play play) {
+  PlayJudgement j;
+  j.decision = CurrentDecision(g);
+  j.values = ValuePlays(g.advice, j.decision);
+  j.best = j.values.Best();
+  j.taken = play;
+  j.bestValue = *j.values.Of(j.best);
+  j.takenValue = j.values.Of(play).value_or(j.bestValue);
+  return j;
+}
+
+void CountPlay(BlackjackGame& g, const PlayJudgement& j) {
   DecisionTally& tally = g.session.coach.TallyOf(kBlackjackId).decisions;
   ++tally.judged;
-  if (yours >= top - kSameValue) {
+  if (j.TakenIsBest()) {
     ++tally.best;
-    return;
+  } else {
+    tally.coinsCost += (j.bestValue - j.takenValue) * g.round.coinsBet;
   }
-  tally.coinsCost += (top - yours) * g.round.coinsBet;
-  ShowNotice(g, BestPlayText(g.session, best, top), YourPlayText(g.session, play, yours));
+}
+
+bool CoachPlay(BlackjackGame& g, Play play) {
+  if (!g.session.coach.on) return true;
+  const bool confirmed = g.confirmablePlay == play;
+  g.confirmablePlay.reset();
+  const PlayJudgement j = JudgePlay(g, play);
+  if (j.TakenIsBest()) {
+    CountPlay(g, j);
+    return true;
+  }
+  const std::string best = BestPlayText(g.session, j.best, j.bestValue);
+  const std::string yours = YourPlayText(g.session, play, j.takenValue);
+  if (g.session.coach.warn && !confirmed) {
+    ShowNotice(g, {best, yours, AgainText(g.session)});
+    g.warnedPlay = play;
+    return false;
+  }
+  CountPlay(g, j);
+  // A play made after its warning has been noticed already.
+  if (!confirmed) ShowNotice(g, {best, yours});
+  return true;
+}
+
+std::vector<std::string> PlayValueLines(const Session& s, const PlayValues& values) {
+  std::vector<Play> plays;
+  for (Play p : {Play::Hit, Play::Stand, Play::Double, Play::Split}) {
+    if (values.Of(p)) plays.push_back(p);
+  }
+  // Stable: equal values keep the order Best prefers among them.
+  std::stable_sort(plays.begin(), plays.end(), [&](Play a, Play b) { return *values.Of(a) > *values.Of(b); });
+  std::size_t width = 0;
+  for (Play p : plays) width = std::max(width, AdviceWord(s, AdviceCode(p)).size());
+  std::vector<std::string> lines;
+  for (Play p : plays) {
+    std::string word(AdviceWord(s, AdviceCode(p)));
+    word.resize(width, ' ');
+    lines.push_back(word + " " + ValueText(*values.Of(p)));
+  }
+  return lines;
+}
+
+void ShowPlayValues(BlackjackGame& g) {
+  if (!g.session.coach.on) return;
+  ShowNotice(g, PlayValueLines(g.session, ValuePlays(g.advice, CurrentDecision(g))));
 }
 
 void ClearCoachNotice(BlackjackGame& g) {
-  if (g.coachNotice[0] == 0) return;
-  g.con.SetAttribute(kBlankAttribute);
-  g.con.Blank(kNoticeRow, kNoticeColumn, g.coachNotice[0]);
-  g.con.Blank(kNoticeRow + 1, kNoticeColumn, g.coachNotice[1]);
-  g.coachNotice = {0, 0};
+  g.coachCells.GiveBack(g.con);
+  g.confirmablePlay = g.warnedPlay;
+  g.warnedPlay.reset();
 }
 
 void ClearCoachNoticeUnder(BlackjackGame& g, int row, int column) {
   constexpr int kCardRows = 7, kCardColumns = 9;
-  const int width = std::max(g.coachNotice[0], g.coachNotice[1]);
-  const bool rows = row <= kNoticeRow + 1 && row + kCardRows > kNoticeRow;
-  const bool columns = column < kNoticeColumn + width && column + kCardColumns > kNoticeColumn;
-  if (width > 0 && rows && columns) ClearCoachNotice(g);
+  if (g.coachCells.Covers(row, column, kCardRows, kCardColumns)) ClearCoachNotice(g);
 }
 
 }  // namespace zelvaro

@@ -2,12 +2,15 @@
 // What Video Blackjack keeps: the shoe and the result texts for a visit, the
 // hands and stakes for one round.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "blackjack/advice_tables.h"
+#include "blackjack/odds/best_play.h"
 #include "blackjack/hand_total.h"
 #include "cards/card.h"
 #include "shell/console.h"
+#include "shell/saved_cells.h"
 #include "shell/session.h"
 
 namespace zelvaro {
@@ -48,8 +51,11 @@ struct BlackjackGame {
   int nextCard = 1;
   std::string winText, loseText, pushText, bustText;
   BlackjackRound round;
-  // The widths of the coach's notice on its two rows; 0 when none is shown.
-  std::array<int, 2> coachNotice{};
+  // What the coach's notice or list covers while it shows.
+  SavedCells coachCells;
+  // A play the warning held back; the same key again, next, makes it.
+  std::optional<Play> warnedPlay;
+  std::optional<Play> confirmablePlay;
 };
 
 }  // namespace zelvaro

@@ -72,23 +72,25 @@ void PlayerTurn(BlackjackGame& g) {
     ClearPlayPrompt(con, 12, r.handColumn + 10);
     ClearCoachNotice(g);
     if (key == keys::Enter) {
-      CoachPlay(g, Play::Stand);
+      if (!CoachPlay(g, Play::Stand)) continue;
       break;
     }
     if (key == '*') {
-      CoachPlay(g, Play::Hit);
+      if (!CoachPlay(g, Play::Hit)) continue;
       DealCard(g, Owner::Player, 9, r.handColumn + 10);
       r.handColumn += 10;
       r.hitTaken = true;
       if (r.player.total > 21) break;
     } else if (key == ' ') {
       ShowAdvice(g);
+    } else if (key == '?') {
+      ShowPlayValues(g);
     } else if (key == 'D') {
-      CoachPlay(g, Play::Double);
+      if (!CoachPlay(g, Play::Double)) continue;
       DoubleDown(g);
       return;
     } else if (key == 'S') {
-      if (CanSplit(r)) CoachPlay(g, Play::Split);
+      if (CanSplit(r) && !CoachPlay(g, Play::Split)) continue;
       if (SplitPair(g)) return;
     }
   }
@@ -144,7 +146,7 @@ void PlayBlackjack(Console& con, Session& session, const AdviceTables& advice) {
   DrawBlackjackTable(con, session);
   LoadCreditsDialogue(con, session);
 
-  BlackjackGame game{con, session, advice, {}, 1, {}, {}, {}, {}, {}, {}};
+  BlackjackGame game{con, session, advice, {}, 1, {}, {}, {}, {}, {}, {}, {}, {}};
   ChooseResultTexts(game);
   con.ShowCursor(false);
   NewShoe(game);

@@ -46,13 +46,15 @@ void TakeSplitTurn(BlackjackGame& g, const SplitPlace& place, SplitHand& hand) {
     ClearCoachNotice(g);
     if (key == ' ') {
       ShowAdvice(g);
+    } else if (key == '?') {
+      ShowPlayValues(g);
     } else if (key == '*') {
-      CoachPlay(g, Play::Hit);
+      if (!CoachPlay(g, Play::Hit)) continue;
       DealCard(g, Owner::Player, place.cardRow, hand.column + kSplitStep);
       hand.column += kSplitStep;
       hand.total = g.round.player.total;
     } else if (key == keys::Enter) {
-      CoachPlay(g, Play::Stand);
+      if (!CoachPlay(g, Play::Stand)) continue;
       return;
     }
   }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "keno/keno_coach.h"
 #include "keno/keno_screen.h"
 #include "shell/text_fields.h"
 
@@ -39,9 +40,16 @@ Visit PickSpots(Console& con, const Session& session, KenoSpots& spots) {
   spots.count = 0;
   ShowPrompt(con, 18, Say<std::string>(session, "PICK YOUR SPOTS (1-10)", "ESCOJA SU LUGAR (1-10)"));
   con.ShowCursor(false);
+  Key answered;  // the key that answered a warning, acted on here
   while (spots.count < kMaxSpots) {
-    Key first = UpperCase(con.WaitKey());
-    if (first == '*') break;
+    Key first = answered.empty() ? UpperCase(con.WaitKey()) : answered;
+    answered = Key();
+    if (first == '*') {
+      const auto answer = WarnOfRepeatedSpots(con, session, spots);
+      if (!answer || *answer == keys::Enter) break;
+      answered = *answer;
+      continue;
+    }
     if (first == keys::Esc) return Visit::Leaves;
     // Printed like the rest of the entry: Enter moves the cursor and leaves
     // no glyph; the entry starts at its own column anyway.

@@ -4,8 +4,10 @@
 #include <string_view>
 
 #include "cards/card_faces.h"
+#include "poker/hold_warning.h"
 #include "poker/poker_coach.h"
 #include "poker/poker_screen.h"
+#include "poker/ranked_holds.h"
 #include "shell/credits_dialogues.h"
 #include "shell/text_fields.h"
 
@@ -61,18 +63,38 @@ void MarkBestHold(Console& con, const Session& session, const DealOrder& dealt, 
   ShowBestPlay(con, session, best);
 }
 
+DiscardMask MaskOf(const std::vector<int>& discardList) {
+  DiscardMask discard = 0;
+  for (int p : discardList) discard |= 1u << (p - 1);
+  return discard;
+}
+
 EntryEnd MarkDiscards(Console& con, const Session& session, DealOrder& deal, std::vector<int>& discardList,
                       int coinsBet) {
   const DealOrder dealt = deal;
   Marks marks{deal, discardList};
   bool bestPlayShown = false;
+  SavedCells rankedHolds;  // under the list of "?", the pay table
+  Key answered;            // the key that answered a warning, acted on here
   con.DiscardWaitingKeys();  // nothing typed during the deal marks a card
   for (;;) {
-    const Key key = UpperCase(con.WaitKey());
+    const Key key = answered.empty() ? UpperCase(con.WaitKey()) : answered;
+    answered = Key();
     if (bestPlayShown) {  // the instructions come back with the next key
       ClearMessageArea(con, session);
       ShowDiscardInstructions(con, session);
       bestPlayShown = false;
+    }
+    rankedHolds.GiveBack(con);
+    // Del with nothing marked stands pat as "*" does, so it is warned of too.
+    const bool completes = key == '*' || (discardList.empty() && (key == keys::Del || key == '.'));
+    if (completes) {
+      const auto answer = WarnOfWeakerHold(con, session, HandOf(dealt), MaskOf(discardList), coinsBet);
+      if (answer && *answer != keys::Enter) {
+        ShowDiscardInstructions(con, session);
+        answered = *answer;
+        continue;
+      }
     }
     if (key == '*') {
       ClearMessageArea(con, session);
@@ -87,6 +109,9 @@ EntryEnd MarkDiscards(Console& con, const Session& session, DealOrder& deal, std
     if (key == ' ' && session.coach.on) {
       MarkBestHold(con, session, dealt, marks, coinsBet);
       bestPlayShown = true;
+    }
+    if (key == '?' && session.coach.on) {
+      ShowRankedHolds(con, session, HandOf(dealt), MaskOf(discardList), coinsBet, rankedHolds);
     }
     if (key.Digit() >= 1 && key.Digit() <= kHandSize) marks.Press(con, key.Digit());
   }

@@ -50,6 +50,17 @@ std::string PositionsText(DiscardMask discard) {
   return text;
 }
 
+std::string KeptCardsText(const Session& session, const PokerHand& hand, DiscardMask discard) {
+  std::string text;
+  for (int p = 1; p <= kHandSize; ++p) {
+    if (discard & (1u << (p - 1))) continue;
+    const Card card = Card::FromNumber(hand[p - 1]);
+    if (!text.empty()) text += ' ';
+    text += std::string(card.RankText()) + std::string(card.SuitSymbol());
+  }
+  return text.empty() ? Say<std::string>(session, "none", "ninguna") : text;
+}
+
 void ShowBestPlay(Console& con, const Session& session, const HoldValue& best) {
   const TextAttribute saved = con.Attribute();
   ClearMessageArea(con, session);

@@ -24,6 +24,10 @@ double HoldValueOf(const PokerHand& hand, DiscardMask discard, int coinsBet);
 // The positions of a mask, "2 4"; empty for none.
 std::string PositionsText(DiscardMask discard);
 
+// The cards a hold keeps, in the order of their positions, as code-page-437
+// text ("K\3 Q\3 10\4"); "none" or "ninguna" when it keeps none.
+std::string KeptCardsText(const Session& session, const PokerHand& hand, DiscardMask discard);
+
 // The three lines of the best play, in place of the discard instructions.
 void ShowBestPlay(Console& con, const Session& session, const HoldValue& best);
 

@@ -30,6 +30,7 @@ struct MachineTally {
 
 struct Coach {
   bool on = false;
+  bool warn = false;  // a play worse than the best is shown before it is made
   // By the id each machine registers with; a machine not played has none.
   std::map<std::string, MachineTally, std::less<>> tallies;
 

@@ -24,7 +24,15 @@ constexpr Option kOptions[] = {
      "play with the coach: the best hold in Video Poker on the\n"
      "space bar, what a weaker poker hold or blackjack play cost,\n"
      "the return of the keno spots picked, and a summary of the\n"
-     "session when the game ends\n"},
+     "session when the game ends; \"?\" ranks the plays of a poker\n"
+     "hand or a blackjack decision by their values\n"},
+    {"warn", 0,
+     [](CommandLine& c) {
+       c.coach = true;
+       c.warn = true;
+     },
+     "the coach, and a warning before a poker hold or blackjack\n"
+     "play worse than the best, or keno spots picked twice\n"},
     {"odds", 0, [](CommandLine& c) { Ask(c, CommandAction::Odds); },
      "print every machine's return and the odds of its pays\n"},
     {"help", 'h', [](CommandLine& c) { Ask(c, CommandAction::Help); }, "print this text\n"},

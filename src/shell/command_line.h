@@ -18,6 +18,7 @@ enum class CommandAction { Play, Odds, Version, Help, Refuse };
 struct CommandLine {
   CommandAction action = CommandAction::Play;
   bool coach = false;
+  bool warn = false;  // implies the coach
   std::string refused;  // the first argument not understood
 };
 

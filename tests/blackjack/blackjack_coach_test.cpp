@@ -63,8 +63,8 @@ TEST(BlackjackCoach, AWorsePlayShowsTheBestOneUntilTheNextKey) {
   next.rig.session.coach.on = true;
   next.Play(kElevenAgainstSix, {'2', keys::Enter, 'x'});
   EXPECT_TRUE(NoticeBlank(next));
-  EXPECT_TRUE(next.rig.AttrRun(5, 50, Cells(best), 0x11));  // blanked blue on blue
-  EXPECT_TRUE(next.rig.AttrRun(6, 50, Cells(yours), 0x11));
+  EXPECT_TRUE(next.rig.AttrRun(5, 50, Cells(best), 0x1f));  // given back as the table was
+  EXPECT_TRUE(next.rig.AttrRun(6, 50, Cells(yours), 0x1f));
   EXPECT_EQ(next.rig.Text(20, 28, 23), " How many coins ? (1-5)");
 }
 
