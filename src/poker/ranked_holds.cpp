@@ -1,12 +1,12 @@
 #include "poker/ranked_holds.h"
 
 #include <algorithm>
+#include <string>
 
 #include "poker/odds/hold_ranking.h"
 #include "poker/poker_coach.h"
 #include "poker/poker_screen.h"
 #include "shell/report_format.h"
-#include "shell/text_fields.h"
 
 namespace zelvaro {
 namespace {
@@ -28,7 +28,7 @@ std::string RightAligned(const std::string& text, int width) {
 }
 
 RankedHoldLine HoldLine(const Session& s, const PokerHand& dealt, const RankedHold& hold, bool yours) {
-  std::string rank = RightAligned(NumberText(hold.rank), 3) + (hold.tied ? "=" : " ");
+  std::string rank = RightAligned(std::to_string(hold.rank), 3) + (hold.tied ? "=" : " ");
   std::string line = Padded(rank + Say<std::string>(s, " keep ", " mantener ") + KeptCardsText(s, dealt, hold.discard),
                             kHoldWidth) +
                      RightAligned(DecimalText(hold.expectedPerCoin, 4), kValueWidth);
@@ -37,7 +37,7 @@ RankedHoldLine HoldLine(const Session& s, const PokerHand& dealt, const RankedHo
 }
 
 std::string Heading(const Session& s, int coinsBet) {
-  const std::string coins = NumberText(coinsBet);
+  const std::string coins = std::to_string(coinsBet);
   return coinsBet == 1 ? Say<std::string>(s, "Best holds at 1 coin, expected pay per coin",
                                           "Mejores juegos con 1 moneda, pago esperado por moneda")
                        : Say(s, "Best holds at " + coins + " coins, expected pay per coin",

@@ -27,6 +27,8 @@ struct GoldenCase {
   std::string typed;           // then these keys, one per character
   std::vector<int> deal = {};  // the next shuffle deals these first
   std::vector<int> draw = {};  // the next keno draw gives these first
+  bool coach = false;          // --coach
+  bool warn = false;           // --warn
 };
 
 // A pair of jacks held, three cards drawn: a pay of one coin a coin bet.
@@ -56,12 +58,27 @@ const GoldenCase kScreens[] = {
     // Two coins, the cards dealt; a hit, a stand, the round settled.
     {"blackjack_dealt", 3, "N2", kShoe},
     {"blackjack_settled", 3, "N2*\r", kShoe},
+    // The coach: both jacks marked, "*" warned of; "?" ranks the holds, the
+    // player's marks sixth. Blackjack: a stand on 16 against a 7 warned of;
+    // "?" values the plays. Keno: 3 picked twice, "*" warned of.
+    {"poker_warning_english", 1, "N512*", kPokerDeal, {}, true, true},
+    {"poker_warning_spanish", 5, "N512*", kPokerDeal, {}, true, true},
+    {"poker_ranked_english", 1, "N512?", kPokerDeal, {}, true},
+    {"poker_ranked_spanish", 5, "N512?", kPokerDeal, {}, true},
+    {"blackjack_warning_english", 3, "N2\r", kShoe, {}, true, true},
+    {"blackjack_warning_spanish", 7, "N2\r", kShoe, {}, true, true},
+    {"blackjack_values_english", 3, "N2?", kShoe, {}, true},
+    {"blackjack_values_spanish", 7, "N2?", kShoe, {}, true},
+    {"keno_warning_english", 2, "N33\r17\r3\r*", {}, {}, true, true},
+    {"keno_warning_spanish", 6, "N33\r17\r3\r*", {}, {}, true, true},
 };
 
 TEST(GoldenScreens, EachScreenAsThePlayerSeesIt) {
   for (const GoldenCase& c : kScreens) {
     SCOPED_TRACE(c.name);
     TestRig rig;
+    rig.session.coach.on = c.coach || c.warn;
+    rig.session.coach.warn = c.warn;
     if (c.menuKey != 0) rig.keys.Press(FunctionKey(c.menuKey));
     rig.keys.Type(c.typed);
     if (!c.deal.empty()) rig.random.StackDeal(c.deal);

@@ -11,6 +11,7 @@
 
 #include "cards/card.h"
 #include "poker/odds/distinct_deals.h"
+#include "poker/odds/hold_ranking.h"
 #include "poker/value_hand.h"
 #include "support/deck_numbers.h"
 
@@ -137,6 +138,77 @@ TEST(HoldAnalysis, EveryHoldMatchesBruteForceOverAllDraws) {
       const HoldValue best = analysis.Best(hand);
       EXPECT_DOUBLE_EQ(best.expectedPerCoin, *std::max_element(expected.begin(), expected.end()));
       EXPECT_DOUBLE_EQ(expected[best.discard], best.expectedPerCoin);
+    }
+  }
+}
+
+// What a hold pays over all its draws and how many draws it has, exact.
+struct Exact {
+  long paid = 0;
+  long draws = 0;
+};
+
+std::array<Exact, 32> ExactFromTally(const Tally& tally, const PaysPerCoin& pays) {
+  std::array<Exact, 32> exact{};
+  for (unsigned held = 0; held < 32; ++held) {
+    Exact& e = exact[~held & 31u];
+    for (int line = 0; line <= kPayLineCount; ++line) {
+      e.draws += tally[held][line];
+      if (line < kPayLineCount) e.paid += tally[held][line] * pays[line];
+    }
+  }
+  return exact;
+}
+
+// -1, 0, 1 as a is worth less than, as much as or more than b, in whole numbers.
+int Compare(const Exact& a, const Exact& b) {
+  const long left = a.paid * b.draws, right = b.paid * a.draws;
+  return left < right ? -1 : left > right ? 1 : 0;
+}
+
+TEST(HoldRanking, RanksEveryHoldAsBruteForceDoesWithExactTies) {
+  if (kSlowBuild) GTEST_SKIP() << "brute force over every draw runs in optimised builds only";
+  struct Case {
+    const char* name;
+    PokerHand hand;
+    int coinsBet;
+    bool tieInTopFive;  // the deal is chosen to show one
+  };
+  std::vector<Case> cases = {
+      {"four to a flush ties three to a royal at 5 coins", {H(10), D(1), H(2), H(11), H(12)}, 5, true},
+      {"but not at 1 coin", {H(10), D(1), H(2), H(11), H(12)}, 1, false},
+      {"a pair's kickers tie", {H(11), D(11), C(3), S(7), H(9)}, 1, true},
+      {"two pair: either pair alone", {H(2), D(2), C(9), S(9), H(5)}, 5, true},
+      {"three of a kind's kickers", {H(4), D(4), C(4), S(9), H(12)}, 1, true},
+  };
+  for (const PokerHand& hand : RandomDeals(20)) cases.push_back({"random", hand, 5, false});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PaysPerCoin pays = PaysForBet(c.coinsBet);
+    const auto exact = ExactFromTally(TallyEveryDraw(c.hand), pays);
+    const auto ranked = RankHolds(HoldAnalysis(pays).Values(c.hand));
+    ASSERT_EQ(ranked.size(), 32u);
+    EXPECT_EQ(ranked.front().discard, HoldAnalysis(pays).Best(c.hand).discard);
+    bool topTie = false;
+    for (std::size_t i = 0; i < ranked.size(); ++i) {
+      const Exact& mine = exact[ranked[i].discard];
+      int above = 0, equal = 0;
+      for (unsigned other = 0; other < 32; ++other) {
+        if (other == ranked[i].discard) continue;
+        const int order = Compare(exact[other], mine);
+        above += order > 0;
+        equal += order == 0;
+      }
+      EXPECT_EQ(ranked[i].rank, above + 1) << "place " << i;
+      EXPECT_EQ(ranked[i].tied, equal > 0) << "place " << i;
+      if (i > 0) {
+        EXPECT_GE(Compare(exact[ranked[i - 1].discard], mine), 0) << "place " << i;
+      }
+      EXPECT_DOUBLE_EQ(ranked[i].expectedPerCoin, double(mine.paid) / double(mine.draws));
+      if (i < 5) topTie = topTie || ranked[i].tied;
+    }
+    if (c.tieInTopFive) {
+      EXPECT_TRUE(topTie);
     }
   }
 }
