@@ -76,11 +76,12 @@ std::string Decimals(double value) {
   return text;
 }
 
-// A text centred in the message area, columns 17 to 66.
+// A text centred in the message area, columns 17 to 66; UTF-8 in and out.
 std::string InArea(const std::string& text) {
-  std::string row(50, ' ');
-  row.replace(42 - text.size() / 2 - 17, text.size(), text);
-  return row;
+  int cells = 0;
+  for (unsigned char ch : text) cells += (ch & 0xC0) != 0x80;
+  const int left = 42 - cells / 2 - 17;
+  return std::string(left, ' ') + text + std::string(50 - left - cells, ' ');
 }
 
 TestRig CoachedRig(int language) {
@@ -89,6 +90,23 @@ TestRig CoachedRig(int language) {
   rig.session.language = language;
   rig.keys.Press('N');  // no stored credits
   return rig;
+}
+
+TestRig WarnedRig(int language) {
+  TestRig rig = CoachedRig(language);
+  rig.session.coach.warn = true;
+  return rig;
+}
+
+void PressAll(TestRig& rig, const std::vector<Key>& keys) {
+  for (const Key& k : keys) rig.keys.Press(k);
+}
+
+// The attributes of the five position labels: 'x' marked, '.' not.
+std::string Marks(const TestRig& rig) {
+  std::string marks;
+  for (int p = 1; p <= 5; ++p) marks += rig.Attr(2, LabelColumn(p)) == 0xdf ? 'x' : '.';
+  return marks;
 }
 
 TEST(PokerCoach, TheSpaceBarMarksTheBestDiscardsAndSaysWhatTheyAreWorth) {
@@ -247,6 +265,173 @@ TEST(PokerCoach, TheVerdictGoesBeforeTheStoreOffer) {
   EXPECT_TRUE(rig.AttrRun(15, 17, 50, 0x11));
 }
 
+TEST(PokerWarning, AWeakerHoldIsShownBeforeTheDrawAndEnterDrawsIt) {
+  struct Case {
+    int language;
+    std::vector<Key> keys;  // after the bet of one coin
+    const char* better;
+    const char* yours;
+    unsigned discard;
+    const char* answer;
+  };
+  const Case cases[] = {
+      {kEnglish, {'1', '2', '*'}, "Better: keep J♥ J♦, %s", "Yours: keep 3♣ 7♠ 9♥, %s", 0b00011,
+       "[Enter] draw yours, other keys change it"},
+      {kSpanish, {'1', '2', '*'}, "Mejor: mantener J♥ J♦, %s", "Suya: mantener 3♣ 7♠ 9♥, %s", 0b00011,
+       "[Enter] juega la suya, otra tecla la cambia"},
+      // Del with nothing marked stands pat as "*" does.
+      {kEnglish, {keys::Del}, "Better: keep J♥ J♦, %s", "Yours: keep J♥ J♦ 3♣ 7♠ 9♥, %s", 0,
+       "[Enter] draw yours, other keys change it"},
+  };
+  const std::string best = Decimals(ByEveryDraw(kJacks, 0b11100, 1));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.yours);
+    TestRig rig = WarnedRig(c.language);
+    rig.random.StackDeal(kJacks);
+    rig.keys.Press('1');
+    PressAll(rig, c.keys);
+    EXPECT_FALSE(Visit(rig));
+    char better[80], yours[80];
+    std::snprintf(better, sizeof better, c.better, best.c_str());
+    std::snprintf(yours, sizeof yours, c.yours, Decimals(ByEveryDraw(kJacks, c.discard, 1)).c_str());
+    EXPECT_EQ(rig.Text(14, 17, 50), InArea(better));
+    EXPECT_EQ(rig.Text(15, 17, 50), InArea(yours));
+    EXPECT_EQ(rig.Text(16, 17, 50), InArea(c.answer));
+    EXPECT_EQ(rig.Attr(14, 42), 0x1e);
+    // Nothing is drawn yet: the jacks still show, nothing is judged.
+    EXPECT_EQ(rig.Text(5, 6, 1), "J");
+    EXPECT_EQ(rig.Text(5, 21, 1), "J");
+    EXPECT_EQ(rig.session.coach.TallyOf(kPokerId).decisions.judged, 0);
+
+    TestRig drawn = WarnedRig(c.language);
+    drawn.random.StackDeal(kJacks);
+    drawn.keys.Press('1');
+    PressAll(drawn, c.keys);
+    drawn.keys.Press(keys::Enter);
+    EXPECT_FALSE(Visit(drawn));  // at the next coins question
+    EXPECT_EQ(drawn.Text(14, 30, 8), c.language == kEnglish ? " How man" : "¿Cuantas");
+    const DecisionTally& holds = drawn.session.coach.TallyOf(kPokerId).decisions;
+    EXPECT_EQ(holds.judged, 1);
+    EXPECT_EQ(holds.best, 0);
+    EXPECT_EQ(drawn.Text(5, 6, 1) == "J", c.discard == 0);  // the player's discards drawn
+  }
+}
+
+TEST(PokerWarning, AnyOtherKeyGoesBackToTheMarksAndActsThere) {
+  struct Case {
+    Key key;
+    const char* marks;  // the labels after it
+  };
+  const Case cases[] = {
+      {'3', "xxx.."},  // one more mark
+      {'.', "....."},  // the marks cancelled
+      {' ', "..xxx"},  // the best hold marked
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.marks);
+    TestRig rig = WarnedRig(kEnglish);
+    rig.random.StackDeal(kJacks);
+    PressAll(rig, {'1', '1', '2', '*', c.key});
+    EXPECT_FALSE(Visit(rig));
+    EXPECT_EQ(Marks(rig), c.marks);
+    EXPECT_EQ(rig.session.coach.TallyOf(kPokerId).decisions.judged, 0);
+    if (c.key != ' ') {
+      EXPECT_EQ(rig.Text(16, 19, 36), "          Press [*] to complete hand");
+    }
+  }
+  // After another key the entry goes on: the best hold marked, "*" draws it at once.
+  TestRig best = WarnedRig(kEnglish);
+  best.random.StackDeal(kJacks);
+  PressAll(best, {'1', '1', '2', '*', ' ', '*'});
+  EXPECT_FALSE(Visit(best));
+  EXPECT_EQ(best.session.coach.TallyOf(kPokerId).decisions.judged, 1);
+  EXPECT_EQ(best.session.coach.TallyOf(kPokerId).decisions.best, 1);
+}
+
+TEST(PokerWarning, TheBestHoldOrNoWarningDrawsAtOnce) {
+  struct Case {
+    const char* name;
+    bool warn;
+    std::vector<Key> keys;
+    int best;
+  };
+  const Case cases[] = {
+      {"the best hold", true, {'3', '4', '5', '*'}, 1},
+      {"the coach without the warning", false, {'1', '2', '*'}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestRig rig = CoachedRig(kEnglish);
+    rig.session.coach.warn = c.warn;
+    rig.random.StackDeal(kJacks);
+    rig.keys.Press('1');
+    PressAll(rig, c.keys);
+    EXPECT_FALSE(Visit(rig));  // at the next coins question
+    EXPECT_EQ(rig.Text(14, 30, 23), " How many coins ? (1-5)");
+    EXPECT_EQ(rig.session.coach.TallyOf(kPokerId).decisions.judged, 1);
+    EXPECT_EQ(rig.session.coach.TallyOf(kPokerId).decisions.best, c.best);
+  }
+}
+
+TEST(PokerRankedHolds, TheFiveBestHoldsStandWhereThePayTableWasUntilTheNextKey) {
+  struct Case {
+    int language;
+    const char* heading;
+    const char* keep;
+    const char* yours;
+  };
+  const Case cases[] = {
+      {kEnglish, "Best holds at 2 coins, expected pay per coin", "keep", "yours"},
+      {kSpanish, "Mejores juegos con 2 monedas, pago esperado por moneda", "mantener", "suya"},
+  };
+  // J♥ J♦ 3♣ 7♠ 9♥: the jacks, then the jacks with one card more (three
+  // holds of one value), then with two.
+  struct Hold {
+    const char* rank;
+    const char* cards;
+    unsigned discard;
+  };
+  const Hold holds[] = {
+      {"  1 ", "J♥ J♦", 0b11100},        {"  2=", "J♥ J♦ 9♥", 0b01100},     {"  2=", "J♥ J♦ 7♠", 0b10100},
+      {"  2=", "J♥ J♦ 3♣", 0b11000},     {"  5=", "J♥ J♦ 7♠ 9♥", 0b00100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.heading);
+    TestRig before = CoachedRig(c.language);
+    before.random.StackDeal(kJacks);
+    PressAll(before, {'2', '1', '2'});
+    EXPECT_FALSE(Visit(before));
+    TestRig rig = CoachedRig(c.language);
+    rig.random.StackDeal(kJacks);
+    PressAll(rig, {'2', '1', '2', '?'});
+    EXPECT_FALSE(Visit(rig));
+    EXPECT_EQ(rig.Text(18, 5, 60).substr(0, std::string(c.heading).size()), c.heading);
+    for (int i = 0; i < 5; ++i) {
+      SCOPED_TRACE(i);
+      const std::string row = rig.Row(19 + i);
+      const std::string shown = std::string(holds[i].rank) + " " + c.keep + " " + holds[i].cards;
+      EXPECT_EQ(row.substr(4, shown.size()), shown);
+      EXPECT_NE(row.find(" " + Decimals(ByEveryDraw(kJacks, holds[i].discard, 2)) + " "), std::string::npos) << row;
+    }
+    // Both jacks thrown away: not among the five, shown sixth.
+    const std::string mine = rig.Row(24);
+    EXPECT_NE(mine.find(std::string(c.keep) + " 3♣ 7♠ 9♥ "), std::string::npos) << mine;
+    EXPECT_NE(mine.find(Decimals(ByEveryDraw(kJacks, 0b00011, 2))), std::string::npos) << mine;
+    EXPECT_NE(mine.find(c.yours), std::string::npos) << mine;
+    EXPECT_EQ(rig.Attr(24, 6), 0x1e);
+    // Rows 1 to 17 as they were.
+    for (int row = 1; row <= 17; ++row) EXPECT_EQ(rig.con.screen().cells[row - 1], before.con.screen().cells[row - 1]) << row;
+
+    // The next key brings every cell back, then acts: a digit marks.
+    TestRig next = CoachedRig(c.language);
+    next.random.StackDeal(kJacks);
+    PressAll(next, {'2', '1', '2', '?', '3'});
+    EXPECT_FALSE(Visit(next));
+    for (int row = 18; row <= 24; ++row) EXPECT_EQ(next.con.screen().cells[row - 1], before.con.screen().cells[row - 1]) << row;
+    EXPECT_EQ(Marks(next), "xxx..");
+  }
+}
+
 TEST(PokerCoach, WithoutTheCoachTheSpaceBarDoesNothingAndNothingIsJudged) {
   auto play = [](const std::string& keys) {
     TestRig rig;
@@ -256,8 +441,9 @@ TEST(PokerCoach, WithoutTheCoachTheSpaceBarDoesNothingAndNothingIsJudged) {
     EXPECT_FALSE(Visit(rig));
     return rig;
   };
-  const TestRig plain = play("1"), spaced = play("1 ");
+  const TestRig plain = play("1"), spaced = play("1 "), asked = play("1?");
   EXPECT_EQ(plain.con.screen(), spaced.con.screen());
+  EXPECT_EQ(plain.con.screen(), asked.con.screen());
   const TestRig weak = play("12*");
   EXPECT_EQ(weak.Text(15, 17, 50), std::string(50, ' '));
   EXPECT_EQ(weak.session.coach.FindTally(kPokerId)->decisions.judged, 0);
