@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
+#include <vector>
 
 #include "blackjack_rig.h"
 #include "blackjack/blackjack_machine.h"
@@ -149,6 +151,153 @@ TEST(BlackjackCoach, ADealerCardDrawnOverTheNoticeTakesItDownFirst) {
     EXPECT_EQ(b.rig.Text(row, 50, 1), " ") << row;
     EXPECT_EQ(b.rig.Text(row, 70, 11), std::string(11, ' ')) << row;
   }
+}
+
+// The cells of the rows the coach writes beside the hands, for comparing.
+std::vector<Cell> CoachRows(const BlackjackRig& b) {
+  std::vector<Cell> cells;
+  for (int row = 5; row <= 8; ++row) {
+    for (int column = 50; column <= 80; ++column) cells.push_back(b.rig.con.screen().at(row, column));
+  }
+  return cells;
+}
+
+TEST(BlackjackWarning, AWorsePlayIsHeldBackUntilItsKeyComesAgain) {
+  const PlayValues v = ValuesFromFullDeck({5, 6}, 6);
+  for (int language : {kEnglish, kSpanish}) {
+    SCOPED_TRACE(language);
+    BlackjackRig b;
+    b.rig.session.language = language;
+    b.rig.session.coach.on = b.rig.session.coach.warn = true;
+    b.Play(kElevenAgainstSix, {'2', keys::Enter});
+    const std::string best = BestPlayText(b.rig.session, Play::Double, *v.Of(Play::Double));
+    const std::string yours = YourPlayText(b.rig.session, Play::Stand, *v.Of(Play::Stand));
+    EXPECT_EQ(b.rig.Text(5, 50, Cells(best)), best);
+    EXPECT_EQ(b.rig.Text(6, 50, Cells(yours)), yours);
+    EXPECT_EQ(b.rig.Text(7, 50, 14), language == kEnglish ? "again: yours  " : "otra vez: suya");
+    // The hand still waits for a play: nothing judged, nothing settled.
+    EXPECT_EQ(b.rig.Text(12, 21, 6), language == kEnglish ? "◄ PLAY" : "◄ JUGA");
+    EXPECT_EQ(b.rig.Text(9, 21, 5), "     ");
+    EXPECT_EQ(b.rig.session.coach.TallyOf(kBlackjackId).decisions.judged, 0);
+
+    // The same key again stands: judged and counted once, the notice gone.
+    BlackjackRig again;
+    again.rig.session.language = language;
+    again.rig.session.coach.on = again.rig.session.coach.warn = true;
+    again.Play(kElevenAgainstSix, {'2', keys::Enter, keys::Enter});
+    EXPECT_EQ(again.rig.Text(13, 21, 4), language == kEnglish ? "YOU " : "USTE");
+    EXPECT_TRUE(NoticeBlank(again));
+    const DecisionTally& t = again.rig.session.coach.TallyOf(kBlackjackId).decisions;
+    EXPECT_EQ(t.judged, 1);
+    EXPECT_EQ(t.best, 0);
+    EXPECT_NEAR(t.coinsCost, 2 * (*v.Of(Play::Double) - *v.Of(Play::Stand)), 1e-12);
+  }
+}
+
+TEST(BlackjackWarning, AnotherPlayKeyIsJudgedAfresh) {
+  const PlayValues v = ValuesFromFullDeck({5, 6}, 6);
+  struct Case {
+    const char* name;
+    std::vector<Key> keys;
+    int judged;
+    std::optional<Play> warned;  // the play the notice names last
+  };
+  const Case cases[] = {
+      {"a stand, then a hit: warned again", {'2', keys::Enter, '*'}, 0, Play::Hit},
+      {"a stand, then the best play: made at once", {'2', keys::Enter, 'D'}, 1, std::nullopt},
+      {"a stand, the advisor, a stand: warned again", {'2', keys::Enter, ' ', 'x', keys::Enter}, 0, Play::Stand},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BlackjackRig b;
+    b.rig.session.coach.on = b.rig.session.coach.warn = true;
+    b.Play(kElevenAgainstSix, c.keys);
+    EXPECT_EQ(b.rig.session.coach.TallyOf(kBlackjackId).decisions.judged, c.judged);
+    if (c.warned) {
+      const std::string yours = YourPlayText(b.rig.session, *c.warned, *v.Of(*c.warned));
+      EXPECT_EQ(b.rig.Text(6, 50, Cells(yours)), yours);
+    } else {
+      EXPECT_TRUE(NoticeBlank(b));
+      EXPECT_EQ(b.rig.session.coach.TallyOf(kBlackjackId).decisions.best, 1);
+    }
+  }
+}
+
+TEST(BlackjackPlayValues, EveryAllowedPlayBestFirstUntilTheNextKey) {
+  struct Case {
+    const char* name;
+    std::vector<int> shoe;
+    std::initializer_list<int> player;
+    int upRank;
+    std::size_t plays;
+  };
+  const Case cases[] = {
+      {"eleven against a six", kElevenAgainstSix, {5, 6}, 6, 3},
+      {"a pair of eights against a six", {Hearts(8), Spades(10), Clubs(8), Clubs(6), Diamonds(5)}, {8, 8}, 6, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Decision d;
+    d.unseen = CardCounts::FullDeck();
+    d.unseen.Remove(ValueOfRank(c.upRank));
+    for (int value : c.player) {
+      d.unseen.Remove(value);
+      d.hand = d.hand.With(value);
+    }
+    d.upRank = c.upRank;
+    d.canSplit = c.plays == 4;
+    d.pairValue = *c.player.begin();
+    const PlayValues v = ValuePlays(LoadAdviceTables(), d);
+    for (int language : {kEnglish, kSpanish}) {
+      BlackjackRig before;
+      before.rig.session.language = language;
+      before.rig.session.coach.on = true;
+      before.Play(c.shoe, {'1'});
+      BlackjackRig b;
+      b.rig.session.language = language;
+      b.rig.session.coach.on = true;
+      b.Play(c.shoe, {'1', '?'});
+      // Each line a play's word and its value; the values fall.
+      double last = 2;
+      std::size_t lines = 0;
+      for (int row = 5; row <= 8; ++row) {
+        const std::string line = b.rig.Text(row, 50, 20);
+        if (line == std::string(20, ' ')) break;
+        ++lines;
+        bool found = false;
+        for (Play p : {Play::Hit, Play::Stand, Play::Double, Play::Split}) {
+          if (!v.Of(p)) continue;
+          const std::string yours = YourPlayText(b.rig.session, p, *v.Of(p));
+          const std::string word = yours.substr(yours.find(' ') + 1, yours.rfind(' ') - yours.find(' ') - 1);
+          const std::string value = yours.substr(yours.rfind(' ') + 1);
+          if (line.rfind(word + " ", 0) == 0 && line.find(" " + value) != std::string::npos) {
+            found = true;
+            EXPECT_LE(*v.Of(p), last) << line;
+            last = *v.Of(p);
+          }
+        }
+        EXPECT_TRUE(found) << line;
+      }
+      EXPECT_EQ(lines, c.plays);
+      EXPECT_EQ(b.rig.session.coach.TallyOf(kBlackjackId).decisions.judged, 0);
+
+      // The next key gives the cells back, then acts as usual: a hit.
+      BlackjackRig next;
+      next.rig.session.language = language;
+      next.rig.session.coach.on = true;
+      next.Play(c.shoe, {'1', '?', 'x'});
+      EXPECT_EQ(CoachRows(next), CoachRows(before));
+      BlackjackRig hit;
+      hit.rig.session.coach.on = true;
+      hit.Play(c.shoe, {'1', '?', '*'});
+      EXPECT_EQ(hit.RankAt(9, 21), "5");
+    }
+  }
+  // Without the coach "?" is a key of no use, like any other.
+  BlackjackRig plain, asked;
+  plain.Play(kElevenAgainstSix, {'1', 'x'});
+  asked.Play(kElevenAgainstSix, {'1', '?'});
+  EXPECT_EQ(ScreenDiff(asked.rig.con.screen(), plain.rig.con.screen()), "");
 }
 
 TEST(BlackjackCoach, TheSummaryCountsStakesAndDecisions) {

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "keno/keno_coach.h"
+#include "keno/keno_machine.h"
+#include "keno/keno_screen.h"
 #include "keno_rig.h"
 
 namespace zelvaro {
@@ -100,6 +103,89 @@ TEST(KenoCoach, GoneWithTheAnswerBackWithKeptSpotsAndAbsentWithoutTheCoach) {
     EXPECT_EQ(rows.back(), blank);
     const auto kept = play(coach, "1\r");  // the same spots kept: at "Play again ?"
     EXPECT_EQ(kept->recorder.rows.back(), coach ? shown : blank);
+  }
+}
+
+TEST(KenoWarning, TheTextNamesEveryNumberPickedMoreThanOnce) {
+  struct Case {
+    int language;
+    std::vector<int> picks;
+    const char* text;
+  };
+  const Case cases[] = {
+      {kEnglish, {3, 17, 3}, "3 picked twice: it hits once"},
+      {kSpanish, {3, 17, 3}, "3 escogido dos veces: acierta una vez"},
+      {kEnglish, {9, 9, 9}, "9 picked 3 times: it hits once"},
+      {kSpanish, {9, 9, 9}, "9 escogido 3 veces: acierta una vez"},
+      {kEnglish, {71, 5, 71, 80, 5}, "5 71 repeated: each hits once"},
+      {kSpanish, {71, 5, 71, 80, 5}, "5 71 repetidos: cada uno acierta una vez"},
+      {kEnglish, {1, 2, 3}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Session session;
+    session.language = c.language;
+    KenoSpots spots;
+    for (int n : c.picks) spots.spot[spots.count++] = n;
+    EXPECT_EQ(RepeatedSpotsText(session, spots), c.text);
+  }
+}
+
+TEST(KenoWarning, StarOnARepeatedNumberWarnsAndEnterPlaysTheSpots) {
+  struct Case {
+    int language;
+    const char* keys;
+  };
+  const Case cases[] = {
+      {kEnglish, "[Enter] plays them, other keys go on picking"},
+      {kSpanish, "[Enter] los juega, otra tecla sigue escogiendo"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    auto warned = [&](const std::string& then) {
+      auto game = std::make_unique<Coached>();
+      game->rig.session.coach.on = game->rig.session.coach.warn = true;
+      game->rig.session.language = c.language;
+      game->rig.Keys("N1");
+      game->rig.Keys("3\r17\r3\r*" + then);
+      game->Visit();
+      return game;
+    };
+    const auto held = warned("");
+    KenoSpots spots;
+    for (int n : {3, 17, 3}) spots.spot[spots.count++] = n;
+    EXPECT_EQ(held->recorder.rows.back(), Centred(RepeatedSpotsText(held->rig.session, spots)));
+    std::string keysRow(kColumns, ' ');
+    for (int col = 1; col <= kColumns; ++col) keysRow[col - 1] = static_cast<char>(held->con.screen().at(24, col).ch);
+    EXPECT_EQ(keysRow, Centred(c.keys));
+    EXPECT_EQ(held->rig.session.coach.TallyOf(kKenoId).rounds, 0);  // nothing drawn
+    EXPECT_EQ(held->con.screen().at(21, 39).attr, 0x1e);
+
+    // Enter plays the three spots: the draw runs to "Play again ?".
+    const auto played = warned("\r");
+    EXPECT_EQ(played->rig.session.coach.TallyOf(kKenoId).rounds, 1);
+    EXPECT_NE(played->recorder.rows.back().find(c.language == kEnglish ? "Return of 3 spots" : "Retorno de 3 lugar"),
+              std::string::npos);
+
+    // Another key gives the rows back and picks on: a fourth spot, then "*" again.
+    const auto more = warned("5\r");
+    for (int row : {21, 24}) {
+      for (int col = 1; col <= kColumns; ++col) {
+        EXPECT_EQ(more->con.screen().at(row, col).ch, ' ') << row << " " << col;
+      }
+    }
+    EXPECT_EQ(more->con.screen().at(BoardRow(5), BoardColumn(5)).attr, kPickedAttribute);
+    EXPECT_EQ(more->rig.session.coach.TallyOf(kKenoId).rounds, 0);
+  }
+  // Without a repeated number, or without the warning, "*" plays at once.
+  for (bool warn : {true, false}) {
+    Coached game;
+    game.rig.session.coach.on = true;
+    game.rig.session.coach.warn = warn;
+    game.rig.Keys("N1");
+    game.rig.Keys(warn ? "3\r17\r*" : "3\r17\r3\r*");
+    game.Visit();
+    EXPECT_EQ(game.rig.session.coach.TallyOf(kKenoId).rounds, 1) << warn;
   }
 }
 
