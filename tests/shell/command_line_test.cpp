@@ -20,6 +20,7 @@ TEST(CommandLine, EachArgumentAndTheirCombinations) {
     CommandAction action;
     bool coach;
     std::string refused;
+    bool warn = false;
   };
   const Case cases[] = {
       {{}, CommandAction::Play, false, ""},
@@ -36,12 +37,17 @@ TEST(CommandLine, EachArgumentAndTheirCombinations) {
       {{"--COACH"}, CommandAction::Refuse, false, "--COACH"},
       {{"-ch"}, CommandAction::Refuse, false, "-ch"},
       {{""}, CommandAction::Refuse, false, ""},
+      {{"--warn"}, CommandAction::Play, true, "", true},  // the warning is the coach's
+      {{"-c", "--warn"}, CommandAction::Play, true, "", true},
+      {{"--warn", "--odds"}, CommandAction::Odds, true, "", true},
+      {{"-w"}, CommandAction::Refuse, false, "-w"},
   };
   for (const Case& c : cases) {
     const CommandLine command = Parse(c.arguments);
     SCOPED_TRACE(c.arguments.empty() ? "(none)" : std::string(c.arguments[0]));
     EXPECT_EQ(command.action, c.action);
     EXPECT_EQ(command.coach, c.coach);
+    EXPECT_EQ(command.warn, c.warn);
     EXPECT_EQ(command.refused, c.refused);
   }
 }
@@ -80,7 +86,7 @@ TEST(CommandLine, AnswersOnStdoutWithStatusZero) {
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.err, "");
   EXPECT_EQ(help.out.rfind("Usage: zelvaro", 0), 0u) << help.out;
-  for (const char* option : {"--coach", "-c", "--odds", "--help", "-h", "--version"}) {
+  for (const char* option : {"--coach", "-c", "--warn", "--odds", "--help", "-h", "--version"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
 
