@@ -103,6 +103,7 @@ void PlayPoker(Console& con, Session& session) {
   con.SetAttribute(kTextAttribute);
   con.ClearScreen();
   DrawMachine(con, session);
+  PrepareCoach(session);
   LoadCreditsDialogue(con, session);
   while (PlayRound(con, session) == Visit::GoesOn) {
   }

@@ -40,6 +40,11 @@ double HoldValueOf(const PokerHand& hand, DiscardMask discard, int coinsBet) {
   return HoldAnalysis(PaysForBet(coinsBet)).Values(hand)[discard];
 }
 
+void PrepareCoach(const Session& session) {
+  if (!session.coach.on) return;
+  [[maybe_unused]] const HoldAnalysis firstUse(PaysForBet(1));
+}
+
 std::string PositionsText(DiscardMask discard) {
   std::string text;
   for (int p = 1; p <= kHandSize; ++p) {

@@ -21,6 +21,11 @@ DiscardMask DiscardedPositions(const PokerHand& dealt, const DealOrder& deal);
 HoldValue BestHold(const PokerHand& hand, int coinsBet);
 double HoldValueOf(const PokerHand& hand, DiscardMask discard, int coinsBet);
 
+// Builds the draw tables behind the analysis as the player enters the
+// machine, so that no answer of the coach waits for them. Nothing without
+// the coach.
+void PrepareCoach(const Session& session);
+
 // The positions of a mask, "2 4"; empty for none.
 std::string PositionsText(DiscardMask discard);
 
