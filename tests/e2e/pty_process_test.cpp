@@ -20,6 +20,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "e2e/pty_session.h"
@@ -346,13 +347,25 @@ std::string Discards(const PtySession& game) {
   return keys;
 }
 
+// The game reseeds at each deal from the time of day in hundredths of a
+// second: rounds played faster than that would all get the same cards.
+void UntilTheNextHundredth(std::chrono::system_clock::time_point& last) {
+  const auto hundredth = [](std::chrono::system_clock::time_point t) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count() / 10;
+  };
+  while (hundredth(std::chrono::system_clock::now()) == hundredth(last)) std::this_thread::yield();
+  last = std::chrono::system_clock::now();
+}
+
 TEST(EndedDuringTones, PokerPayOutCountRestoresTheTerminal) {
   PtySession game;
   ASSERT_NO_FATAL_FAILURE(EnterPoker(game));
   game.Send("N");
   bool counting = false;
+  std::chrono::system_clock::time_point lastBet{};
   for (int round = 0; round < 40 && !counting; ++round) {
     ASSERT_TRUE(game.WaitForTextAt(14, 30, " How many coins ? (1-5)")) << game.Dump();
+    UntilTheNextHundredth(lastBet);
     game.Send("5");
     ASSERT_TRUE(game.WaitForTextAt(14, 19, "  Press numbers of cards you wish to discard")) << game.Dump();
     ASSERT_TRUE(game.WaitIdle()) << game.Dump();  // the entry throws away keys typed before it starts
