@@ -2,12 +2,20 @@
 // outside stops it cleanly and redraws on continue.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "e2e/pty_session.h"
 
@@ -40,6 +48,83 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal,
                          [](const testing::TestParamInfo<int>& info) {
                            return std::string(sigabbrev_np(info.param));
                          });
+
+std::string ThreadFile(pid_t pid, pid_t tid, const char* name) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/task/" + std::to_string(tid) + "/" + name);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<pid_t> ThreadsOf(pid_t pid) {
+  std::vector<pid_t> threads;
+  if (DIR* dir = opendir(("/proc/" + std::to_string(pid) + "/task").c_str())) {
+    while (dirent* entry = readdir(dir)) {
+      if (entry->d_name[0] != '.') threads.push_back(std::atoi(entry->d_name));
+    }
+    closedir(dir);
+  }
+  return threads;
+}
+
+// The signals a thread blocks, from its SigBlk line: signal n is bit n - 1.
+std::uint64_t BlockedSignals(pid_t pid, pid_t tid) {
+  const std::string status = ThreadFile(pid, tid, "status");
+  const std::size_t at = status.find("SigBlk:");
+  return at == std::string::npos ? 0 : std::strtoull(status.c_str() + at + 7, nullptr, 16);
+}
+
+bool BlocksEndingSignals(pid_t pid, pid_t tid) {
+  const std::uint64_t blocked = BlockedSignals(pid, tid);
+  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGALRM}) {
+    if (!(blocked >> (sig - 1) & 1)) return false;
+  }
+  return true;
+}
+
+// The system call the main thread is blocked in and its first argument;
+// -1 when it is in none.
+std::pair<long, unsigned long> BlockedIn(pid_t pid) {
+  const std::string call = ThreadFile(pid, pid, "syscall");
+  const std::size_t space = call.find(' ');
+  if (call.empty() || call[0] == 'r' || space == std::string::npos) return {-1, 0};  // "running"
+  return {std::strtol(call.c_str(), nullptr, 10), std::strtoul(call.c_str() + space, nullptr, 0)};
+}
+
+// With sound on the device thread runs beside the game's (it looks for a
+// device even where there is none). An ending signal must neither run its
+// handler on that thread, while the game draws on, nor in the middle of a
+// screen update: the terminal would get the restore between the update's
+// bytes.
+TEST(EndingSignalWithSound, WaitsForTheScreenUpdateAndNeverGoesToTheSoundThread) {
+  PtyOptions options;
+  options.env = {"ZELVARO_SOUND=auto"};
+  PtySession s(options);
+  ASSERT_TRUE(s.WaitForText("Version 4.10s")) << s.Dump();
+  ASSERT_TRUE(s.WaitIdle()) << s.Dump();
+  ASSERT_TRUE(s.WaitFor([&] { return ThreadsOf(s.Pid()).size() >= 2; })) << "no sound thread";
+  for (pid_t tid : ThreadsOf(s.Pid())) {
+    if (tid != s.Pid()) {
+      EXPECT_TRUE(BlocksEndingSignals(s.Pid(), tid)) << "thread " << tid;
+    }
+  }
+  // Nothing is read from here on: each resize redraws the whole screen until
+  // the terminal's buffer is full and the game waits inside an update.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  bool stuck = false;
+  for (int resize = 0; !stuck && std::chrono::steady_clock::now() < deadline; ++resize) {
+    s.Resize(25 + resize % 2, 80);
+    // Until it waits again, for a key or for the terminal to take more.
+    for (;;) {
+      const auto [call, fd] = BlockedIn(s.Pid());
+      stuck = (call == SYS_write || call == SYS_writev) && fd == STDOUT_FILENO;
+      if (stuck || call == SYS_ppoll || std::chrono::steady_clock::now() >= deadline) break;
+    }
+  }
+  ASSERT_TRUE(stuck) << "the game never waited inside a screen update";
+  EXPECT_TRUE(BlocksEndingSignals(s.Pid(), s.Pid())) << "ending signals open during an update";
+  s.Signal(SIGTERM);
+  EXPECT_EQ(s.WaitExit(), 128 + SIGTERM);  // reads again: the update ends, then the signal
+  ExpectRestored(s);
+}
 
 TEST(Suspend, StopsWithTheTerminalRestoredAndRedrawsOnContinue) {
   PtySession s;
