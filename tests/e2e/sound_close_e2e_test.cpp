@@ -1,0 +1,61 @@
+// A sound device that will not close (its server frozen) must not hold up
+// the end: the game then ends with _exit, so no exit handler can wait for
+// the library stuck inside it. A preloaded marker shows whether the exit
+// handlers ran.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "e2e/pty_session.h"
+#include "e2e/pulse_server.h"
+
+namespace zelvaro::e2e {
+namespace {
+
+// How many streams play on the server, as its own client tells.
+int Streams(const std::vector<std::string>& serverEnvironment) {
+  std::string command = "env";
+  for (const std::string& entry : serverEnvironment) {
+    if (entry.rfind("PULSE_SERVER=", 0) == 0) command += " '" + entry + "'";
+  }
+  std::FILE* out = popen((command + " pactl list short sink-inputs 2>/dev/null").c_str(), "r");
+  if (out == nullptr) return -1;
+  int lines = 0;
+  for (int ch; (ch = std::fgetc(out)) != EOF;) lines += ch == '\n';
+  pclose(out);
+  return lines;
+}
+
+TEST(SoundClose, ADeviceThatWillNotCloseEndsTheGameWithoutItsExitHandlers) {
+  struct Case {
+    const char* what;
+    bool soundOn, frozen, handlersRun;
+  };
+  for (Case c : {Case{"sound off", false, false, true}, Case{"server frozen", true, true, false}}) {
+    SCOPED_TRACE(c.what);
+    std::optional<PulseServer> server;
+    PtyOptions options;
+    if (c.soundOn) options.env = server.emplace().GameEnvironment();
+    options.env.push_back("LD_PRELOAD=" ZELVARO_EXIT_MARKER);
+    PtySession game(options);
+    ASSERT_TRUE(game.WaitForText("[F2]", 5000ms)) << game.Dump();
+    ASSERT_TRUE(game.WaitIdle()) << game.Dump();
+    if (c.soundOn) {
+      // The stream plays from the start, so the library holds the device.
+      ASSERT_TRUE(game.WaitFor([&] { return Streams(server->GameEnvironment()) > 0; }, 10000ms))
+          << "the game's stream never showed on the server";
+    }
+    if (c.frozen) server->Freeze();
+    game.Send(keys::F(9));
+    EXPECT_EQ(game.WaitExit(), 0);
+    if (c.frozen) server->Thaw();
+    EXPECT_EQ(std::filesystem::exists(game.WorkDir() + "/exit-handlers-ran"), c.handlersRun);
+  }
+}
+
+}  // namespace
+}  // namespace zelvaro::e2e
