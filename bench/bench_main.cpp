@@ -22,9 +22,13 @@
 #include "screen_watch.h"
 #include "sound_figures.h"
 #include "tone_pacing.h"
+#include "support/screen_places.h"
 
 namespace zelvaro::bench {
 namespace {
+
+using zelvaro::places::KenoColumn;
+using zelvaro::places::KenoRow;
 
 using namespace std::chrono_literals;
 using e2e::PtyOptions;
@@ -188,12 +192,6 @@ struct SessionFigure {
   std::vector<std::string> notes;
 };
 
-int KenoRow(int n) {
-  const int band = (n - 1) / 10;
-  return band < 4 ? 2 + 2 * band : 11 + 2 * (band - 4);
-}
-int KenoDigitColumn(int n) { return 5 * ((n - 1) % 10 + 1) + 1; }
-
 void LeaveMachine(ScreenWatch& w, const std::string& key) {
   PtySession& g = w.game();
   g.Send(key);
@@ -247,7 +245,7 @@ SessionFigure ScriptedSession(const std::string& gamePath, Millis cpuTime) {
   Need(w.WaitForTextAt(20, 18, kKenoPick, 5000ms), "no spot picking", g);
   w.Settle();
   const std::vector<int> spots = {7, 23, 40, 41, 80};
-  auto marked = [&](int n) { return g.Attr(KenoRow(n), KenoDigitColumn(n)) == 0x24; };
+  auto marked = [&](int n) { return g.Attr(KenoRow(n), KenoColumn(n)) == 0x24; };
   for (int n : {7, 23, 40, 41}) {
     g.Send(std::to_string(n) + keys::kEnter);
     Need(w.WaitFor([&] { return marked(n); }, 5000ms), "spot not marked", g);
@@ -270,7 +268,7 @@ SessionFigure ScriptedSession(const std::string& gamePath, Millis cpuTime) {
            [&] {
              if (!firstMarkMs) {
                for (int n = 1; n <= 80; ++n) {
-                 const int a = g.Attr(KenoRow(n), KenoDigitColumn(n));
+                 const int a = g.Attr(KenoRow(n), KenoColumn(n));
                  if (a == 0x5e || a == 0x6e) {
                    firstMarkMs = MsSince(reveal);
                    firstWasHit = a == 0x6e;
@@ -286,7 +284,7 @@ SessionFigure ScriptedSession(const std::string& gamePath, Millis cpuTime) {
   w.Settle();
   int hits = 0, drawn = 0;
   for (int n = 1; n <= 80; ++n) {
-    const int a = g.Attr(KenoRow(n), KenoDigitColumn(n));
+    const int a = g.Attr(KenoRow(n), KenoColumn(n));
     drawn += a == 0x5e || a == 0x6e;
     hits += a == 0x6e;
   }

@@ -11,9 +11,13 @@
 #include "e2e/pty_session.h"
 #include "e2e/pulse_server.h"
 #include "e2e/tone_capture.h"
+#include "support/screen_places.h"
 
 namespace zelvaro::bench {
 namespace {
+
+using zelvaro::places::KenoColumn;
+using zelvaro::places::KenoRow;
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
@@ -25,12 +29,6 @@ constexpr int kRate = e2e::PulseServer::kRate;
 void Need(bool ok, const std::string& what, const PtySession& game) {
   if (!ok) throw std::runtime_error(what + "\n" + game.Dump());
 }
-
-int KenoRow(int n) {
-  const int band = (n - 1) / 10;
-  return band < 4 ? 2 + 2 * band : 11 + 2 * (band - 4);
-}
-int KenoColumn(int n) { return 5 * ((n - 1) % 10 + 1) + 1; }
 
 double Ms(double samples) { return samples * 1000.0 / kRate; }
 

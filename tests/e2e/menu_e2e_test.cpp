@@ -3,33 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "e2e/pty_session.h"
+#include "support/menu_lines.h"
 
 namespace zelvaro::e2e {
 namespace {
 
-struct MenuLine {
-  int row, column, attr;
-  const char* text;
-};
-
-constexpr MenuLine kMenu[] = {
-    {1, 37, 0x1d, "Zelvaro"},
-    {3, 13, 0x1f, "The following games are all very close approximations of"},
-    {6, 13, 0x1f, "and that your luck is improved by practicing with them."},
-    {9, 21, 0x1f, "English                        Espanol"},
-    {10, 21, 0x1f, "Ingles                         Spanish"},
-    {12, 23, 0x1e, "[F1]       Video Poker        [F5]"},
-    {14, 23, 0x1b, "[F2]       Video Keno         [F6]"},
-    {16, 23, 0x1d, "[F3]     Video Blackjack      [F7]"},
-    {18, 23, 0x1a, "[F4]    Blackjack Strategy    [F8]"},
-    {20, 36, 0x1f, "[F9] Exit"},
-    {22, 17, 0x1f, "All numeric entries may be made from the keypad"},
-    {25, 34, 0x1a, "Version 4.10s"},
-};
+using menu_screen::kMenuLines;
+using menu_screen::MenuLine;
 
 // Checks the menu with the game's screen at (top, left) of the terminal.
 void ExpectMenu(const PtySession& s, int top = 1, int left = 1) {
-  for (const MenuLine& line : kMenu) {
+  for (const MenuLine& line : kMenuLines) {
     int length = static_cast<int>(std::string_view(line.text).size());
     int r = top + line.row - 1, c = left + line.column - 1;
     EXPECT_EQ(s.Text(r, c, length), line.text) << "row " << line.row << "\n" << s.Dump();

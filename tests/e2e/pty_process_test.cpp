@@ -24,27 +24,16 @@
 #include <vector>
 
 #include "e2e/pty_session.h"
+#include "e2e/terminal_restored.h"
+#include "support/credits_record.h"
 
 namespace zelvaro::e2e {
 namespace {
 
+using records::CreditsRecord;
+
 using Clock = std::chrono::steady_clock;
 using std::chrono::microseconds;
-
-void ExpectRestored(const PtySession& s) {
-  EXPECT_FALSE(s.AltScreen());
-  EXPECT_TRUE(s.CursorVisible());
-  EXPECT_TRUE(s.PenIsDefault());
-  EXPECT_TRUE(s.TerminalCooked());
-}
-
-// A credits record as it must be on disk: the text, CR LF, then 0x1A up to
-// 128 bytes.
-std::string Record(const std::string& text) {
-  std::string record = text + "\r\n";
-  record.resize(128, '\x1a');
-  return record;
-}
 
 std::optional<std::string> ReadWhole(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -247,8 +236,8 @@ class StoreInterrupted : public testing::TestWithParam<StoreCase> {};
 TEST_P(StoreInterrupted, LeavesTheOldRecordOrTheNewOneWhole) {
   const StoreCase& c = GetParam();
   PtySession game;
-  const std::string oldRecord = Record(" 250");
-  const std::string newRecord = Record(c.oldFile ? " 249" : "-1");
+  const std::string oldRecord = CreditsRecord(" 250");
+  const std::string newRecord = CreditsRecord(c.oldFile ? " 249" : "-1");
   if (c.oldFile) WriteWhole(game.WorkDir() + "/BOB.PKR", oldRecord);
 
   ASSERT_NO_FATAL_FAILURE(EnterPoker(game));

@@ -18,16 +18,10 @@
 #include <vector>
 
 #include "e2e/pty_session.h"
+#include "e2e/terminal_restored.h"
 
 namespace zelvaro::e2e {
 namespace {
-
-void ExpectRestored(const PtySession& s) {
-  EXPECT_FALSE(s.AltScreen());
-  EXPECT_TRUE(s.CursorVisible());
-  EXPECT_TRUE(s.PenIsDefault());
-  EXPECT_TRUE(s.TerminalCooked());
-}
 
 class EndingSignal : public testing::TestWithParam<int> {};
 

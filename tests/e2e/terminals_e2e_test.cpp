@@ -9,15 +9,16 @@
 #include <thread>
 
 #include "e2e/pty_session.h"
+#include "support/screen_places.h"
 
 namespace zelvaro::e2e {
 namespace {
 
+using zelvaro::places::PokerLabelColumn;
+
 constexpr const char* kLoadQuestion = "Do you have credits from a previous session?";
 constexpr const char* kCoinsQuestion = " How many coins ? (1-5)";
 constexpr const char* kMenuLine = "[F1]       Video Poker";
-
-int LabelColumn(int position) { return 15 * position - 5; }
 
 // Poker from the menu to its coins question, no credits taken up.
 void ToPokerCoins(PtySession& game) {
@@ -134,9 +135,9 @@ TEST(TerminalsEndToEnd, EscThenAKeyAtOnceAreBothActedOn) {
   game.Send("1\x1b" "3");
   ASSERT_TRUE(game.WaitForTextAt(14, 19, "  Press numbers of cards you wish to discard")) << game.Dump();
   ASSERT_TRUE(game.WaitIdle()) << game.Dump();
-  EXPECT_EQ(game.Attr(2, LabelColumn(3)), 0x3f) << game.Dump();
+  EXPECT_EQ(game.Attr(2, PokerLabelColumn(3)), 0x3f) << game.Dump();
   game.Send("2");
-  ASSERT_TRUE(game.WaitFor([&] { return game.Attr(2, LabelColumn(2)) == 0xdf; })) << game.Dump();
+  ASSERT_TRUE(game.WaitFor([&] { return game.Attr(2, PokerLabelColumn(2)) == 0xdf; })) << game.Dump();
 }
 
 TEST(TerminalsEndToEnd, LeavingATerminalWithoutAnAlternateScreenClearsIt) {
@@ -175,11 +176,11 @@ TEST(TerminalsEndToEnd, WithoutBlinkAMarkedCardShowsReversed) {
   PtySession game(options);
   ToDiscardEntry(game);
   game.Send("2");
-  ASSERT_TRUE(game.WaitFor([&] { return game.Cell(2, LabelColumn(2) + 1).reverse; })) << game.Dump();
-  EXPECT_EQ(game.Text(2, LabelColumn(2), 2), " 2");
-  EXPECT_FALSE(game.Cell(2, LabelColumn(2) + 1).blink);
-  EXPECT_FALSE(game.Cell(2, LabelColumn(1) + 1).reverse);
-  EXPECT_EQ(game.Cell(2, LabelColumn(1) + 1).underline, game.Cell(2, LabelColumn(2) + 1).underline);
+  ASSERT_TRUE(game.WaitFor([&] { return game.Cell(2, PokerLabelColumn(2) + 1).reverse; })) << game.Dump();
+  EXPECT_EQ(game.Text(2, PokerLabelColumn(2), 2), " 2");
+  EXPECT_FALSE(game.Cell(2, PokerLabelColumn(2) + 1).blink);
+  EXPECT_FALSE(game.Cell(2, PokerLabelColumn(1) + 1).reverse);
+  EXPECT_EQ(game.Cell(2, PokerLabelColumn(1) + 1).underline, game.Cell(2, PokerLabelColumn(2) + 1).underline);
 }
 
 TEST(TerminalsEndToEnd, TheDeleteKeyCancelsTheMarks) {
@@ -187,14 +188,14 @@ TEST(TerminalsEndToEnd, TheDeleteKeyCancelsTheMarks) {
   ToDiscardEntry(game);
   game.Send("2");
   game.Send("4");
-  ASSERT_TRUE(game.WaitFor([&] { return game.Attr(2, LabelColumn(4)) == 0xdf; })) << game.Dump();
+  ASSERT_TRUE(game.WaitFor([&] { return game.Attr(2, PokerLabelColumn(4)) == 0xdf; })) << game.Dump();
   game.Send(keys::kDel);
   ASSERT_TRUE(game.WaitFor([&] {
-    return game.Attr(2, LabelColumn(2)) == 0x3f && game.Attr(2, LabelColumn(4)) == 0x3f;
+    return game.Attr(2, PokerLabelColumn(2)) == 0x3f && game.Attr(2, PokerLabelColumn(4)) == 0x3f;
   })) << game.Dump();
   game.Send("3");
-  ASSERT_TRUE(game.WaitFor([&] { return game.Attr(2, LabelColumn(3)) == 0xdf; })) << game.Dump();
-  EXPECT_EQ(game.Attr(2, LabelColumn(2)), 0x3f);
+  ASSERT_TRUE(game.WaitFor([&] { return game.Attr(2, PokerLabelColumn(3)) == 0xdf; })) << game.Dump();
+  EXPECT_EQ(game.Attr(2, PokerLabelColumn(2)), 0x3f);
 }
 
 TEST(TerminalsEndToEnd, EnterAndCtrlGInLineEntries) {

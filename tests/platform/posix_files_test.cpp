@@ -18,9 +18,12 @@
 #include "poker/poker_screen.h"
 #include "shell/credits_dialogues.h"
 #include "support/test_rig.h"
+#include "support/credits_record.h"
 
 namespace zelvaro {
 namespace {
+
+using records::CreditsRecord;
 
 namespace fs = std::filesystem;
 using testing::FaultyDiskCalls;
@@ -56,12 +59,6 @@ void Put(const fs::path& file, const std::string& content) {
   std::ofstream(file, std::ios::binary) << content;
 }
 
-std::string Record(std::string text) {
-  text += "\r\n";
-  text.resize(128, '\x1a');
-  return text;
-}
-
 FileError Replace(PosixFiles& files, const std::string& name, const std::string& content) {
   if (FileError e = files.BeginReplace(name); e != FileError::None) return e;
   return files.CommitReplace(content);
@@ -87,7 +84,7 @@ TEST(PosixFiles, StoreAndLoadThroughTheDialogues) {
   store.keys.Type("bob\r");
   StoreCreditsDialogue(store.real, store.session);
   EXPECT_EQ(Listing(t.dir), std::set<std::string>{"BOB.PKR"});
-  EXPECT_EQ(Slurp(t.dir / "BOB.PKR"), Record(" 250"));
+  EXPECT_EQ(Slurp(t.dir / "BOB.PKR"), CreditsRecord(" 250"));
 
   DiskMachine load(t.dir);
   load.keys.Press('y');
@@ -131,18 +128,18 @@ TEST(PosixFiles, AFailureAtAnyStepKeepsTheOldFileWhole) {
     FaultyDiskCalls disk;
     disk.failAt = [&](Step step) { return step == c.step; };
     PosixFiles files(t.dir.string(), disk);
-    Put(t.dir / "BOB.PKR", Record(" 500"));
-    EXPECT_EQ(Replace(files, "BOB.PKR", Record("-15")), c.error) << static_cast<int>(c.step);
+    Put(t.dir / "BOB.PKR", CreditsRecord(" 500"));
+    EXPECT_EQ(Replace(files, "BOB.PKR", CreditsRecord("-15")), c.error) << static_cast<int>(c.step);
     // Only the credits file: no temporary is left behind.
     EXPECT_EQ(Listing(t.dir), std::set<std::string>{"BOB.PKR"});
-    EXPECT_EQ(Slurp(t.dir / "BOB.PKR"), c.replaced ? Record("-15") : Record(" 500"));
+    EXPECT_EQ(Slurp(t.dir / "BOB.PKR"), c.replaced ? CreditsRecord("-15") : CreditsRecord(" 500"));
   }
 }
 
 TEST(PosixFiles, AKillAtAnyStepLeavesTheOldOrTheNewFileWhole) {
   for (Step killAt : {Step::CreateTemp, Step::Write, Step::SyncFile, Step::Rename, Step::SyncDirectory}) {
     TempDir t;
-    Put(t.dir / "BOB.PKR", Record(" 500"));
+    Put(t.dir / "BOB.PKR", CreditsRecord(" 500"));
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -152,14 +149,14 @@ TEST(PosixFiles, AKillAtAnyStepLeavesTheOldOrTheNewFileWhole) {
         return false;
       };
       PosixFiles files(t.dir.string(), disk);
-      Replace(files, "BOB.PKR", Record(" 9"));
+      Replace(files, "BOB.PKR", CreditsRecord(" 9"));
       ::_exit(1);
     }
     int status = 0;
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     PosixFiles files(t.dir.string());
-    EXPECT_EQ(files.Read("BOB.PKR"), killAt == Step::SyncDirectory ? Record(" 9") : Record(" 500"));
+    EXPECT_EQ(files.Read("BOB.PKR"), killAt == Step::SyncDirectory ? CreditsRecord(" 9") : CreditsRecord(" 500"));
     // What a kill leaves behind is hidden and cannot be taken for credits.
     for (const std::string& name : Listing(t.dir)) {
       if (name != "BOB.PKR") {

@@ -11,9 +11,12 @@
 #include "shell/text_fields.h"
 #include "support/test_rig.h"
 #include "support/deck_numbers.h"
+#include "support/screen_places.h"
 
 namespace zelvaro {
 namespace {
+
+using zelvaro::places::PokerLabelColumn;
 
 using testing::ScriptExhausted;
 using testing::TestRig;
@@ -21,7 +24,6 @@ using testing::TestRig;
 using namespace testing::deck;
 
 int CardLeft(int position) { return 15 * position - 10; }
-int LabelColumn(int position) { return 15 * position - 5; }
 
 // Plays until the machine returns or waits for a key the script lacks.
 // True when it returned.
@@ -65,8 +67,8 @@ bool BackShownAt(const TestRig& rig, int position, std::uint8_t attribute) {
 std::vector<int> LabelAttributes(const TestRig& rig) {
   std::vector<int> attrs;
   for (int p = 1; p <= 5; ++p) {
-    EXPECT_EQ(rig.Text(2, LabelColumn(p), 3), " " + std::to_string(p) + " ");
-    attrs.push_back(rig.Attr(2, LabelColumn(p)));
+    EXPECT_EQ(rig.Text(2, PokerLabelColumn(p), 3), " " + std::to_string(p) + " ");
+    attrs.push_back(rig.Attr(2, PokerLabelColumn(p)));
   }
   return attrs;
 }
@@ -114,8 +116,8 @@ TEST(PokerScreen, OnEntryInBothLanguagesAndOnMonochrome) {
     EXPECT_EQ(rig.Text(2, 1, 80),
               "          1              2              3              4              5         ");
     for (int p = 1; p <= 5; ++p) {
-      EXPECT_TRUE(rig.AttrRun(2, LabelColumn(p), 3, 0x3f)) << p;
-      EXPECT_EQ(rig.Attr(2, LabelColumn(p) - 1), 0x1f) << p;
+      EXPECT_TRUE(rig.AttrRun(2, PokerLabelColumn(p), 3, 0x3f)) << p;
+      EXPECT_EQ(rig.Attr(2, PokerLabelColumn(p) - 1), 0x1f) << p;
       EXPECT_TRUE(BackShownAt(rig, p, c.monochrome ? 0x70 : 0x64)) << p;
     }
     for (int left : {5, 67}) {

@@ -15,16 +15,17 @@
 #include "poker/value_hand.h"
 #include "support/test_rig.h"
 #include "support/deck_numbers.h"
+#include "support/screen_places.h"
 
 namespace zelvaro {
 namespace {
+
+using zelvaro::places::PokerLabelColumn;
 
 using testing::ScriptExhausted;
 using testing::TestRig;
 
 using namespace testing::deck;
-
-int LabelColumn(int position) { return 15 * position - 5; }
 
 // Two jacks and nothing that draws to more: the jacks are held.
 const std::vector<int> kJacks = {H(11), D(11), C(3), S(7), H(9), C(2), D(4), C(8), S(13), H(5)};
@@ -105,7 +106,7 @@ void PressAll(TestRig& rig, const std::vector<Key>& keys) {
 // The attributes of the five position labels: 'x' marked, '.' not.
 std::string Marks(const TestRig& rig) {
   std::string marks;
-  for (int p = 1; p <= 5; ++p) marks += rig.Attr(2, LabelColumn(p)) == 0xdf ? 'x' : '.';
+  for (int p = 1; p <= 5; ++p) marks += rig.Attr(2, PokerLabelColumn(p)) == 0xdf ? 'x' : '.';
   return marks;
 }
 
@@ -131,7 +132,7 @@ TEST(PokerCoach, TheSpaceBarMarksTheBestDiscardsAndSaysWhatTheyAreWorth) {
     rig.keys.Press(' ');
     EXPECT_FALSE(Visit(rig));
     for (int p = 1; p <= 5; ++p) {
-      EXPECT_EQ(rig.Attr(2, LabelColumn(p)), p >= 3 ? 0xdf : 0x3f) << p;
+      EXPECT_EQ(rig.Attr(2, PokerLabelColumn(p)), p >= 3 ? 0xdf : 0x3f) << p;
     }
     char pay[64];
     std::snprintf(pay, sizeof pay, c.pay, value.c_str());
@@ -168,7 +169,7 @@ TEST(PokerCoach, AfterTheSpaceBarTheKeysWorkOnTheCoachsMarks) {
   EXPECT_FALSE(Visit(more));
   EXPECT_EQ(more.Text(14, 19, 44), "  Press numbers of cards you wish to discard");
   EXPECT_EQ(more.Text(15, 17, 50), "           Press [Del] to cancel entries          ");
-  for (int p = 1; p <= 5; ++p) EXPECT_EQ(more.Attr(2, LabelColumn(p)), p >= 2 ? 0xdf : 0x3f) << p;
+  for (int p = 1; p <= 5; ++p) EXPECT_EQ(more.Attr(2, PokerLabelColumn(p)), p >= 2 ? 0xdf : 0x3f) << p;
 
   // "." cancels the coach's marks like the player's own.
   TestRig cancel = CoachedRig(kEnglish);
@@ -177,7 +178,7 @@ TEST(PokerCoach, AfterTheSpaceBarTheKeysWorkOnTheCoachsMarks) {
   cancel.keys.Press(' ');
   cancel.keys.Press('.');
   EXPECT_FALSE(Visit(cancel));
-  for (int p = 1; p <= 5; ++p) EXPECT_EQ(cancel.Attr(2, LabelColumn(p)), 0x3f) << p;
+  for (int p = 1; p <= 5; ++p) EXPECT_EQ(cancel.Attr(2, PokerLabelColumn(p)), 0x3f) << p;
   EXPECT_EQ(cancel.Text(16, 19, 36), "          Press [*] to complete hand");
 }
 
@@ -242,7 +243,7 @@ TEST(PokerCoach, StandingPatIsNamedAsSuch) {
     for (char k : std::string("1 ")) rig.keys.Press(k);
     EXPECT_FALSE(Visit(rig));
     EXPECT_EQ(rig.Text(14, 17, 50), InArea(c.play));
-    for (int p = 1; p <= 5; ++p) EXPECT_EQ(rig.Attr(2, LabelColumn(p)), 0x3f) << p;
+    for (int p = 1; p <= 5; ++p) EXPECT_EQ(rig.Attr(2, PokerLabelColumn(p)), 0x3f) << p;
 
     TestRig broken = CoachedRig(c.language);
     broken.random.StackDeal(fullHouse);

@@ -11,9 +11,12 @@
 #include "shell/credits_dialogues.h"
 #include "shell/text_fields.h"
 #include "support/test_rig.h"
+#include "support/credits_record.h"
 
 namespace zelvaro {
 namespace {
+
+using records::CreditsRecord;
 
 using testing::FailAt;
 using testing::ScriptExhausted;
@@ -22,13 +25,6 @@ using testing::TestRig;
 const CreditsSettings kPoker = kPokerSettings;
 const CreditsSettings kBlackjack = kBlackjackSettings;
 const CreditsSettings kKeno = kKenoSettings;
-
-// What a store of the text leaves on disk.
-std::string Record(std::string text) {
-  text += "\r\n";
-  text.resize(128, '\x1a');
-  return text;
-}
 
 // A machine's screen, entered, in blue.
 struct Machine : TestRig {
@@ -117,7 +113,7 @@ TEST(LoadCreditsDialogue, EveryKeyButYMeansNoSpanishSIncluded) {
   for (int language : {kEnglish, kSpanish}) {
     for (Key key : {Key('S'), Key('s'), Key('n'), keys::Esc, keys::Enter, FunctionKey(1), ExtendedKey(21)}) {
       Machine t(kPoker, language);
-      t.files.files["BOB.PKR"] = Record(" 250");
+      t.files.files["BOB.PKR"] = CreditsRecord(" 250");
       t.keys.Press(key);
       LoadCreditsDialogue(t.con, t.session);  // would stop for the name on yes
       EXPECT_EQ(t.keys.waits, 1);
@@ -126,14 +122,14 @@ TEST(LoadCreditsDialogue, EveryKeyButYMeansNoSpanishSIncluded) {
     }
   }
   Machine t(kPoker, kSpanish);
-  t.files.files["BOB.PKR"] = Record(" 250");
+  t.files.files["BOB.PKR"] = CreditsRecord(" 250");
   t.Load("bob");  // lower-case y is yes too, in both languages
   EXPECT_EQ(t.session.credits, 250);
 }
 
 TEST(LoadCreditsDialogue, LoadedBalanceShowsInTheCreditsBox) {
   Machine t(kBlackjack);
-  t.files.files["BOB.BJK"] = Record("-2147483648");
+  t.files.files["BOB.BJK"] = CreditsRecord("-2147483648");
   t.Load("bob");
   EXPECT_EQ(t.session.credits, -2147483647 - 1);
   EXPECT_EQ(t.session.creditsText, "-2147483648");
@@ -150,7 +146,7 @@ TEST(CreditsDialogues, StoreThenLoadRoundTrips) {
     store.session.creditsText = c.stored;
     store.Store("bob");
     ASSERT_EQ(store.files.files.size(), 1u);
-    EXPECT_EQ(store.files.files["BOB.PKR"], Record(c.stored));
+    EXPECT_EQ(store.files.files["BOB.PKR"], CreditsRecord(c.stored));
 
     Machine load(kPoker);
     load.files.files = store.files.files;
@@ -162,7 +158,7 @@ TEST(CreditsDialogues, StoreThenLoadRoundTrips) {
 
     // Left again before a bet, the machine writes the loaded text back.
     load.Store("bob");
-    EXPECT_EQ(load.files.files["BOB.PKR"], Record(c.loaded));
+    EXPECT_EQ(load.files.files["BOB.PKR"], CreditsRecord(c.loaded));
   }
 }
 
@@ -176,20 +172,20 @@ TEST(CreditsDialogues, TheNameIsTheFirstFieldInCapitalsCutToEight) {
     t.Store(c.typed);
     ASSERT_EQ(t.files.files.size(), 1u) << c.typed;
     EXPECT_EQ(t.files.files.begin()->first, c.file);
-    EXPECT_EQ(t.files.files.begin()->second, Record(" 9"));
+    EXPECT_EQ(t.files.files.begin()->second, CreditsRecord(" 9"));
   }
 }
 
 TEST(CreditsDialogues, ExtensionsKeepTheMachinesApart) {
   Machine t(kKeno);
-  t.files.files["BOB.PKR"] = Record(" 250");
+  t.files.files["BOB.PKR"] = CreditsRecord(" 250");
   EXPECT_TRUE(t.StopsForKey([&] { t.Load("bob"); }));
   EXPECT_EQ(t.Text(20, 25, 30), "You do not have credits stored");
 }
 
 TEST(CreditsDialogues, LetterCaseNamesTheSameFile) {
   Machine t(kPoker);
-  t.files.files["Bob.pkr"] = Record(" 42");  // put there by hand
+  t.files.files["Bob.pkr"] = CreditsRecord(" 42");  // put there by hand
   t.Load("bOB");
   EXPECT_EQ(t.session.credits, 42);
   EXPECT_EQ(t.session.creditsText, "42");
@@ -239,8 +235,8 @@ TEST(CreditsDialogues, BadNamesStoreNothingAndLoadNothing) {
     EXPECT_EQ(store.Text(17, 1, 20), "File Not Open Error ");
 
     Machine load(kPoker);
-    load.files.files[name + ".PKR"] = Record(" 7");
-    load.files.files[UpperCase(name) + ".PKR"] = Record(" 7");
+    load.files.files[name + ".PKR"] = CreditsRecord(" 7");
+    load.files.files[UpperCase(name) + ".PKR"] = CreditsRecord(" 7");
     load.keys.Press('Y');
     load.keys.Type(name + "\r");
     EXPECT_TRUE(load.StopsForKey([&] { LoadCreditsDialogue(load.con, load.session); }));
@@ -305,7 +301,7 @@ TEST(LoadCreditsDialogue, NoCreditsPathClearsAfterAnyKey) {
 TEST(CreditsDialogues, KeysTypedAheadAnswerNoQuestion) {
   {
     Machine t(kPoker);
-    t.files.files["BOB.PKR"] = Record(" 250");
+    t.files.files["BOB.PKR"] = CreditsRecord(" 250");
     t.keys.PressAhead('n');  // held during the machine's drawing
     t.Load("bob");
     EXPECT_EQ(t.session.credits, 250);
@@ -316,7 +312,7 @@ TEST(CreditsDialogues, KeysTypedAheadAnswerNoQuestion) {
     t.keys.PressAhead('N');
     t.session.creditsText = " 80";
     t.Store("bob");
-    EXPECT_EQ(t.files.files["BOB.PKR"], Record(" 80"));
+    EXPECT_EQ(t.files.files["BOB.PKR"], CreditsRecord(" 80"));
   }
   {
     // Nor the "Press any key to return" wait.
@@ -354,7 +350,7 @@ TEST(StoreCreditsDialogue, FailuresAreReportedAndCGoesOn) {
   for (const Case& c : {Case{FailAt::Begin, {"Disk Error", "File Not Open Error"}},
                         Case{FailAt::Commit, {"Disk Full Error"}}}) {
     Machine t(kBlackjack);
-    t.files.files["BOB.BJK"] = Record(" 500");
+    t.files.files["BOB.BJK"] = CreditsRecord(" 500");
     t.files.failAt = c.fail;
     t.session.creditsText = " 20";
     // Other keys are ignored at the report.
@@ -362,7 +358,7 @@ TEST(StoreCreditsDialogue, FailuresAreReportedAndCGoesOn) {
     for (std::size_t i = 0; i < c.reports.size(); ++i) answers.insert(answers.end(), {'x', FunctionKey(1), i ? 'C' : 'c'});
     t.Store("bob", answers);
     EXPECT_EQ(t.keys.Remaining(), 0u);
-    EXPECT_EQ(t.files.files["BOB.BJK"], Record(" 500"));  // the old balance is kept
+    EXPECT_EQ(t.files.files["BOB.BJK"], CreditsRecord(" 500"));  // the old balance is kept
     // The report starts where the name entry left the cursor.
     int row = 21;
     for (const std::string& report : c.reports) {
@@ -377,7 +373,7 @@ TEST(StoreCreditsDialogue, FailuresAreReportedAndCGoesOn) {
 TEST(StoreCreditsDialogue, SAtTheReportEndsTheProgram) {
   for (FailAt fail : {FailAt::Begin, FailAt::Commit}) {
     Machine t(kPoker);
-    t.files.files["BOB.PKR"] = Record(" 500");
+    t.files.files["BOB.PKR"] = CreditsRecord(" 500");
     t.files.failAt = fail;
     try {
       t.Store("bob", {'s'});
@@ -385,7 +381,7 @@ TEST(StoreCreditsDialogue, SAtTheReportEndsTheProgram) {
     } catch (const ProgramEnd& end) {
       EXPECT_NE(end.status, 0);
     }
-    EXPECT_EQ(t.files.files["BOB.PKR"], Record(" 500"));
+    EXPECT_EQ(t.files.files["BOB.PKR"], CreditsRecord(" 500"));
   }
 }
 

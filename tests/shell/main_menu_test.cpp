@@ -4,6 +4,7 @@
 
 #include "support/test_rig.h"
 #include "zelvaro.h"
+#include "support/menu_lines.h"
 
 namespace zelvaro {
 namespace {
@@ -14,33 +15,10 @@ using testing::ScreenDiff;
 using testing::ScriptExhausted;
 using testing::TestRig;
 
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
 // The menu as the player sees it, on a screen cleared in `background`.
 Screen ExpectedMenu(std::uint8_t background) {
-  struct Line {
-    int row, column;
-    std::uint8_t attribute;
-    std::string text;
-  };
-  const Line lines[] = {
-      {1, 37, 0x1d, "Zelvaro"},
-      {3, 13, 0x1f, "The following games are all very close approximations of"},
-      {4, 13, 0x1f, "The Video Poker, Blackjack and Keno machines as found on"},
-      {5, 13, 0x1f, "the Strip and Downtown Las Vegas. We hope you enjoy them"},
-      {6, 13, 0x1f, "and that your luck is improved by practicing with them."},
-      {9, 21, 0x1f, "English" + Blanks(24) + "Espanol"},
-      {10, 21, 0x1f, "Ingles" + Blanks(25) + "Spanish"},
-      {12, 23, 0x1e, "[F1]" + Blanks(7) + "Video Poker" + Blanks(8) + "[F5]"},
-      {14, 23, 0x1b, "[F2]" + Blanks(7) + "Video Keno" + Blanks(9) + "[F6]"},
-      {16, 23, 0x1d, "[F3]" + Blanks(5) + "Video Blackjack" + Blanks(6) + "[F7]"},
-      {18, 23, 0x1a, "[F4]" + Blanks(4) + "Blackjack Strategy" + Blanks(4) + "[F8]"},
-      {20, 36, 0x1f, "[F9] Exit"},
-      {22, 17, 0x1f, "All numeric entries may be made from the keypad"},
-      {25, 34, 0x1a, "Version 4.10s"},
-  };
   Screen s = FilledScreen(' ', background);
-  for (const Line& l : lines) Paint(s, l.row, l.column, l.text, l.attribute);
+  for (const menu_screen::MenuLine& l : menu_screen::kMenuLines) Paint(s, l.row, l.column, l.text, l.attr);
   return s;
 }
 
