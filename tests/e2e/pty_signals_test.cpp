@@ -125,9 +125,11 @@ TEST(Suspend, StopsWithTheTerminalRestoredAndRedrawsOnContinue) {
   ASSERT_TRUE(s.WaitForText("Version 4.10s"));
   ASSERT_TRUE(s.WaitIdle()) << s.Dump();
   s.Signal(SIGTSTP);
+  // Stopped, it has done all it does before it stops: the screen left, then
+  // the modes put back.
+  ASSERT_TRUE(s.WaitFor([&] { return s.ProcessState() == 'T'; })) << "not stopped";
   ASSERT_TRUE(s.WaitFor([&] { return !s.AltScreen(); })) << "did not leave the screen";
   ExpectRestored(s);
-  ASSERT_TRUE(s.WaitFor([&] { return s.ProcessState() == 'T'; })) << "not stopped";
   s.Signal(SIGCONT);
   ASSERT_TRUE(s.WaitFor([&] { return s.AltScreen() && s.Contains("Version 4.10s"); }))
       << s.Dump();
