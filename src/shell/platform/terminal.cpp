@@ -24,6 +24,7 @@
 // From term.h, whose capability macros (lines, columns, bell...) would clash
 // with ordinary names.
 extern "C" int tputs(const char* str, int affcnt, int (*putc)(int));
+extern "C" int setupterm(const char* term, int fd, int* status);
 
 namespace zelvaro {
 namespace {
@@ -82,31 +83,26 @@ std::string TerminalTypeProblem(bool known) {
                : "unknown terminal type " + quoted;
 }
 
-// A colour pair for each foreground and background the terminal can show. On
-// a 256-colour terminal the pairs use the colour cube, unless the player
-// asked for the terminal's own sixteen (ZELVARO_COLOURS=palette).
-ColourMode StartColours() {
-  if (!has_colors() || start_color() != OK) return ColourMode::Monochrome;
+// The colours the terminal can show. Where it has 256, the game's sixteen
+// are taken from the colour cube unless the player asked for the terminal's
+// own (ZELVARO_COLOURS=palette).
+ColourMode TerminalColours(bool& cube) {
+  cube = false;
+  const int colours = tigetnum("colors");
+  const int pairs = tigetnum("pairs");
+  const bool settable = (!RawCapability("setaf").empty() && !RawCapability("setab").empty()) ||
+                        (!RawCapability("setf").empty() && !RawCapability("setb").empty());
+  if (!settable || colours < 8) return ColourMode::Monochrome;
   ColourMode mode;
-  int colours;
-  if (COLORS >= 16 && COLOR_PAIRS >= 257) {
+  if (colours >= 16 && pairs >= 257) {
     mode = ColourMode::Sixteen;
-    colours = 16;
-  } else if (COLORS >= 8 && COLOR_PAIRS >= 64) {
+  } else if (pairs >= 64) {
     mode = ColourMode::Eight;
-    colours = 8;
   } else {
     return ColourMode::Monochrome;
   }
   const char* choice = std::getenv("ZELVARO_COLOURS");
-  const bool cube = COLORS >= 256 && !(choice && std::strcmp(choice, "palette") == 0);
-  auto colour = [cube](int c) { return static_cast<short>(cube ? CubeColour(c) : c); };
-  for (int bg = 0; bg < colours; ++bg) {
-    for (int fg = 0; fg < colours; ++fg) {
-      if (mode == ColourMode::Eight && fg == 0 && bg == 0) continue;  // shares white on black's
-      init_pair(static_cast<short>(PairNumber(fg, bg, mode)), colour(fg), colour(bg));
-    }
-  }
+  cube = colours >= 256 && !(choice && std::strcmp(choice, "palette") == 0);
   return mode;
 }
 
@@ -175,32 +171,24 @@ Terminal::Terminal(int stderrFd) {
   const char* codeset = nl_langinfo(CODESET);
   utf8_ = codeset && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
 
-  // Our handlers go in first, so ncurses leaves these signals to us.
-  eventFd_ = InstallSignalHandlers(STDOUT_FILENO, {}, original_, stderrFd);
-  SCREEN* screen = newterm(nullptr, stdout, stdin);
-  if (screen == nullptr || RawCapability("cup").empty()) {
-    if (screen != nullptr) {
-      endwin();
-      delscreen(screen);
-    }
-    tcsetattr(ttyFd_, TCSANOW, &original_);
-    RemoveSignalHandlers();
-    throw std::runtime_error(TerminalTypeProblem(screen != nullptr));
+  // Only the entry is read: the terminal library never draws, so it keeps
+  // no screen and installs no signal handler of its own.
+  int found = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &found) != OK || RawCapability("cup").empty()) {
+    throw std::runtime_error(TerminalTypeProblem(found == 1));
   }
-  active_ = true;
-  raw();
-  noecho();
-  nonl();
-  typeahead(-1);  // we read the keyboard ourselves; never skip an update for it
-  curs_set(1);
-  mode_ = StartColours();
+  mode_ = TerminalColours(cube_);
   blinkAs_ = BlinkStandIn();
   altScreen_ = HasAlternateScreen();
   mayResize_ = MayResizeItself();
   stderrFd_ = stderrFd;
-
   decoder_ = KeyDecoder(TerminfoKeys());
-  InstallSignalHandlers(STDOUT_FILENO, RestoreBytes(), original_, stderrFd_);
+  encoder_ = ScreenEncoder(TerminalStrings::FromTerminfo());
+  ReadSize();
+
+  eventFd_ = InstallSignalHandlers(STDOUT_FILENO, RestoreBytes(), original_, stderrFd_);
+  active_ = true;
+  EnterProgramModes();
 }
 
 std::string Terminal::AfterLeaving() const {
@@ -217,17 +205,47 @@ std::string Terminal::RestoreBytes() const {
          Capability("rmcup") + AfterLeaving();
 }
 
+std::string Terminal::EnterBytes() const {
+  return Capability("smcup") + (decoder_.NumLock() ? Capability("smkx") : std::string());
+}
+
+// Raw keys, no echo, no signals from the keyboard; the screen redrawn whole.
+void Terminal::EnterProgramModes() {
+  termios modes = original_;
+  modes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ISIG | IEXTEN | ECHO | ECHONL);
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON | BRKINT | PARMRK | ICRNL | INLCR | IGNCR);
+  modes.c_cc[VMIN] = 1;
+  modes.c_cc[VTIME] = 0;
+  tcsetattr(ttyFd_, TCSANOW, &modes);
+  pending_ = EnterBytes();
+  encoder_.Invalidate();
+}
+
+// What is pending goes out with the bytes: one write.
+void Terminal::Send(const std::string& bytes) {
+  EndingSignalsBlocked blocked;  // the restore never lands inside a sequence
+  WriteToTerminal(pending_ + bytes);
+  pending_.clear();
+}
+
+void Terminal::ReadSize() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    rows_ = size.ws_row;
+    columns_ = size.ws_col;
+    return;
+  }
+  rows_ = std::max(1, tigetnum("lines"));
+  columns_ = std::max(1, tigetnum("cols"));
+}
+
 Terminal::~Terminal() { Restore(); }
 
 void Terminal::Restore() {
   if (!active_) return;
   active_ = false;
-  if (!gone_) {
-    keypad(stdscr, FALSE);
-    curs_set(1);
-    endwin();
-    WriteToTerminal(AfterLeaving());
-  }
+  pending_.clear();
+  if (!gone_) WriteToTerminal(RestoreBytes());
   tcsetattr(ttyFd_, TCSANOW, &original_);
   RemoveSignalHandlers();
 }
@@ -281,11 +299,9 @@ void Terminal::ReleaseAfterEsc() {
 void Terminal::SetNumLock(bool on) {
   // The keypad's application mode tells its keys apart from the cursor keys
   // where the terminal can; the decoder turns them into digits.
+  // Sent with the next frame, or before the next wait for keys.
+  if (decoder_.NumLock() != on && active_) pending_ += Capability(on ? "smkx" : "rmkx");
   decoder_.SetNumLock(on);
-  if (active_ && !gone_) {
-    keypad(stdscr, on ? TRUE : FALSE);
-    fflush(stdout);
-  }
 }
 
 void Terminal::WaitUntil(MonoTime deadline) {
@@ -294,6 +310,7 @@ void Terminal::WaitUntil(MonoTime deadline) {
 
 void Terminal::Pump(std::optional<MonoTime> deadline) {
   if (gone_) throw ProgramEnd{1};
+  if (!pending_.empty() && active_) Send({});
   std::optional<MonoTime> until = deadline;
   if (escDeadline_ && (!until || *escDeadline_ < *until)) until = escDeadline_;
   timespec wait{};
@@ -352,8 +369,10 @@ void Terminal::HandleEvents() {
 }
 
 void Terminal::Suspend() {
-  keypad(stdscr, FALSE);
-  endwin();
+  pending_.clear();
+  // The cursor on the last row, as a shell expects it when the screen stays.
+  WriteToTerminal(Capability("sgr0") + Capability("op") + Capability("cnorm") + Capability("rmkx") +
+                  Expand(RawCapability("cup"), rows_ - 1, 0) + Capability("rmcup"));
   tcsetattr(ttyFd_, TCSANOW, &original_);
   StopForSuspend();
 }
@@ -361,23 +380,19 @@ void Terminal::Suspend() {
 void Terminal::Resume() {
   // Whoever had the terminal while the game was stopped (a shell after a
   // SIGSTOP, say) may have left its own modes: back into the game's.
-  reset_prog_mode();
-  keypad(stdscr, decoder_.NumLock() ? TRUE : FALSE);
+  EnterProgramModes();
 }
 
 void Terminal::Resized() {
-  winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
-    resize_term(size.ws_row, size.ws_col);
-  }
-  fullRedraw_ = true;
+  ReadSize();
+  encoder_.Invalidate();
   messageShown_ = false;
   if (havePresent_) Present(wanted_, wantedState_);
 }
 
 // Display -------------------------------------------------------------------
 
-bool Terminal::LargeEnough() const { return LINES >= kRows && COLS >= kColumns; }
+bool Terminal::LargeEnough() const { return rows_ >= kRows && columns_ >= kColumns; }
 
 void Terminal::Present(const Screen& screen, const ScreenState& state) {
   wanted_ = screen;
@@ -385,124 +400,76 @@ void Terminal::Present(const Screen& screen, const ScreenState& state) {
   havePresent_ = true;
   if (!active_ || gone_) return;
   EndingSignalsBlocked blocked;
-  if (fullRedraw_) {
-    clearok(curscr, TRUE);
-    werase(stdscr);
-  }
   if (!LargeEnough()) {
     ShowSizeMessage();
     return;
   }
   messageShown_ = false;
-  Draw(fullRedraw_);
-  fullRedraw_ = false;
-  PlaceCursor(state);
-  refresh();
+  Draw();
 }
 
 void Terminal::ShowSizeMessage() {
-  fullRedraw_ = true;  // the message must go once the screen fits
   if (messageShown_) return;
   messageShown_ = true;
-  attrset(A_NORMAL);
-  erase();
   SizeAdvice advice;
   advice.insideTmux = EnvSet("TMUX");
   advice.resizeKey = mayResize_;
   advice.resizeAsked = sizeBefore_.has_value();
-  const std::vector<std::string> lines = SizeMessageLines(COLS, LINES, advice);
-  for (int y = 0; y < LINES && y < static_cast<int>(lines.size()); ++y) {
-    mvaddnstr(y, 0, lines[static_cast<std::size_t>(y)].c_str(), COLS);
+  const std::vector<std::string> lines = SizeMessageLines(columns_, rows_, advice);
+  grid_.assign(static_cast<std::size_t>(rows_ * columns_), CellLook{});
+  for (int y = 0; y < rows_ && y < static_cast<int>(lines.size()); ++y) {
+    const std::string& line = lines[static_cast<std::size_t>(y)];
+    for (int x = 0; x < columns_ && x < static_cast<int>(line.size()); ++x) {
+      grid_[static_cast<std::size_t>(y * columns_ + x)].glyph = static_cast<unsigned char>(line[static_cast<std::size_t>(x)]);
+    }
   }
-  curs_set(0);
-  shownCursor_ = -1;
-  refresh();
+  Send(encoder_.Frame(grid_, rows_, columns_, CursorWanted{}));
 }
 
 void Terminal::SizeMessageKey(const Key& key) {
   if (!mayResize_ || (key != 'r' && key != 'R')) return;
   if (!sizeBefore_) {
-    sizeBefore_ = std::pair(LINES, COLS);
-    InstallSignalHandlers(STDOUT_FILENO, RestoreBytes(), original_, stderrFd_);
+    sizeBefore_ = std::pair(rows_, columns_);
+    SetRestoreBytes(RestoreBytes());
   }
   WriteToTerminal(WindowSizeRequest(kRows, kColumns));
   messageShown_ = false;
   ShowSizeMessage();
 }
 
-void Terminal::PlaceCursor(const ScreenState& state) {
-  int cursor = state.cursorShown ? 1 : 0;
-  if (cursor != shownCursor_) {
-    curs_set(cursor);
-    shownCursor_ = cursor;
+CellLook Terminal::TerminalLook(CellLook look) const {
+  if (cube_) {
+    if (look.fg >= 0) look.fg = CubeColour(look.fg);
+    if (look.bg >= 0) look.bg = CubeColour(look.bg);
   }
-  leaveok(stdscr, state.cursorShown ? FALSE : TRUE);
-  if (state.cursorShown && Screen::Inside(state.cursorRow, state.cursorColumn)) {
-    move(rowOffset_ + state.cursorRow - 1, columnOffset_ + state.cursorColumn - 1);
-  }
+  return look;
 }
 
-void Terminal::Draw(bool all) {
+void Terminal::Draw() {
   // The 80x25 screen sits in the middle; the rest is the border.
-  int rowOffset = (LINES - kRows) / 2, columnOffset = (COLS - kColumns) / 2;
-  if (rowOffset != rowOffset_ || columnOffset != columnOffset_) all = true;
-  rowOffset_ = rowOffset;
-  columnOffset_ = columnOffset;
-  if (all || wantedState_.border != shownBorder_) {
-    shownBorder_ = wantedState_.border;
-    DrawBorder();
-  }
+  const int rowOffset = (rows_ - kRows) / 2, columnOffset = (columns_ - kColumns) / 2;
+  grid_.assign(static_cast<std::size_t>(rows_ * columns_), TerminalLook(BorderLook(wantedState_.border, mode_)));
   for (int r = 1; r <= kRows; ++r) {
     for (int c = 1; c <= kColumns; ++c) {
       const Cell& cell = wanted_.at(r, c);
-      if (all || !(cell == shown_.at(r, c))) {
-        DrawCell(r, c, cell);
-        shown_.at(r, c) = cell;
-      }
+      grid_[static_cast<std::size_t>((rowOffset + r - 1) * columns_ + columnOffset + c - 1)] =
+          TerminalLook(LookOf(cell.ch, cell.attr, mode_, utf8_, blinkAs_));
     }
   }
-}
-
-namespace {
-
-void Put(int y, int x, const CellLook& look, ColourMode mode) {
-  attr_t attrs = A_NORMAL;
-  if (look.bold) attrs |= A_BOLD;
-  if (look.blink) attrs |= A_BLINK;
-  if (look.underline) attrs |= A_UNDERLINE;
-  if (look.reverse) attrs |= A_REVERSE;
-  wchar_t text[2] = {static_cast<wchar_t>(look.glyph), L'\0'};
-  cchar_t cc;
-  int pair = mode == ColourMode::Monochrome ? 0 : PairNumber(look.fg, look.bg, mode);
-  setcchar(&cc, text, attrs, static_cast<short>(pair), nullptr);
-  mvadd_wch(y, x, &cc);  // the bottom-right corner reports ERR but is drawn
-}
-
-}  // namespace
-
-void Terminal::DrawCell(int row, int column, const Cell& cell) {
-  Put(rowOffset_ + row - 1, columnOffset_ + column - 1, LookOf(cell.ch, cell.attr, mode_, utf8_, blinkAs_),
-      mode_);
-}
-
-void Terminal::DrawBorder() {
-  CellLook look = BorderLook(wantedState_.border, mode_);
-  for (int y = 0; y < LINES; ++y) {
-    bool inside = y >= rowOffset_ && y < rowOffset_ + kRows;
-    for (int x = 0; x < COLS; ++x) {
-      if (inside && x >= columnOffset_ && x < columnOffset_ + kColumns) {
-        x = columnOffset_ + kColumns - 1;
-        continue;
-      }
-      Put(y, x, look, mode_);
-    }
+  CursorWanted cursor;
+  cursor.shown = wantedState_.cursorShown;
+  if (cursor.shown && Screen::Inside(wantedState_.cursorRow, wantedState_.cursorColumn)) {
+    cursor.row = rowOffset + wantedState_.cursorRow - 1;
+    cursor.column = columnOffset + wantedState_.cursorColumn - 1;
   }
+  Send(encoder_.Frame(grid_, rows_, columns_, cursor));
 }
 
 void Terminal::Bell() {
   if (!active_ || gone_) return;
   EndingSignalsBlocked blocked;
-  beep();
+  const std::string bell = Capability("bel");
+  Send(bell.empty() ? Capability("flash") : bell);
 }
 
 }  // namespace zelvaro

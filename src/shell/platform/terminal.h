@@ -1,6 +1,6 @@
 #pragma once
-// The real terminal through ncursesw and terminfo: the keyboard and the
-// display of the game's 80x25 screen. One wait loop (poll on the terminal
+// The real terminal, its capabilities from terminfo: the keyboard and the
+// display of the game's 80x25 screen, each frame one write of what changed. One wait loop (poll on the terminal
 // and on the signal pipe) serves key waits, tones and delays alike, so keys
 // typed meanwhile are kept and a resize redraws at once.
 #include <termios.h>
@@ -13,6 +13,7 @@
 
 #include "shell/platform/cell_renderer.h"
 #include "shell/platform/key_decoder.h"
+#include "shell/platform/screen_encoder.h"
 #include "shell/platform/waiter.h"
 #include "shell/ports.h"
 
@@ -59,16 +60,19 @@ class Terminal final : public KeySource, public Display, public Waiter {
   void SizeMessageKey(const Key& key);
   std::string AfterLeaving() const;
   std::string RestoreBytes() const;
-  void PlaceCursor(const ScreenState& state);
-  void Draw(bool all);
-  void DrawCell(int row, int column, const Cell& cell);
-  void DrawBorder();
+  std::string EnterBytes() const;
+  void EnterProgramModes();
+  void Send(const std::string& bytes);
+  void ReadSize();
+  CellLook TerminalLook(CellLook look) const;
+  void Draw();
   bool LargeEnough() const;
 
   int ttyFd_ = 0;
   int eventFd_ = -1;
   termios original_{};
   ColourMode mode_ = ColourMode::Monochrome;
+  bool cube_ = false;  // colours from the 256-colour cube
   bool utf8_ = false;
   bool active_ = false;
   bool gone_ = false;
@@ -87,12 +91,11 @@ class Terminal final : public KeySource, public Display, public Waiter {
   Screen wanted_;  // the last screen given to Present
   ScreenState wantedState_;
   bool havePresent_ = false;
-  Screen shown_;  // what is drawn now
-  int shownBorder_ = -1;
-  int shownCursor_ = -1;
-  bool fullRedraw_ = true;
+  ScreenEncoder encoder_;
+  std::vector<CellLook> grid_;  // the whole terminal, border included
+  std::string pending_;         // sent before the next frame: the program's modes
+  int rows_ = 0, columns_ = 0;
   bool messageShown_ = false;  // the terminal is too small and says so
-  int rowOffset_ = 0, columnOffset_ = 0;
 };
 
 }  // namespace zelvaro

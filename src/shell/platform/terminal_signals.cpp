@@ -114,14 +114,20 @@ void HandleCrash(int sig) {
 
 }  // namespace
 
+void SetRestoreBytes(const std::string& restore) {
+  // No handler may see half of it.
+  EndingSignalsBlocked blocked;
+  gRestoreLength = std::min(restore.size(), sizeof gRestore);
+  std::memcpy(gRestore, restore.data(), gRestoreLength);
+}
+
 int InstallSignalHandlers(int ttyFd, std::string restore, const termios& modes, int stderrFd) {
   // A second call replaces what installed handlers use: none may see half.
   EndingSignalsBlocked blocked;
   gTtyFd = ttyFd;
   gStderrFd = stderrFd;
   gModes = modes;
-  gRestoreLength = std::min(restore.size(), sizeof gRestore);
-  std::memcpy(gRestore, restore.data(), gRestoreLength);
+  SetRestoreBytes(restore);
   gRestored = 0;
   if (gPipe[0] < 0) {
     if (pipe(gPipe) != 0) return -1;

@@ -19,6 +19,8 @@ enum class SignalEvent : char { Resize = 'W', Suspend = 'Z', Continue = 'C' };
 // modes from before the game; `stderrFd` is the real stderr if the program
 // has sent its own elsewhere (-1 if not). Returns the read end of the pipe.
 int InstallSignalHandlers(int ttyFd, std::string restore, const termios& modes, int stderrFd);
+// What the installed handlers write to put the terminal back, replaced.
+void SetRestoreBytes(const std::string& restore);
 void RemoveSignalHandlers();
 
 // Lets a suspend signal take its default action (stop) once; the handler is
