@@ -182,8 +182,21 @@ struct PacingMeasure {
   std::string note;
 };
 
+// A colour mode of the scripted session: the terminal type and what the
+// game is told.
+struct ColourSetting {
+  std::string name, term;
+  std::vector<std::string> env;
+};
+
+const ColourSetting kColourSettings[] = {
+    {"256-colour cube", "xterm-256color", {}},
+    {"ZELVARO_COLOURS=palette", "xterm-256color", {"ZELVARO_COLOURS=palette"}},
+    {"TERM=xterm, 8 colours", "xterm", {}},
+};
+
 struct SessionFigure {
-  long long bytes = 0, cells = 0, reads = 0, exitBytes = 0;
+  long long bytes = 0, cells = 0, reads = 0, exitBytes = 0, minimalBytes = 0;
   OutputMix mix;
   std::vector<WaitCpu> waits;
   std::vector<PacingMeasure> pacing;
@@ -210,13 +223,18 @@ void EnterMachine(ScreenWatch& w, const std::string& key) {
   g.Send("N");
 }
 
-SessionFigure ScriptedSession(const std::string& gamePath, Millis cpuTime) {
+// With no CPU time the waits are not measured.
+SessionFigure ScriptedSession(const std::string& gamePath, Millis cpuTime, const ColourSetting& colours) {
   SessionFigure f;
   PtyOptions options;
   options.argv = {gamePath};
+  options.term = colours.term;
+  options.env = colours.env;
   PtySession g(options);
-  ScreenWatch w(g);
-  auto cpuAt = [&](const std::string& where) { f.waits.push_back({where, MeasureIdleCpu(w, cpuTime)}); };
+  ScreenWatch w(g, colours.term);
+  auto cpuAt = [&](const std::string& where) {
+    if (cpuTime > Millis(0)) f.waits.push_back({where, MeasureIdleCpu(w, cpuTime)});
+  };
 
   Need(w.WaitFor([&] { return MenuComplete(g); }, 10000ms), "no menu", g);
   w.Settle();
@@ -241,6 +259,7 @@ SessionFigure ScriptedSession(const std::string& gamePath, Millis cpuTime) {
   EnterMachine(w, keys::F(2));
   Need(w.WaitForTextAt(20, 23, kKenoCoins, 5000ms), "no keno coins question", g);
   w.Settle();
+  cpuAt("keno coins question");
   g.Send("1");
   Need(w.WaitForTextAt(20, 18, kKenoPick, 5000ms), "no spot picking", g);
   w.Settle();
@@ -303,6 +322,7 @@ SessionFigure ScriptedSession(const std::string& gamePath, Millis cpuTime) {
   EnterMachine(w, keys::F(3));
   Need(w.WaitForTextAt(20, 28, kPokerCoins, 5000ms), "no blackjack coins question", g);
   w.Settle();
+  cpuAt("blackjack coins question");
   g.Send("1");
   Need(w.WaitFor([&] { return !Shows(g, 20, 28, kPokerCoins); }, 5000ms), "the bet was not taken", g);
   Need(w.WaitFor([&] { return Shows(g, 12, 21, "◄ PLAY") || Shows(g, 20, 28, kPokerCoins); }, 10000ms),
@@ -331,6 +351,7 @@ SessionFigure ScriptedSession(const std::string& gamePath, Millis cpuTime) {
   f.output = g.Output();
   f.cells = w.cellChanges();
   f.reads = w.reads();
+  f.minimalBytes = w.minimalBytes();
   f.mix = MixOf(g.Output());
   f.hwmKb = StatusKilobytes(g.Pid(), "VmHWM:");
   f.rssKb = StatusKilobytes(g.Pid(), "VmRSS:");
@@ -570,10 +591,26 @@ int main(int argc, char** argv) {
   }
   std::fflush(stdout);
 
+  // The session in each colour mode, the output set against the yardstick
+  // encoder's for the same screens; the waits are measured in the first.
   SessionFigure session;
   bool haveSession = false;
-  try {
-    session = ScriptedSession(game, cpuTime);
+  for (const ColourSetting& colours : kColourSettings) {
+    const bool first = &colours == &kColourSettings[0];
+    SessionFigure f;
+    try {
+      f = ScriptedSession(game, first ? cpuTime : Millis(0), colours);
+    } catch (const std::exception& e) {
+      Failed("scripted session, " + colours.name, e, failures);
+      continue;
+    }
+    const double ratio = static_cast<double>(f.bytes) / static_cast<double>(std::max(1LL, f.minimalBytes));
+    if (ratio > 1.1) ++gMissedTargets;
+    Row("session output, " + colours.name, Format("%.0f bytes", static_cast<double>(f.bytes)),
+        Format("%.2fx the plain encoder's %.0f", ratio, static_cast<double>(f.minimalBytes)) +
+            (ratio <= 1.1 ? "  goal 1.1x  ok" : "  goal 1.1x  OVER"));
+    if (!first) continue;
+    session = f;
     haveSession = true;
     if (!saveOutput.empty()) {
       if (std::FILE* out = std::fopen(saveOutput.c_str(), "wb")) {
@@ -581,13 +618,8 @@ int main(int argc, char** argv) {
         std::fclose(out);
       }
     }
-  } catch (const std::exception& e) {
-    Failed("scripted session", e, failures);
-  }
-  if (haveSession) {
-    Row("session output (menu, poker, keno,", Format("%.0f bytes", static_cast<double>(session.bytes)),
-        "up to the last menu; exit adds " + std::to_string(session.exitBytes));
-    Row("  blackjack, chart): cells changed", Format("%.0f cells", static_cast<double>(session.cells)),
+    Row("  (menu, poker, keno, blackjack, chart)", "", "up to the last menu; exit adds " + std::to_string(session.exitBytes));
+    Row("  cells changed", Format("%.0f cells", static_cast<double>(session.cells)),
         "lower bound, in " + std::to_string(session.reads) + " reads");
     Row("  bytes per changed cell",
         Format("%.2f", static_cast<double>(session.bytes) / static_cast<double>(std::max(1LL, session.cells))));
@@ -595,6 +627,7 @@ int main(int argc, char** argv) {
                                                  static_cast<double>(session.mix.sgr)));
     Row("  output: cursor moves / other", Format("%.0f / %.0f bytes", static_cast<double>(session.mix.cursor),
                                                  static_cast<double>(session.mix.otherEscapes)));
+    std::fflush(stdout);
   }
   std::fflush(stdout);
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -18,7 +19,8 @@ bool SameCell(const e2e::CellInfo& a, const e2e::CellInfo& b) {
 
 }  // namespace
 
-ScreenWatch::ScreenWatch(e2e::PtySession& game) : game_(game) {
+ScreenWatch::ScreenWatch(e2e::PtySession& game, const std::string& minimalFor) : game_(game) {
+  if (!minimalFor.empty()) minimal_.emplace(minimalFor);
   for (int r = 1; r <= 25; ++r) {
     for (int c = 1; c <= 80; ++c) shown_[(r - 1) * 80 + (c - 1)] = game_.Cell(r, c);
   }
@@ -29,6 +31,7 @@ void ScreenWatch::Compare() {
   if (now == seenBytes_) return;
   seenBytes_ = now;
   ++reads_;
+  if (minimal_) minimal_->Update(game_);
   for (int r = 1; r <= 25; ++r) {
     for (int c = 1; c <= 80; ++c) {
       e2e::CellInfo cell = game_.Cell(r, c);
@@ -95,9 +98,12 @@ CpuUse ReadCpuUse(pid_t pid) {
     fields >> utime >> stime;
     use.ticks = utime + stime;
   }
-  std::ifstream sched("/proc/" + std::to_string(pid) + "/schedstat");
-  long long ns = -1;
-  if (sched >> ns) use.nanos = ns;
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+    std::ifstream sched(task.path() / "schedstat");
+    long long ns = 0;
+    if (sched >> ns) use.nanos = (use.nanos < 0 ? 0 : use.nanos) + ns;
+  }
   return use;
 }
 

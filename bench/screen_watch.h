@@ -8,9 +8,11 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "e2e/pty_session.h"
+#include "minimal_output.h"
 
 namespace zelvaro::bench {
 
@@ -19,7 +21,8 @@ using e2e::Millis;
 
 class ScreenWatch {
  public:
-  explicit ScreenWatch(e2e::PtySession& game);
+  // With a terminal type, the yardstick encoder follows every screen too.
+  explicit ScreenWatch(e2e::PtySession& game, const std::string& minimalFor = "");
 
   // Reads what the game wrote, waiting at most `timeout` for the first byte.
   void Pump(Millis timeout = Millis(0));
@@ -34,6 +37,7 @@ class ScreenWatch {
   e2e::PtySession& game() { return game_; }
   long long cellChanges() const { return cellChanges_; }
   long long reads() const { return reads_; }
+  long long minimalBytes() const { return minimal_ ? minimal_->bytes() : -1; }
 
  private:
   void Compare();
@@ -43,10 +47,12 @@ class ScreenWatch {
   long long cellChanges_ = 0;
   long long reads_ = 0;
   std::array<e2e::CellInfo, 25 * 80> shown_{};
+  std::optional<MinimalOutput> minimal_;
 };
 
-// User plus system time of a process: clock ticks from /proc/PID/stat and
-// nanoseconds from /proc/PID/schedstat (-1 where the kernel has none).
+// User plus system time of a process, every thread of it: clock ticks from
+// /proc/PID/stat (threads that ended included) and nanoseconds summed over
+// /proc/PID/task/*/schedstat (-1 where the kernel has none).
 struct CpuUse {
   long ticks = 0;
   long long nanos = -1;

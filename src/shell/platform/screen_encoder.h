@@ -26,6 +26,9 @@ struct TerminalStrings {
 
   // The terminal's entry loaded by setupterm.
   static TerminalStrings FromTerminfo();
+  // Another terminal type's entry, the current one left as it was; empty
+  // strings when the type is unknown.
+  static TerminalStrings Named(const char* term);
 };
 
 // A capability with its parameters filled in and any padding left out.

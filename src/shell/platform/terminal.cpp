@@ -17,6 +17,7 @@
 
 #include "shell/console.h"
 #include "shell/platform/size_message.h"
+#include "shell/platform/terminal_grid.h"
 #include "shell/platform/terminal_signals.h"
 
 #define NCURSES_NOMACROS
@@ -437,32 +438,10 @@ void Terminal::SizeMessageKey(const Key& key) {
   ShowSizeMessage();
 }
 
-CellLook Terminal::TerminalLook(CellLook look) const {
-  if (cube_) {
-    if (look.fg >= 0) look.fg = CubeColour(look.fg);
-    if (look.bg >= 0) look.bg = CubeColour(look.bg);
-  }
-  return look;
-}
-
 void Terminal::Draw() {
-  // The 80x25 screen sits in the middle; the rest is the border.
-  const int rowOffset = (rows_ - kRows) / 2, columnOffset = (columns_ - kColumns) / 2;
-  grid_.assign(static_cast<std::size_t>(rows_ * columns_), TerminalLook(BorderLook(wantedState_.border, mode_)));
-  for (int r = 1; r <= kRows; ++r) {
-    for (int c = 1; c <= kColumns; ++c) {
-      const Cell& cell = wanted_.at(r, c);
-      grid_[static_cast<std::size_t>((rowOffset + r - 1) * columns_ + columnOffset + c - 1)] =
-          TerminalLook(LookOf(cell.ch, cell.attr, mode_, utf8_, blinkAs_));
-    }
-  }
-  CursorWanted cursor;
-  cursor.shown = wantedState_.cursorShown;
-  if (cursor.shown && Screen::Inside(wantedState_.cursorRow, wantedState_.cursorColumn)) {
-    cursor.row = rowOffset + wantedState_.cursorRow - 1;
-    cursor.column = columnOffset + wantedState_.cursorColumn - 1;
-  }
-  Send(encoder_.Frame(grid_, rows_, columns_, cursor));
+  TerminalLooks looks{mode_, cube_, utf8_, blinkAs_};
+  grid_ = TerminalGrid(wanted_, wantedState_.border, rows_, columns_, looks);
+  Send(encoder_.Frame(grid_, rows_, columns_, CursorOnGrid(wantedState_, rows_, columns_)));
 }
 
 void Terminal::Bell() {

@@ -64,7 +64,6 @@ class Terminal final : public KeySource, public Display, public Waiter {
   void EnterProgramModes();
   void Send(const std::string& bytes);
   void ReadSize();
-  CellLook TerminalLook(CellLook look) const;
   void Draw();
   bool LargeEnough() const;
 

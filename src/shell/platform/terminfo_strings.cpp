@@ -40,6 +40,16 @@ TerminalStrings TerminalStrings::FromTerminfo() {
   return t;
 }
 
+TerminalStrings TerminalStrings::Named(const char* term) {
+  TERMINAL* before = cur_term;
+  int found = 0;
+  TerminalStrings t;
+  if (setupterm(term, -1, &found) == OK) t = FromTerminfo();
+  TERMINAL* loaded = set_curterm(before);
+  if (loaded != before) del_curterm(loaded);
+  return t;
+}
+
 std::string Expand(const std::string& capability, int p1, int p2) {
   if (capability.empty()) return {};
   const char* s = tiparm(capability.c_str(), p1, p2);
