@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <vector>
 
 #include "blackjack/odds/best_play.h"
 #include "blackjack/odds/table_return.h"
@@ -27,8 +28,13 @@ int main() {
   const TableReturn r = ComputeTableReturn(advice);
   const double returns = CpuSeconds() - start;
 
-  double slowest = 0, total = 0;
-  int evaluations = 0;
+  // Every first decision of a full deck: each two-card hand (pairs, which
+  // may split, among them) against each up-card, every one measured.
+  struct Timed {
+    double seconds;
+    int up, first, second;
+  };
+  std::vector<Timed> times;
   for (int up = 1; up <= 13; ++up) {
     for (int first = 1; first <= 13; ++first) {
       for (int second = first; second <= 13; ++second) {
@@ -41,17 +47,22 @@ int main() {
         d.pairValue = ValueOfRank(first);
         start = CpuSeconds();
         ValuePlays(advice, d);
-        const double took = CpuSeconds() - start;
-        slowest = std::max(slowest, took);
-        total += took;
-        ++evaluations;
+        times.push_back({CpuSeconds() - start, up, first, second});
       }
     }
   }
+  double total = 0;
+  for (const Timed& t : times) total += t.seconds;
+  std::sort(times.begin(), times.end(), [](const Timed& a, const Timed& b) { return a.seconds < b.seconds; });
+  const Timed& slowest = times.back();
+  const double p99 = times[times.size() * 99 / 100].seconds;
   std::printf("blackjack returns (advisor %+.4f%%, best %+.4f%%)   %8.3f s CPU\n", 100 * r.advisor, 100 * r.best,
               returns);
-  std::printf("blackjack coach evaluation, mean of %d          %8.2f ms CPU\n", evaluations,
-              1000 * total / evaluations);
-  std::printf("blackjack coach evaluation, slowest             %8.2f ms CPU\n", 1000 * slowest);
+  std::printf("blackjack coach evaluation, mean of %zu          %8.2f ms CPU\n", times.size(),
+              1000 * total / static_cast<double>(times.size()));
+  std::printf("blackjack coach evaluation, 99th percentile      %8.2f ms CPU\n", 1000 * p99);
+  std::printf("blackjack coach evaluation, slowest             %8.2f ms CPU (%d-%d against %d)  %s\n",
+              1000 * slowest.seconds, slowest.first, slowest.second, slowest.up,
+              slowest.seconds < 0.008 ? "target 8 ms  ok" : "target 8 ms  OVER");
   return 0;
 }

@@ -95,27 +95,31 @@ DealerFinals DealerFinals::Conditioned() const {
 }
 
 DealerFinals DealerOdds(const CardCounts& unseen, int upValue, HoleCard hole) {
+  // Forward from the up-card: the chance of reaching each state, handed on
+  // to the states and finals it draws to. Parents come before their
+  // children, and states the unseen cards cannot reach are never visited.
   const std::vector<DealerNode>& nodes = DealerTree(upValue);
-  std::vector<DealerFinals> odds(nodes.size());
+  thread_local std::vector<double> reach;
+  reach.assign(nodes.size(), 0.0);
+  reach[0] = 1.0;
+  DealerFinals finals;
   const int skip = hole == HoleCard::NoBlackjack ? BlackjackHole(upValue) : 0;
-  for (std::size_t i = nodes.size(); i-- > 0;) {
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    if (reach[i] == 0) continue;
     const DealerNode& node = nodes[i];
     const int left = unseen.total - node.size;
     if (left <= 0) continue;
-    DealerFinals& here = odds[i];
+    const double perCard = reach[i] / left;
     for (int v = kAceValue; v <= kTenValue; ++v) {
       const int cards = unseen.count[v] - node.drawn[v];
       if (cards <= 0 || (i == 0 && v == skip)) continue;
-      const double chance = static_cast<double>(cards) / left;
+      const double chance = perCard * cards;
       const int next = node.next[v];
-      if (next < 0) {
-        here.p[-1 - next] += chance;
-      } else {
-        for (int f = 0; f < 7; ++f) here.p[f] += chance * odds[next].p[f];
-      }
+      if (next < 0) finals.p[-1 - next] += chance;
+      else reach[next] += chance;
     }
   }
-  return odds[0];
+  return finals;
 }
 
 double NoBlackjackChance(const CardCounts& unseen, int upValue) {

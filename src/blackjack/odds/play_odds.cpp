@@ -26,9 +26,9 @@ std::uint64_t HitKey(const CardCounts& unseen, int upRank, PlayerHand hand, Hand
 }  // namespace
 
 const DealerFinals& PlayOdds::Dealer(const CardCounts& unseen, int upValue) {
-  auto [at, added] = dealer_.try_emplace(DealerKey(unseen, upValue));
-  if (added) at->second = DealerOdds(unseen, upValue, HoleCard::NoBlackjack);
-  return at->second;
+  const std::uint64_t key = DealerKey(unseen, upValue);
+  if (const DealerFinals* known = dealer_.Find(key)) return *known;
+  return dealer_.Add(key, DealerOdds(unseen, upValue, HoleCard::NoBlackjack));
 }
 
 double PlayOdds::Stand(const CardCounts& unseen, int upRank, PlayerHand hand) {
@@ -59,7 +59,7 @@ double PlayOdds::PlayOn(const CardCounts& unseen, int upRank, PlayerHand hand, H
 
 double PlayOdds::Hit(const CardCounts& unseen, int upRank, PlayerHand hand, HandKind kind, Continuation then) {
   const std::uint64_t key = HitKey(unseen, upRank, hand, kind, then);
-  if (auto at = hit_.find(key); at != hit_.end()) return at->second;
+  if (const double* known = hit_.Find(key)) return *known;
   double value = 0;
   CardCounts rest = unseen;
   for (int v = kAceValue; v <= kTenValue; ++v) {
@@ -69,7 +69,7 @@ double PlayOdds::Hit(const CardCounts& unseen, int upRank, PlayerHand hand, Hand
     rest.Add(v);
   }
   value /= unseen.total;
-  hit_.emplace(key, value);
+  hit_.Add(key, value);
   return value;
 }
 

@@ -8,11 +8,11 @@
 // are the values given that the player has a turn. Joint values add up over
 // a round and compare the same way at any one decision.
 #include <cstdint>
-#include <unordered_map>
 
 #include "blackjack/advice_tables.h"
 #include "blackjack/odds/card_counts.h"
 #include "blackjack/odds/dealer_odds.h"
+#include "blackjack/odds/flat_memo.h"
 
 namespace zelvaro {
 
@@ -59,8 +59,8 @@ class PlayOdds {
   double PlayOn(const CardCounts& unseen, int upRank, PlayerHand hand, HandKind kind, Continuation then);
 
   const AdviceTables& advice_;
-  std::unordered_map<std::uint64_t, DealerFinals> dealer_;
-  std::unordered_map<std::uint64_t, double> hit_;
+  FlatMemo<DealerFinals> dealer_;
+  FlatMemo<double> hit_;
 };
 
 inline int ValueOfRank(int rank) { return rank > 10 ? kTenValue : rank; }
