@@ -3,12 +3,14 @@
 // and the best hold of single deals, each against its target.
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <numeric>
-#include <random>
 #include <vector>
 
+#include "cards/card.h"
+#include "poker/odds/distinct_deals.h"
+#include "poker/odds/draw_counts.h"
 #include "poker/odds/hold_analysis.h"
 
 namespace {
@@ -22,7 +24,7 @@ const char* Verdict(double figure, double target) { return figure < target ? "wi
 int main() {
   using namespace zelvaro;
   constexpr double kReportTarget = 1.0;  // s of CPU for both bets
-  constexpr double kDealTarget = 1.0;    // ms of CPU per deal
+  constexpr double kDealTarget = 0.01;   // ms of CPU per deal
 
   double start = CpuSeconds();
   const HoldAnalysis atTable(PaysForBet(5));  // builds the shared draw tables
@@ -41,20 +43,31 @@ int main() {
   std::printf("Poker odds, whole analysis: %.3f s CPU, %s the %.0f s target\n", total, Verdict(total, kReportTarget),
               kReportTarget);
 
-  std::mt19937 random(1);
-  std::array<int, 52> deck{};
-  std::iota(deck.begin(), deck.end(), 1);
-  constexpr int kDeals = 20000;
-  std::vector<PokerHand> deals(kDeals);
-  for (PokerHand& hand : deals) {
-    std::shuffle(deck.begin(), deck.end(), random);
-    std::copy_n(deck.begin(), 5, hand.begin());
-  }
+  // Every distinct first decision: one deal of each of the 134,459 kinds
+  // (the suits renamed), each timed, as the coach meets them.
+  std::array<int, 52> deckNumber{};
+  for (int n = 1; n <= 52; ++n) deckNumber[static_cast<std::size_t>(RankMajorCard(DescribeCard(n)))] = n;
+  std::vector<PokerHand> deals;
+  ForEachDistinctDeal([&](const std::array<int, 5>& cards, int) {
+    PokerHand hand{};
+    for (int i = 0; i < 5; ++i) hand[static_cast<std::size_t>(i)] = deckNumber[static_cast<std::size_t>(cards[static_cast<std::size_t>(i)])];
+    deals.push_back(hand);
+  });
+  std::vector<double> wall;
+  wall.reserve(deals.size());
   double sink = 0;
   start = CpuSeconds();
-  for (const PokerHand& hand : deals) sink += atTable.Best(hand).expectedPerCoin;
-  const double perDeal = (CpuSeconds() - start) * 1000 / kDeals;
-  std::printf("Poker best hold of one deal: %.4f ms CPU (mean of %d), %s the %.0f ms target\n", perDeal, kDeals,
-              Verdict(perDeal, kDealTarget), kDealTarget);
+  for (const PokerHand& hand : deals) {
+    const auto begin = std::chrono::steady_clock::now();
+    sink += atTable.Best(hand).expectedPerCoin;
+    wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+  }
+  const double perDeal = (CpuSeconds() - start) * 1000 / static_cast<double>(deals.size());
+  std::sort(wall.begin(), wall.end());
+  std::printf("Poker best hold of one deal: %.4f ms CPU (mean of all %zu distinct deals), %s the %.2f ms target\n",
+              perDeal, deals.size(), Verdict(perDeal, kDealTarget), kDealTarget);
+  // The slowest by the clock is whatever pre-empted the process then.
+  std::printf("Poker best hold, each deal by the clock: 99th percentile %.4f ms, 99.9th %.4f ms, slowest %.3f ms\n",
+              wall[wall.size() * 99 / 100], wall[wall.size() * 999 / 1000], wall.back());
   return sink > 0 ? 0 : 1;
 }
