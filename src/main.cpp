@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <ctime>
 #include <exception>
-#include <iostream>
 
 #include <unistd.h>
 
 #include "shell/command_line.h"
 #include "shell/platform/posix_files.h"
 #include "shell/platform/quiet_stderr.h"
+#include "shell/platform/stdio_stream.h"
 #include "shell/platform/terminal.h"
 #include "shell/platform/tone_clock.h"
 #include "shell/random15.h"
@@ -18,7 +18,10 @@
 int main(int argc, char** argv) {
   // Options that need no terminal are answered before it is touched.
   const zelvaro::CommandLine command = zelvaro::ParseCommandLine(argc, argv);
-  if (auto status = zelvaro::AnswerCommandLine(command, std::cout, std::cerr)) return *status;
+  if (command.action != zelvaro::CommandAction::Play) {
+    zelvaro::StdioStream out(stdout), err(stderr);
+    return zelvaro::AnswerCommandLine(command, out, err).value_or(0);
+  }
   std::setlocale(LC_ALL, "");
   zelvaro::QuietStderr quiet;
   try {
@@ -27,7 +30,11 @@ int main(int argc, char** argv) {
     zelvaro::Random15 random(static_cast<std::uint32_t>(std::time(nullptr)));
     zelvaro::PosixFiles files;
     const int status = zelvaro::PlayZelvaro(command, zelvaro::Ports{terminal, terminal, clock, random, files},
-                                            [&terminal] { terminal.Restore(); }, std::cout);
+                                            [&terminal] { terminal.Restore(); }, 
+                                            []() -> std::ostream& {
+                                              static zelvaro::StdioStream out(stdout);
+                                              return out;
+                                            });
     // A sound library hung in a dead server must not hold up the end.
     if (!clock.CloseSound()) {
       std::fflush(nullptr);

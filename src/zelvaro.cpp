@@ -35,7 +35,8 @@ int RunZelvaro(Ports ports, Session& session) {
   return RunZelvaro(con, session);
 }
 
-int PlayZelvaro(const CommandLine& command, Ports ports, const std::function<void()>& restore, std::ostream& out) {
+int PlayZelvaro(const CommandLine& command, Ports ports, const std::function<void()>& restore,
+                const std::function<std::ostream&()>& out) {
   Session session;
   session.coach.on = command.coach;
   session.coach.warn = command.warn;
@@ -43,7 +44,7 @@ int PlayZelvaro(const CommandLine& command, Ports ports, const std::function<voi
   restore();
   if (status == 0 && session.coach.on) {
     const GameTables unloaded;  // the summary plays nothing
-    WriteSessionSummary(out, RegisteredMachines(unloaded), session);
+    WriteSessionSummary(out(), RegisteredMachines(unloaded), session);
   }
   return status;
 }
