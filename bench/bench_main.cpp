@@ -5,6 +5,7 @@
 //
 // Each session runs in a fresh temporary directory, so no credits file lands
 // anywhere else.
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -121,13 +122,31 @@ struct StartupComparison {
   StartupFigure off, automatic, yardstick;
 };
 
-StartupComparison CompareStartup(const std::string& gamePath, const std::string& yardstickPath, int runs) {
-  StartupComparison c;
-  for (int run = 0; run < runs; ++run) {
-    TimeStartup({gamePath}, {"ZELVARO_SOUND=off"}, c.off);
-    TimeStartup({gamePath}, {"ZELVARO_SOUND=auto"}, c.automatic);
-    TimeStartup({yardstickPath}, {}, c.yardstick);
+// Pinned: the bench and everything it starts share the one core the bench
+// is on, as on a single-core machine.
+StartupComparison CompareStartup(const std::string& gamePath, const std::string& yardstickPath, int runs,
+                                 bool pinned) {
+  cpu_set_t before;
+  CPU_ZERO(&before);
+  sched_getaffinity(0, sizeof before, &before);
+  if (pinned) {
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(sched_getcpu(), &one);
+    sched_setaffinity(0, sizeof one, &one);
   }
+  StartupComparison c;
+  try {
+    for (int run = 0; run < runs; ++run) {
+      TimeStartup({gamePath}, {"ZELVARO_SOUND=off"}, c.off);
+      TimeStartup({gamePath}, {"ZELVARO_SOUND=auto"}, c.automatic);
+      TimeStartup({yardstickPath}, {}, c.yardstick);
+    }
+  } catch (...) {
+    sched_setaffinity(0, sizeof before, &before);
+    throw;
+  }
+  sched_setaffinity(0, sizeof before, &before);
   return c;
 }
 
@@ -566,30 +585,34 @@ int main(int argc, char** argv) {
   Rule();
   std::fflush(stdout);
 
-  try {
-    const StartupComparison c = CompareStartup(game, ZELVARO_ONE_SCREEN, runs);
-    const StartupFigure& s = c.off;
-    auto [lo, hi] = std::minmax_element(s.menuMs.begin(), s.menuMs.end());
-    Row("start-up to the complete menu (sound off)", Format("median %.1f ms", Median(s.menuMs)),
-        Format("min %.1f, max %.1f, %.0f runs", *lo, *hi, static_cast<double>(runs)));
-    Row("  of which to the first byte", Format("median %.1f ms", Median(s.firstByteMs)));
-    if (!s.loadingMs.empty()) {
-      Row("  of which to \"Loading....Please Wait\"", Format("median %.1f ms", Median(s.loadingMs)),
-          Format("seen in %.0f runs", static_cast<double>(s.loadingMs.size())));
+  for (const bool pinned : {false, true}) {
+    try {
+      const StartupComparison c = CompareStartup(game, ZELVARO_ONE_SCREEN, runs, pinned);
+      const std::string where = pinned ? ", pinned to one core" : "";
+      const StartupFigure& s = c.off;
+      auto [lo, hi] = std::minmax_element(s.menuMs.begin(), s.menuMs.end());
+      Row("start-up to the complete menu (sound off)" + where, Format("median %.1f ms", Median(s.menuMs)),
+          Format("min %.1f, max %.1f, %.0f runs", *lo, *hi, static_cast<double>(runs)));
+      Row("  of which to the first byte", Format("median %.1f ms", Median(s.firstByteMs)));
+      if (!s.loadingMs.empty()) {
+        Row("  of which to \"Loading....Please Wait\"", Format("median %.1f ms", Median(s.loadingMs)),
+            Format("seen in %.0f runs", static_cast<double>(s.loadingMs.size())));
+      }
+      const double yardstick = Median(c.yardstick.menuMs);
+      Row("one-screen ncursesw program, to its screen", Format("median %.1f ms", yardstick),
+          "the same menu, drawn once; taken in turn with the game");
+      for (const auto& [what, figure] : {std::pair<const char*, const StartupFigure*>{"sound off", &c.off},
+                                         {"sound auto, the default", &c.automatic}}) {
+        const double ratio = Median(figure->menuMs) / yardstick;
+        if (ratio > 1.1) ++gMissedTargets;
+        Row(std::string("  game to the menu, ") + what, Format("%.2fx (median %.1f ms)", ratio, Median(figure->menuMs)),
+            ratio <= 1.1 ? "goal 1.1x  ok" : "goal 1.1x  OVER");
+      }
+    } catch (const std::exception& e) {
+      Failed("start-up", e, failures);
     }
-    const double yardstick = Median(c.yardstick.menuMs);
-    Row("one-screen ncursesw program, to its screen", Format("median %.1f ms", yardstick), "the same menu, drawn once");
-    for (const auto& [what, figure] : {std::pair<const char*, const StartupFigure*>{"sound off", &c.off},
-                                       {"sound auto, the default", &c.automatic}}) {
-      const double ratio = Median(figure->menuMs) / yardstick;
-      if (ratio > 1.1) ++gMissedTargets;
-      Row(std::string("  game to the menu, ") + what, Format("%.2fx (median %.1f ms)", ratio, Median(figure->menuMs)),
-          ratio <= 1.1 ? "goal 1.1x  ok" : "goal 1.1x  OVER");
-    }
-  } catch (const std::exception& e) {
-    Failed("start-up", e, failures);
+    std::fflush(stdout);
   }
-  std::fflush(stdout);
 
   // The session in each colour mode, the output set against the yardstick
   // encoder's for the same screens; the waits are measured in the first.

@@ -1,5 +1,6 @@
 #include "shell/platform/screen_encoder.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace zelvaro {
@@ -138,19 +139,95 @@ void ScreenEncoder::PutCell(std::string& out, int row, int column, const CellLoo
   else row_ = column_ = -1;
 }
 
+// A blank the terminal's erase makes: no attribute, and in the colours set
+// where erasing takes them (else only in the terminal's own).
+bool ScreenEncoder::Erasable(const CellLook& look) const {
+  return look.glyph == U' ' && !look.bold && !look.blink && !look.reverse && !look.underline &&
+         (s_.backColourErase || (look.fg < 0 && look.bg < 0));
+}
+
+void ScreenEncoder::ClearTo(std::string& out, const CellLook& blank) {
+  SetPen(out, PenOf(blank));
+  out += Expand(s_.clear);
+  row_ = column_ = 0;
+  shown_.assign(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_), blank);
+}
+
+// Clears the screen to the blank that most cells are to become, where that
+// saves more cells than it costs: a screen cleared by the game, say.
+void ScreenEncoder::ClearWhereItPays(std::string& out, const std::vector<CellLook>& cells) {
+  if (s_.clear.empty()) return;
+  struct Candidate {
+    CellLook blank;
+    int gained = 0, kept = 0;  // cells it makes right / that stay right
+  };
+  std::vector<Candidate> candidates;
+  int right = 0;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const bool same = cells[i] == shown_[i];
+    right += same;
+    if (!Erasable(cells[i])) continue;
+    auto at = std::find_if(candidates.begin(), candidates.end(), [&](const Candidate& c) { return c.blank == cells[i]; });
+    if (at == candidates.end()) at = candidates.insert(candidates.end(), Candidate{cells[i]});
+    (same ? at->kept : at->gained) += 1;
+  }
+  const Candidate* best = nullptr;
+  int bestNet = 0;
+  for (const Candidate& c : candidates) {
+    const int net = c.gained - (right - c.kept);  // cells right now that would need drawing again
+    if (net > bestNet) {
+      best = &c;
+      bestNet = net;
+    }
+  }
+  // Worth a clear (a few dozen bytes) only for many cells.
+  if (best != nullptr && bestNet > 64) ClearTo(out, best->blank);
+}
+
+// From a changed erasable blank to the end of the row: erased at once where
+// fewer cells are then left to draw.
+bool ScreenEncoder::EraseRowWherePays(std::string& out, int row, int column, const std::vector<CellLook>& cells) {
+  if (s_.el.empty()) return false;
+  const CellLook& blank = cells[static_cast<std::size_t>(row * columns_ + column)];
+  int toDraw = 0, afterErase = 0;
+  for (int c = column; c < columns_; ++c) {
+    const std::size_t i = static_cast<std::size_t>(row * columns_ + c);
+    toDraw += !(cells[i] == shown_[i]);
+    afterErase += !(cells[i] == blank);
+  }
+  if (afterErase + 8 >= toDraw) return false;
+  SetPen(out, PenOf(blank));
+  MoveTo(out, row, column, cells);
+  out += Expand(s_.el);
+  for (int c = column; c < columns_; ++c) shown_[static_cast<std::size_t>(row * columns_ + c)] = blank;
+  return true;
+}
+
 std::string ScreenEncoder::Frame(const std::vector<CellLook>& cells, int rows, int columns,
                                  const CursorWanted& cursor) {
   std::string out;
   if (!valid_ || rows != rows_ || columns != columns_) {
     rows_ = rows;
     columns_ = columns;
-    // Cleared in the terminal's own colours: every cell is then a plain blank.
-    penKnown_ = false;
-    SetPen(out, Pen{});
-    out += Expand(s_.clear);
-    row_ = column_ = 0;
-    shown_.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns), CellLook{});
     valid_ = true;
+    // Every cell is to be drawn: cleared to the blank most of them are.
+    penKnown_ = false;
+    shown_.assign(cells.size(), CellLook{});
+    CellLook blank;
+    int most = 0;
+    std::vector<std::pair<CellLook, int>> counts;
+    for (const CellLook& look : cells) {
+      if (!Erasable(look)) continue;
+      auto at = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == look; });
+      if (at == counts.end()) at = counts.insert(counts.end(), {look, 0});
+      if (++at->second > most) {
+        most = at->second;
+        blank = look;
+      }
+    }
+    ClearTo(out, blank);
+  } else {
+    ClearWhereItPays(out, cells);
   }
   if (!cursor.shown && cursorVisible_ != 0) {
     out += Expand(s_.civis);
@@ -163,6 +240,7 @@ std::string ScreenEncoder::Frame(const std::vector<CellLook>& cells, int rows, i
     for (int c = 0; c < columns; ++c) {
       const std::size_t i = static_cast<std::size_t>(r * columns + c);
       if (cells[i] == shown_[i]) continue;
+      if (Erasable(cells[i]) && EraseRowWherePays(out, r, c, cells)) continue;
       if (cornerScrolls && r == rows - 1 && c == columns - 1) {
         if (s_.rmam.empty() || s_.smam.empty()) {
           shown_[i] = cells[i];

@@ -17,12 +17,13 @@ namespace zelvaro {
 // holds them; an empty string is a capability the terminal lacks.
 struct TerminalStrings {
   std::string cup, hpa, cuf;  // cursor to (row, column), to a column, right by n
-  std::string clear, sgr0, bold, blink, rev, smul;
+  std::string clear, el, sgr0, bold, blink, rev, smul;
   std::string setaf, setab, setf, setb;  // ANSI colour numbers, or the older order
   std::string civis, cnorm;
   std::string smam, rmam;
   bool autoMargins = false;  // am: a character in the last column wraps
   bool lateWrap = false;     // xenl: ... only once the next one comes
+  bool backColourErase = false;  // bce: erased cells take the background set
 
   // The terminal's entry loaded by setupterm.
   static TerminalStrings FromTerminfo();
@@ -62,6 +63,10 @@ class ScreenEncoder {
     friend bool operator==(const Pen&, const Pen&) = default;
   };
   static Pen PenOf(const CellLook& look);
+  bool Erasable(const CellLook& look) const;
+  void ClearTo(std::string& out, const CellLook& blank);
+  void ClearWhereItPays(std::string& out, const std::vector<CellLook>& cells);
+  bool EraseRowWherePays(std::string& out, int row, int column, const std::vector<CellLook>& cells);
   void MoveTo(std::string& out, int row, int column, const std::vector<CellLook>& cells);
   void SetPen(std::string& out, const Pen& pen);
   std::string Colour(const std::string& ansi, const std::string& older, int colour) const;

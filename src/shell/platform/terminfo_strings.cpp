@@ -22,6 +22,7 @@ TerminalStrings TerminalStrings::FromTerminfo() {
   t.hpa = StringOf("hpa");
   t.cuf = StringOf("cuf");
   t.clear = StringOf("clear");
+  t.el = StringOf("el");
   t.sgr0 = StringOf("sgr0");
   t.bold = StringOf("bold");
   t.blink = StringOf("blink");
@@ -37,6 +38,7 @@ TerminalStrings TerminalStrings::FromTerminfo() {
   t.rmam = StringOf("rmam");
   t.autoMargins = tigetflag("am") > 0;
   t.lateWrap = tigetflag("xenl") > 0;
+  t.backColourErase = tigetflag("bce") > 0;
   return t;
 }
 
