@@ -30,6 +30,33 @@ TEST(ScreenEncoder, SgrSequencesThatFollowEachOtherAreJoined) {
   for (const Case& c : cases) EXPECT_EQ(CombineSgr(c.pieces), c.joined);
 }
 
+// Where a character in the last cell scrolls the screen (automatic margins,
+// no late wrap), the bottom-right cell is written with the margins off, or
+// left alone where they cannot be turned off.
+TEST(ScreenEncoder, TheBottomRightCellNeverScrolls) {
+  TerminalStrings vt;
+  vt.cup = "\x1b[%i%p1%d;%p2%dH";
+  vt.clear = "\x1b[H\x1b[J";
+  vt.sgr0 = "\x1b[m";
+  vt.autoMargins = true;
+  for (const bool marginsOff : {true, false}) {
+    SCOPED_TRACE(marginsOff);
+    TerminalStrings t = vt;
+    if (marginsOff) {
+      t.rmam = "\x1b[?7l";
+      t.smam = "\x1b[?7h";
+    }
+    ScreenEncoder encoder(t);
+    std::vector<CellLook> cells(2 * 3);
+    encoder.Frame(cells, 2, 3, CursorWanted{});
+    cells.back().glyph = U'X';
+    cells.front().glyph = U'Y';
+    const std::string out = encoder.Frame(cells, 2, 3, CursorWanted{});
+    EXPECT_EQ(out, marginsOff ? "Y\x1b[?7l\x1b[2;3HX\x1b[?7h" : "Y");
+    EXPECT_EQ(encoder.Frame(cells, 2, 3, CursorWanted{}), "");
+  }
+}
+
 // The frames of a fixed session: every screen the game presented, through
 // every machine and the chart, keys chosen by a seeded generator.
 struct Frame {
