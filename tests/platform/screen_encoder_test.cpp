@@ -119,7 +119,8 @@ int VtermIndex(const VTermColor& c) {
 }
 
 // Each frame's bytes, fed to a terminal emulator after those before it,
-// give exactly the cells wanted: glyph, colours and attributes.
+// give exactly the cells wanted: glyph, colours and attributes, in each
+// colour mode.
 TEST(ScreenEncoder, ASessionReplaysToTheSameScreensInATerminalEmulator) {
   const std::vector<Frame> frames = SessionFrames();
   ASSERT_GT(frames.size(), 200u);
@@ -131,6 +132,8 @@ TEST(ScreenEncoder, ASessionReplaysToTheSameScreensInATerminalEmulator) {
       {"xterm-256color", {ColourMode::Sixteen, true, true, BlinkAs::Blink}},
       {"xterm-256color", {ColourMode::Sixteen, false, true, BlinkAs::Blink}},
       {"xterm", {ColourMode::Eight, false, true, BlinkAs::Blink}},
+      // No colour, padding in every string, no erase in colour.
+      {"vt100", {ColourMode::Monochrome, false, true, BlinkAs::Blink}},
   };
   for (const Mode& mode : modes) {
     SCOPED_TRACE(std::string(mode.term) + (mode.looks.cube ? " cube" : ""));
