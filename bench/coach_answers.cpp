@@ -1,8 +1,9 @@
 // How long each answer of the coach takes from its key to the screen that
-// shows it, wall clock on this machine, over many random rounds played on
-// the scripted console: the poker warning and ranked holds, the blackjack
-// warning and values of the plays. The terminal's own output is not in it
-// (bench_main measures that against the changed cells).
+// shows it: the poker warning and ranked holds, the blackjack warning and
+// values of the plays. First over many random rounds on the scripted
+// console (the game's own work, wall clock and CPU), then through the built
+// game in a pseudo-terminal, from the key written to the answer read back
+// by the terminal emulator.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -10,10 +11,12 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "blackjack/advice_tables.h"
+#include "e2e/pty_session.h"
 #include "blackjack/play_blackjack.h"
 #include "poker/play_poker.h"
 #include "support/test_rig.h"
@@ -117,8 +120,10 @@ void Report(const std::string& name, const std::vector<Sample>& samples) {
     cpu.push_back(s.cpu);
   }
   const Figures w = FiguresOf(wall), c = FiguresOf(cpu);
-  std::printf("%-36s n %5zu  wall mean %5.2f p99 %6.2f max %6.2f ms;  CPU p99 %6.2f max %6.2f ms (target p99 16 ms)\n",
-              name.c_str(), samples.size(), w.mean, w.p99, w.max, c.p99, c.max);
+  std::printf("%-36s n %5zu  wall mean %5.2f p99 %6.2f max %6.2f ms", name.c_str(), samples.size(), w.mean, w.p99,
+              w.max);
+  if (c.max > 0) std::printf(";  CPU p99 %6.2f max %6.2f ms", c.p99, c.max);
+  std::printf(" (target p99 16 ms)\n");
 }
 
 void PokerAnswers(int rounds) {
@@ -158,11 +163,105 @@ void BlackjackAnswers(int rounds) {
   for (const auto& [name, ms] : t.keys.samples) Report(name, ms);
 }
 
+// Through the terminal ------------------------------------------------------
+
+using e2e::PtySession;
+using namespace std::chrono_literals;
+
+void Need(bool ok, const char* what, const PtySession& game) {
+  if (!ok) throw std::runtime_error(std::string(what) + "\n" + game.Dump());
+}
+
+// The time from writing the key to the condition read on the terminal.
+double Answer(PtySession& game, const std::string& key, const std::function<bool()>& shown) {
+  const auto start = Clock::now();
+  game.Send(key);
+  Need(game.WaitFor(shown, 5000ms), "no answer", game);
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+PtySession Game() {
+  e2e::PtyOptions options;
+  options.argv = {ZELVARO_BINARY, "--warn"};
+  return PtySession(options);
+}
+
+void Enter(PtySession& game, const std::string& key) {
+  Need(game.WaitForText("[F1]"), "menu", game);
+  game.Send(key);
+  Need(game.WaitForText("Do you have credits from a previous session?"), "credits question", game);
+  game.Send("N");
+}
+
+void PokerThroughTheTerminal(int rounds) {
+  PtySession game(Game());
+  Enter(game, e2e::keys::F(1));
+  std::vector<Sample> ranked, warned;
+  for (int round = 0; round < rounds; ++round) {
+    Need(game.WaitForTextAt(14, 30, " How many coins ? (1-5)", 60000ms) && game.WaitIdle(), "coins", game);
+    game.Send("1");
+    Need(game.WaitForTextAt(14, 19, "  Press numbers of cards") && game.WaitIdle(), "entry", game);
+    const double list = Answer(game, "?", [&] { return game.Text(18, 5, 10) == "Best holds"; });
+    ranked.push_back({list, 0});
+    Need(game.WaitIdle(), "list", game);
+    game.Send("x");
+    Need(game.WaitForTextAt(19, 5, "ROYAL FLUSH") && game.WaitIdle(), "pay table", game);
+    const double warning = Answer(game, "*", [&] {
+      return game.Text(16, 17, 50).find("[Enter] draw yours") != std::string::npos ||
+             game.Text(14, 30, 23) == " How many coins ? (1-5)";
+    });
+    Need(game.WaitIdle(60000ms), "warning", game);
+    if (game.Text(16, 17, 50).find("[Enter] draw yours") == std::string::npos) continue;  // standing pat was best
+    warned.push_back({warning, 0});
+    game.Send("\r");
+  }
+  Report("poker ranked holds (?), terminal", ranked);
+  Report("poker warning (*), terminal", warned);
+}
+
+void BlackjackThroughTheTerminal(int rounds) {
+  PtySession game(Game());
+  Enter(game, e2e::keys::F(3));
+  std::vector<Sample> values, warned;
+  for (int round = 0; round < rounds; ++round) {
+    Need(game.WaitForTextAt(20, 28, " How many coins ? (1-5)") && game.WaitIdle(), "coins", game);
+    game.Send("1");
+    Need(game.WaitFor([&] {
+      return game.Text(12, 21, 6) == "◄ PLAY" ||
+             (game.Text(13, 21, 2) != "  " && game.Text(20, 28, 23) == " How many coins ? (1-5)");
+    }) && game.WaitIdle(), "deal", game);
+    if (game.Text(12, 21, 6) != "◄ PLAY") continue;  // a natural: no decision
+    values.push_back({Answer(game, "?", [&] { return game.Text(5, 50, 1) != " "; }), 0});
+    Need(game.WaitIdle(), "values", game);
+    game.Send("x");
+    Need(game.WaitFor([&] { return game.Text(5, 50, 1) == " "; }) && game.WaitIdle(), "values gone", game);
+    const double warning = Answer(game, "D", [&] {
+      return game.Text(7, 50, 12) == "again: yours" || game.Text(20, 28, 23) == " How many coins ? (1-5)";
+    });
+    Need(game.WaitIdle(), "warning", game);
+    if (game.Text(7, 50, 12) != "again: yours") continue;  // the double was the best play
+    warned.push_back({warning, 0});
+    game.Send("D");
+  }
+  Report("blackjack values (?), terminal", values);
+  Report("blackjack warning (D), terminal", warned);
+}
+
 }  // namespace
 }  // namespace zelvaro
 
 int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::atoi(argv[1]) : 2000;
+  const int terminalRounds = argc > 2 ? std::atoi(argv[2]) : 200;
+  std::printf("The coach's answers on the scripted console, %d rounds a machine:\n", rounds);
   zelvaro::PokerAnswers(rounds);
   zelvaro::BlackjackAnswers(rounds);
+  std::printf("Through the built game in a pseudo-terminal, %d rounds a machine (wall clock):\n", terminalRounds);
+  try {
+    zelvaro::PokerThroughTheTerminal(terminalRounds);
+    zelvaro::BlackjackThroughTheTerminal(terminalRounds);
+  } catch (const std::exception& e) {
+    std::printf("failed: %s\n", e.what());
+    return 1;
+  }
 }
