@@ -293,6 +293,18 @@ TEST(BlackjackPlayValues, EveryAllowedPlayBestFirstUntilTheNextKey) {
       EXPECT_EQ(hit.RankAt(9, 21), "5");
     }
   }
+  // In a split hand only hit and stand are plays.
+  BlackjackRig split;
+  split.rig.session.coach.on = true;
+  split.Play({Hearts(8), Spades(10), Clubs(8), Clubs(6), Diamonds(5), Spades(9)}, {'1', 'S', '?'});
+  EXPECT_NE(split.rig.Text(5, 50, 20), std::string(20, ' '));
+  EXPECT_NE(split.rig.Text(6, 50, 20), std::string(20, ' '));
+  EXPECT_EQ(split.rig.Text(7, 50, 20), std::string(20, ' '));
+  for (int row : {5, 6}) {
+    const std::string line = split.rig.Text(row, 50, 20);
+    EXPECT_TRUE(line.starts_with("Hit ") || line.starts_with("Stand ")) << line;
+  }
+
   // Without the coach "?" is a key of no use, like any other.
   BlackjackRig plain, asked;
   plain.Play(kElevenAgainstSix, {'1', 'x'});
