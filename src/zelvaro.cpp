@@ -4,6 +4,7 @@
 #include "chart/chart_machine.h"
 #include "keno/keno_machine.h"
 #include "poker/poker_machine.h"
+#include "record/record_report.h"
 #include "shell/session_summary.h"
 
 namespace zelvaro {
@@ -36,15 +37,22 @@ int RunZelvaro(Ports ports, Session& session) {
 }
 
 int PlayZelvaro(const CommandLine& command, Ports ports, const std::function<void()>& restore,
-                const std::function<std::ostream&()>& out) {
+                const std::function<std::ostream&()>& out, RecordKeeper* record) {
   Session session;
   session.coach.on = command.coach;
   session.coach.warn = command.warn;
+  session.coach.drill = command.drill;
+  if (record != nullptr && command.coach) {
+    record->SetDrill(command.drill);
+    session.coach.record = record;
+  }
   const int status = RunZelvaro(ports, session);
   restore();
   if (status == 0 && session.coach.on) {
     const GameTables unloaded;  // the summary plays nothing
-    WriteSessionSummary(out(), RegisteredMachines(unloaded), session);
+    std::ostream& summary = out();
+    WriteSessionSummary(summary, RegisteredMachines(unloaded), session);
+    if (session.coach.record != nullptr) WriteRecordSummary(summary, *session.coach.record, session);
   }
   return status;
 }

@@ -32,9 +32,10 @@ std::optional<int> AnswerCommandLine(const CommandLine& command, std::ostream& o
 // The whole game as the command line asks, on a platform's ports: the
 // menu until the player leaves, then `restore` gives the platform back,
 // then the coach's summary goes to the stream `out` gives, made only then.
-// The exit status.
+// The exit status. With a record, the coach keeps it, and the summary shows
+// the lifetime figures (or, in a drill, the situations played right).
 int PlayZelvaro(const CommandLine& command, Ports ports, const std::function<void()>& restore,
-                const std::function<std::ostream&()>& out);
+                const std::function<std::ostream&()>& out, RecordKeeper* record = nullptr);
 
 // The whole program on the given platform; the exit status. The session
 // (its coach switched on or not) outlives the run for the summary.

@@ -7,6 +7,7 @@
 #include "blackjack/blackjack_table.h"
 #include "blackjack/show_advice.h"
 #include "blackjack/split_and_double.h"
+#include "record/record_keeper.h"
 #include "shell/report_format.h"
 #include "blackjack/blackjack_machine.h"
 
@@ -98,7 +99,14 @@ PlayJudgement JudgePlay(const BlackjackGame& g, Play play) {
 void CountPlay(BlackjackGame& g, const PlayJudgement& j) {
   DecisionTally& tally = g.session.coach.TallyOf(kBlackjackId).decisions;
   ++tally.judged;
-  if (j.TakenIsBest()) {
+  const bool right = j.TakenIsBest();
+  if (RecordKeeper* record = RecordOf(g.session)) {
+    record->DrillDecision(right);
+    if (!right) {
+      record->NoteMistake(BlackjackMistakeOf(g, j.taken, j.best, (j.bestValue - j.takenValue) * g.round.coinsBet));
+    }
+  }
+  if (right) {
     ++tally.best;
   } else {
     tally.coinsCost += (j.bestValue - j.takenValue) * g.round.coinsBet;
@@ -148,6 +156,29 @@ std::vector<std::string> PlayValueLines(const Session& s, const PlayValues& valu
 void ShowPlayValues(BlackjackGame& g) {
   if (!g.session.coach.on) return;
   ShowNotice(g, PlayValueLines(g.session, ValuePlays(g.advice, CurrentDecision(g))));
+}
+
+Mistake BlackjackMistakeOf(const BlackjackGame& g, Play taken, Play best, double cost) {
+  const BlackjackRound& r = g.round;
+  BlackjackMistake b;
+  for (const Card& card : r.hand) b.player.push_back(card.Number());
+  b.upCard = r.upCard.Number();
+  // Every card shown since the shuffle but the hand's and the up-card.
+  for (int p = 1; p < g.nextCard && p <= kDeckSize; ++p) {
+    const int card = g.shoe.card[p].Number();
+    const bool inPlay = card == b.upCard || card == r.holeCard.Number() ||
+                        std::find(b.player.begin(), b.player.end(), card) != b.player.end();
+    if (!inPlay) b.seen.push_back(card);
+  }
+  b.coins = r.coinsBet;
+  b.taken = AdviceCode(taken);
+  b.best = AdviceCode(best);
+  b.splitHand = r.handInPlay != 0;
+  Mistake m;
+  m.machine = RecordedMachine::Blackjack;
+  m.blackjack = std::move(b);
+  m.cost = cost;
+  return m;
 }
 
 void ClearCoachNotice(BlackjackGame& g) {

@@ -7,6 +7,7 @@
 
 #include "blackjack/odds/best_play.h"
 #include "blackjack/blackjack_state.h"
+#include "record/record.h"
 
 namespace zelvaro {
 
@@ -53,6 +54,10 @@ std::string BestPlayText(const Session& session, Play play, double value);
 std::string YourPlayText(const Session& session, Play play, double value);
 // The warning's third line: "again: yours".
 std::string AgainText(const Session& session);
+
+// The play about to be made, worse than the best, as the record keeps it;
+// cost in expected coins.
+Mistake BlackjackMistakeOf(const BlackjackGame& game, Play taken, Play best, double cost);
 
 // The key after a notice takes it down, giving back what it covered; a
 // play the warning held back can be confirmed by this key alone.

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "blackjack/advice_tables.h"
 #include "blackjack/odds/best_play.h"
@@ -41,6 +42,7 @@ struct BlackjackRound {
   // Shoe position of the round's first card: the cards from there on are on
   // the table.
   int firstPosition = 1;
+  std::vector<Card> hand;  // the cards of the hand in play, as dealt (the record's)
 };
 
 struct BlackjackGame {

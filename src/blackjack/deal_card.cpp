@@ -47,6 +47,7 @@ void DrawCard(Console& con, const Card& card, int row, int column) {
 Card DealCard(BlackjackGame& g, Owner owner, int row, int column) {
   Card card = TakeCard(g);
   AddCard(owner == Owner::Dealer ? g.round.dealer : g.round.player, card.rank);
+  if (owner == Owner::Player) g.round.hand.push_back(card);
   DrawCard(g.con, card, row, column);
   return card;
 }

@@ -1,11 +1,13 @@
 #include "blackjack/play_blackjack.h"
 
 #include "blackjack/blackjack_coach.h"
+#include "blackjack/blackjack_drill.h"
 #include "blackjack/blackjack_table.h"
 #include "blackjack/deal_card.h"
 #include "blackjack/settle_hand.h"
 #include "blackjack/show_advice.h"
 #include "blackjack/split_and_double.h"
+#include "record/record_keeper.h"
 #include "shell/credits_box.h"
 #include "shell/credits_dialogues.h"
 #include "shell/text_fields.h"
@@ -123,6 +125,7 @@ void PlayRound(BlackjackGame& g) {
   ShowCredits(con, s);
 
   ++s.coach.TallyOf(kBlackjackId).rounds;
+  if (s.coach.drill) ArrangeDrillShoe(g);
   DealRound(g);
   if (!Naturals(g)) PlayerTurn(g);
   DealerTurn(g);
@@ -133,6 +136,7 @@ void PlayRound(BlackjackGame& g) {
     SettleHand(g, r.player.total, r.doubled ? 2 : 1, 13, r.handColumn + 10);
   }
   ShowCredits(con, s);
+  RecordRound(s);
 }
 
 }  // namespace

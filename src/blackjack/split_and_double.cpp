@@ -67,6 +67,7 @@ void PlaySplitHand(BlackjackGame& g, const SplitPlace& place) {
   SplitHand& hand = r.splitHands[place.number - 1];
   r.handInPlay = place.number;
   r.player = OneCardHand(place.pairCard.rank);
+  r.hand = {place.pairCard};
   DealCard(g, Owner::Player, place.cardRow, place.firstColumn);
   hand.total = r.player.total;
   hand.column = place.firstColumn;

@@ -2,6 +2,8 @@
 // the player leaves.
 #include "keno/play_keno.h"
 
+#include "record/record_keeper.h"
+
 #include "keno/keno_coach.h"
 #include "keno/keno_coins.h"
 #include "keno/keno_draw.h"
@@ -29,6 +31,7 @@ Visit PlayKenoRound(Console& con, Session& session, const KenoPayTable& pays, Ke
   SettleKeno(con, session, pays, visit);
   // The reveal wiped it with its first mark: shown again beside "Play again ?".
   ShowKenoReturn(con, session, pays, visit.spots);
+  RecordRound(session);
   return Visit::GoesOn;
 }
 

@@ -9,8 +9,10 @@
 #include "poker/discard_entry.h"
 #include "poker/pay_table.h"
 #include "poker/poker_coach.h"
+#include "poker/poker_drill.h"
 #include "poker/poker_screen.h"
 #include "poker/value_hand.h"
+#include "record/record_keeper.h"
 #include "shell/cp437.h"
 #include "shell/credits_box.h"
 #include "shell/credits_dialogues.h"
@@ -82,7 +84,11 @@ Visit PlayRound(Console& con, Session& session) {
   ShowPayTable(con, session, coinsBet);
   DrawCardRow(con, session);
   DealOrder deal;
-  ShuffleDeal(con, deal, kDealSize);
+  if (session.coach.drill) {
+    DealDrill(con, session, deal, coinsBet);
+  } else {
+    ShuffleDeal(con, deal, kDealSize);
+  }
   for (int p = 1; p <= kHandSize; ++p) DrawFaceAt(con, session, deal, p);
   ShowDiscardInstructions(con, session);
   const PokerHand dealt = HandOf(deal);
@@ -105,8 +111,8 @@ void PlayPoker(Console& con, Session& session) {
   DrawMachine(con, session);
   PrepareCoach(session);
   LoadCreditsDialogue(con, session);
-  while (PlayRound(con, session) == Visit::GoesOn) {
-  }
+  while (PlayRound(con, session) == Visit::GoesOn) RecordRound(session);
+  RecordRound(session);  // a hand left at the discards counts its bet
   StoreCreditsDialogue(con, session);
   con.ClearScreen();
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "poker/poker_screen.h"
+#include "record/record_keeper.h"
 #include "shell/credits_dialogues.h"
 #include "shell/report_format.h"
 #include "poker/poker_machine.h"
@@ -99,15 +100,29 @@ void JudgeHold(Console& con, Session& session, const PokerHand& dealt, DiscardMa
   const HoldValue best = analysis.Best(dealt);
   DecisionTally& tally = session.coach.TallyOf(kPokerId).decisions;
   ++tally.judged;
-  if (values[discard] >= best.expectedPerCoin - kTie) {
+  const bool right = values[discard] >= best.expectedPerCoin - kTie;
+  const double cost = (best.expectedPerCoin - values[discard]) * coinsBet;
+  if (RecordKeeper* record = RecordOf(session)) {
+    record->DrillDecision(right);
+    if (!right) record->NoteMistake(PokerMistakeOf(dealt, coinsBet, discard, best.discard, cost));
+  }
+  if (right) {
     ++tally.best;
     return;
   }
-  tally.coinsCost += (best.expectedPerCoin - values[discard]) * coinsBet;
+  tally.coinsCost += cost;
   const TextAttribute saved = con.Attribute();
   con.SetAttribute(kVerdictAttribute);
   PrintCentred(con, kVerdictRow, HoldVerdictText(session, best, values[discard]));
   con.SetAttribute(saved);
+}
+
+Mistake PokerMistakeOf(const PokerHand& dealt, int coinsBet, DiscardMask taken, DiscardMask best, double cost) {
+  Mistake m;
+  m.machine = RecordedMachine::Poker;
+  m.poker = {dealt, coinsBet, taken, best};
+  m.cost = cost;
+  return m;
 }
 
 void ClearHoldVerdict(Console& con, const Session& session) {

@@ -5,6 +5,7 @@
 
 #include "cards/card.h"
 #include "poker/odds/hold_analysis.h"
+#include "record/record.h"
 #include "shell/console.h"
 #include "shell/session.h"
 
@@ -43,6 +44,9 @@ std::string HoldVerdictText(const Session& session, const HoldValue& best, doubl
 // worse than the best one, shows the verdict on the middle row of the
 // message area. Nothing without the coach.
 void JudgeHold(Console& con, Session& session, const PokerHand& dealt, DiscardMask discard, int coinsBet);
+
+// A weaker hold as the record keeps it; cost in expected coins.
+Mistake PokerMistakeOf(const PokerHand& dealt, int coinsBet, DiscardMask taken, DiscardMask best, double cost);
 
 // Blanks the verdict's row before the machine writes its own messages there
 // (the store offer when the player leaves). Nothing without the coach.

@@ -8,6 +8,8 @@
 
 namespace zelvaro {
 
+class RecordKeeper;
+
 // How the player's decisions (poker holds, blackjack plays) compared with
 // the best ones.
 struct DecisionTally {
@@ -31,6 +33,7 @@ struct MachineTally {
 struct Coach {
   bool on = false;
   bool warn = false;  // a play worse than the best is shown before it is made
+  bool drill = false;  // chosen situations, a balance never loaded or stored
   // By the id each machine registers with; a machine not played has none.
   std::map<std::string, MachineTally, std::less<>> tallies;
 
@@ -42,6 +45,7 @@ struct Coach {
     auto found = tallies.find(machine);
     return found != tallies.end() ? &found->second : nullptr;
   }
+  RecordKeeper* record = nullptr;  // the record kept across sessions, if any
 };
 
 }  // namespace zelvaro

@@ -33,6 +33,14 @@ constexpr Option kOptions[] = {
      },
      "the coach, and a warning before a poker hold or blackjack\n"
      "play worse than the best, or keno spots picked twice\n"},
+    {"drill", 0, [](CommandLine& c) { c.coach = c.warn = c.drill = true; },
+     "the coach with its warning, dealing your recorded\n"
+     "mistakes again until each is played right twice running,\n"
+     "then close calls; no credits are loaded or stored\n"},
+    {"record", 0, [](CommandLine& c) { Ask(c, CommandAction::Record); },
+     "print the coach's record: lifetime figures, the last\n"
+     "session against them, the ten costliest mistakes (kept\n"
+     "in $XDG_DATA_HOME/zelvaro/record)\n"},
     {"odds", 0, [](CommandLine& c) { Ask(c, CommandAction::Odds); },
      "print every machine's return and the odds of its pays\n"},
     {"help", 'h', [](CommandLine& c) { Ask(c, CommandAction::Help); }, "print this text\n"},
@@ -121,6 +129,7 @@ std::optional<int> AnswerWithoutTerminal(const CommandLine& command, const Machi
                                          std::ostream& err) {
   switch (command.action) {
     case CommandAction::Play:
+    case CommandAction::Record:
       return std::nullopt;
     case CommandAction::Help:
       out << Usage();

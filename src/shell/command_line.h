@@ -13,12 +13,13 @@ namespace zelvaro {
 
 // What the command line asks for, the weaker first: of several, the
 // strongest is done (help before version, version before the odds).
-enum class CommandAction { Play, Odds, Version, Help, Refuse };
+enum class CommandAction { Play, Record, Odds, Version, Help, Refuse };
 
 struct CommandLine {
   CommandAction action = CommandAction::Play;
   bool coach = false;
   bool warn = false;  // implies the coach
+  bool drill = false;  // implies the coach
   std::string refused;  // the first argument not understood
 };
 
@@ -28,7 +29,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments);
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
 // Answers what needs no terminal and gives the exit status; nothing when
-// the game is to be played.
+// the game is to be played or the record printed (which reads the disk).
 std::optional<int> AnswerWithoutTerminal(const CommandLine& command, const Machines& machines, std::ostream& out,
                                          std::ostream& err);
 

@@ -71,6 +71,7 @@ std::string AskPlayerName(Console& con, const Session& s) {
 }
 
 void LoadCreditsDialogue(Console& con, Session& s) {
+  if (s.coach.drill) return;  // a drill plays on a balance of its own
   const CreditsSettings& m = s.creditsSettings;
   con.SetAttribute(kTextAttribute);
   con.PrintCentred(m.messageRow, 40,
@@ -96,6 +97,7 @@ void LoadCreditsDialogue(Console& con, Session& s) {
 }
 
 void StoreCreditsDialogue(Console& con, Session& s) {
+  if (s.coach.drill) return;
   const CreditsSettings& m = s.creditsSettings;
   con.SetAttribute(kTextAttribute);
   con.SetCursor(m.messageRow + 2, 23);

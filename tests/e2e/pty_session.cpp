@@ -199,6 +199,9 @@ PtySession::PtySession(PtyOptions options) : rows_(options.rows), cols_(options.
         unsetenv(name);
       }
       setenv("ZELVARO_SOUND", "off", 1);  // silent unless a test asks for sound
+      // The coach's record goes to the session's directory, never the user's.
+      setenv("HOME", workDir_.c_str(), 1);
+      setenv("XDG_DATA_HOME", (workDir_ + "/data").c_str(), 1);
       for (const std::string& entry : options.env) putenv(strdup(entry.c_str()));
       std::vector<char*> argv;
       for (std::string& arg : options.argv) argv.push_back(arg.data());

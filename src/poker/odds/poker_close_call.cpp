@@ -1,0 +1,45 @@
+#include "poker/odds/poker_close_call.h"
+
+#include <algorithm>
+#include <limits>
+#include <numeric>
+
+namespace zelvaro {
+namespace {
+
+// Values closer than this are the same value computed two ways.
+constexpr double kTie = 1e-9;
+
+PokerHand DealFive(const DrawOneOf& random) {
+  std::array<int, 53> deck{};
+  std::iota(deck.begin(), deck.end(), 0);
+  int n = 52;
+  PokerHand hand{};
+  for (int& card : hand) {
+    const int p = random(n);
+    card = deck[p];
+    deck[p] = deck[n--];
+  }
+  return hand;
+}
+
+}  // namespace
+
+double BestHoldMargin(const std::array<double, kDiscardMaskCount>& values) {
+  const double best = *std::max_element(values.begin(), values.end());
+  double weaker = -std::numeric_limits<double>::infinity();
+  for (double v : values) {
+    if (v < best - kTie) weaker = std::max(weaker, v);
+  }
+  return best - weaker;
+}
+
+PokerHand FindPokerCloseCall(int coinsBet, const DrawOneOf& random) {
+  const HoldAnalysis analysis(PaysForBet(coinsBet));
+  for (;;) {
+    const PokerHand hand = DealFive(random);
+    if (BestHoldMargin(analysis.Values(hand)) < kPokerCloseCall) return hand;
+  }
+}
+
+}  // namespace zelvaro

@@ -1,0 +1,37 @@
+#include "poker/poker_drill.h"
+
+#include <algorithm>
+
+#include "poker/odds/poker_close_call.h"
+#include "record/record_keeper.h"
+
+namespace zelvaro {
+
+void DealDrill(Console& con, Session& session, DealOrder& deal, int coinsBet) {
+  con.Reseed();
+  const auto random = [&con](int n) { return con.Random(n); };
+  PokerHand hand{};
+  RecordKeeper* record = RecordOf(session);
+  if (const Mistake* mistake = record ? record->NextDrillMistake(RecordedMachine::Poker, coinsBet) : nullptr) {
+    hand = mistake->poker.dealt;
+  } else {
+    if (record) record->DrillCloseCall();
+    hand = FindPokerCloseCall(coinsBet, random);
+  }
+  std::array<int, kDeckSize> rest{};
+  int n = 0;
+  for (int card = 1; card <= kDeckSize; ++card) {
+    if (std::find(hand.begin(), hand.end(), card) == hand.end()) rest[n++] = card;
+  }
+  for (int p = 1; p <= kDeckSize; ++p) {
+    if (p <= 5) {
+      deal.card[p] = DescribeCard(hand[p - 1]);
+      continue;
+    }
+    const int k = random(n) - 1;  // drawn without replacement from the rest
+    deal.card[p] = DescribeCard(rest[k]);
+    rest[k] = rest[--n];
+  }
+}
+
+}  // namespace zelvaro

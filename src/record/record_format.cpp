@@ -1,0 +1,251 @@
+#include "record/record_format.h"
+
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "shell/report_format.h"
+
+namespace zelvaro {
+namespace {
+
+constexpr std::array<std::string_view, kRecordedMachines> kMachineNames = {
+    RecordedMachineId(RecordedMachine::Poker), RecordedMachineId(RecordedMachine::Keno),
+    RecordedMachineId(RecordedMachine::Blackjack)};
+constexpr std::string_view kPlays = "HSDP";
+constexpr int kMaxCoins = 5;
+
+std::string CardList(const std::vector<int>& cards) {
+  if (cards.empty()) return "-";
+  std::string text;
+  for (int card : cards) {
+    if (!text.empty()) text += ',';
+    text += std::to_string(card);
+  }
+  return text;
+}
+
+std::string FiguresLine(std::string_view kind, int machine, const MachineFigures& f) {
+  return std::string(kind) + " " + std::string(kMachineNames[machine]) + " rounds=" + std::to_string(f.rounds) +
+         " bet=" + std::to_string(f.coinsBet) + " won=" + std::to_string(f.coinsWon) +
+         " judged=" + std::to_string(f.judged) + " best=" + std::to_string(f.best) +
+         " cost=" + DecimalText(f.coinsCost, 6) + "\n";
+}
+
+std::string MistakeLine(const Mistake& m) {
+  std::string line = "mistake " + std::string(kMachineNames[static_cast<int>(m.machine)]) + " date=" + m.date +
+                     " cost=" + DecimalText(m.cost, 6) + " right=" + std::to_string(m.rightInARow);
+  if (m.machine == RecordedMachine::Poker) {
+    const PokerMistake& p = m.poker;
+    line += " coins=" + std::to_string(p.coins) + " dealt=" + CardList({p.dealt.begin(), p.dealt.end()}) +
+            " taken=" + std::to_string(p.taken) + " best=" + std::to_string(p.best);
+  } else {
+    const BlackjackMistake& b = m.blackjack;
+    line += " coins=" + std::to_string(b.coins) + " up=" + std::to_string(b.upCard) + " player=" +
+            CardList(b.player) + " seen=" + CardList(b.seen) + " taken=" + b.taken + " best=" + b.best +
+            " split=" + (b.splitHand ? "1" : "0");
+  }
+  return line + "\n";
+}
+
+// ---- reading ----
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t end = text.find(separator, start);
+    parts.push_back(text.substr(start, end - start));
+    if (end == std::string_view::npos) return parts;
+    start = end + 1;
+  }
+}
+
+std::optional<std::int64_t> Whole(std::string_view text, std::int64_t low, std::int64_t high) {
+  std::int64_t value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size() || text.empty() || value < low || value > high) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::optional<double> Cost(std::string_view text) {
+  double value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+  if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value) || value < 0) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::optional<std::vector<int>> Cards(std::string_view text) {
+  std::vector<int> cards;
+  if (text == "-") return cards;
+  for (std::string_view part : Split(text, ',')) {
+    auto card = Whole(part, 1, 52);
+    if (!card) return std::nullopt;
+    cards.push_back(static_cast<int>(*card));
+  }
+  return cards;
+}
+
+bool IsDate(std::string_view d) {
+  if (d.size() != 10 || d[4] != '-' || d[7] != '-') return false;
+  return Whole(d.substr(0, 4), 1970, 9999) && Whole(d.substr(5, 2), 1, 12) && Whole(d.substr(8, 2), 1, 31);
+}
+
+// The name=value fields after a line's first words; each name once.
+std::optional<std::map<std::string_view, std::string_view>> Fields(const std::vector<std::string_view>& words,
+                                                                   std::size_t first) {
+  std::map<std::string_view, std::string_view> fields;
+  for (std::size_t i = first; i < words.size(); ++i) {
+    std::size_t eq = words[i].find('=');
+    if (eq == std::string_view::npos || eq == 0) return std::nullopt;
+    if (!fields.emplace(words[i].substr(0, eq), words[i].substr(eq + 1)).second) return std::nullopt;
+  }
+  return fields;
+}
+
+std::optional<int> MachineNamed(std::string_view name) {
+  for (int m = 0; m < kRecordedMachines; ++m) {
+    if (kMachineNames[m] == name) return m;
+  }
+  return std::nullopt;
+}
+
+constexpr std::int64_t kCountLimit = std::int64_t{1} << 53;
+
+std::optional<MachineFigures> ParseFigures(const std::map<std::string_view, std::string_view>& f) {
+  if (f.size() != 6 || !f.contains("rounds") || !f.contains("bet") || !f.contains("won") || !f.contains("judged") ||
+      !f.contains("best") || !f.contains("cost")) {
+    return std::nullopt;
+  }
+  auto rounds = Whole(f.at("rounds"), 0, kCountLimit);
+  auto bet = Whole(f.at("bet"), 0, kCountLimit);
+  auto won = Whole(f.at("won"), 0, kCountLimit);
+  auto judged = Whole(f.at("judged"), 0, kCountLimit);
+  auto best = Whole(f.at("best"), 0, kCountLimit);
+  auto cost = Cost(f.at("cost"));
+  if (!rounds || !bet || !won || !judged || !best || !cost || *best > *judged) return std::nullopt;
+  return MachineFigures{*rounds, *bet, *won, *judged, *best, *cost};
+}
+
+bool AllDifferent(const std::vector<int>& cards) {
+  return std::set<int>(cards.begin(), cards.end()).size() == cards.size();
+}
+
+std::optional<char> PlayLetter(std::string_view text) {
+  if (text.size() != 1 || kPlays.find(text[0]) == std::string_view::npos) return std::nullopt;
+  return text[0];
+}
+
+bool Has(const std::map<std::string_view, std::string_view>& f, std::initializer_list<std::string_view> names) {
+  if (f.size() != names.size()) return false;
+  for (std::string_view name : names) {
+    if (!f.contains(name)) return false;
+  }
+  return true;
+}
+
+std::optional<Mistake> ParseMistake(int machine, const std::map<std::string_view, std::string_view>& f) {
+  Mistake m;
+  m.machine = static_cast<RecordedMachine>(machine);
+  if (m.machine == RecordedMachine::Poker) {
+    if (!Has(f, {"date", "cost", "right", "coins", "dealt", "taken", "best"})) return std::nullopt;
+    auto dealt = Cards(f.at("dealt"));
+    auto coins = Whole(f.at("coins"), 1, kMaxCoins);
+    auto taken = Whole(f.at("taken"), 0, 31);
+    auto best = Whole(f.at("best"), 0, 31);
+    if (!dealt || dealt->size() != 5 || !AllDifferent(*dealt) || !coins || !taken || !best || *taken == *best) {
+      return std::nullopt;
+    }
+    std::copy(dealt->begin(), dealt->end(), m.poker.dealt.begin());
+    m.poker.coins = static_cast<int>(*coins);
+    m.poker.taken = static_cast<unsigned>(*taken);
+    m.poker.best = static_cast<unsigned>(*best);
+  } else if (m.machine == RecordedMachine::Blackjack) {
+    if (!Has(f, {"date", "cost", "right", "coins", "up", "player", "seen", "taken", "best", "split"})) {
+      return std::nullopt;
+    }
+    auto coins = Whole(f.at("coins"), 1, kMaxCoins);
+    auto up = Whole(f.at("up"), 1, 52);
+    auto player = Cards(f.at("player"));
+    auto seen = Cards(f.at("seen"));
+    auto taken = PlayLetter(f.at("taken"));
+    auto best = PlayLetter(f.at("best"));
+    auto split = Whole(f.at("split"), 0, 1);
+    if (!coins || !up || !player || !seen || !taken || !best || !split || *taken == *best) return std::nullopt;
+    std::vector<int> all = *player;
+    all.push_back(static_cast<int>(*up));
+    all.insert(all.end(), seen->begin(), seen->end());
+    if (player->empty() || (!*split && player->size() < 2) || !AllDifferent(all)) return std::nullopt;
+    m.blackjack = {*player, static_cast<int>(*up), *seen, static_cast<int>(*coins), *taken, *best, *split == 1};
+  } else {
+    return std::nullopt;  // keno asks for no decision to judge
+  }
+  auto cost = Cost(f.at("cost"));
+  auto right = Whole(f.at("right"), 0, kDrilledOut);
+  if (!cost || !right || !IsDate(f.at("date"))) return std::nullopt;
+  m.cost = *cost;
+  m.rightInARow = static_cast<int>(*right);
+  m.date = std::string(f.at("date"));
+  return m;
+}
+
+}  // namespace
+
+std::string FormatRecord(const Record& record) {
+  std::string text = std::string(kRecordHeader) + "\n";
+  text += "language " + std::to_string(record.language) + "\n";
+  for (int m = 0; m < kRecordedMachines; ++m) text += FiguresLine("lifetime", m, record.lifetime[m]);
+  for (int m = 0; m < kRecordedMachines; ++m) text += FiguresLine("session", m, record.lastSession[m]);
+  for (const Mistake& mistake : record.mistakes) text += MistakeLine(mistake);
+  return text + "end\n";
+}
+
+std::optional<Record> ParseRecord(std::string_view text) {
+  if (text.empty() || text.back() != '\n') return std::nullopt;
+  text.remove_suffix(1);
+  std::vector<std::string_view> lines = Split(text, '\n');
+  if (lines.size() < 3 || lines.front() != kRecordHeader || lines.back() != "end") return std::nullopt;
+  Record record;
+  std::array<bool, kRecordedMachines> lifetime{}, session{};
+  bool language = false;
+  for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+    std::vector<std::string_view> words = Split(lines[i], ' ');
+    if (words.size() == 2 && words[0] == "language" && !language) {
+      auto code = Whole(words[1], 0, 1);
+      if (!code) return std::nullopt;
+      record.language = static_cast<int>(*code);
+      language = true;
+      continue;
+    }
+    if (words.size() < 3) return std::nullopt;
+    auto machine = MachineNamed(words[1]);
+    auto fields = Fields(words, 2);
+    if (!machine || !fields) return std::nullopt;
+    if (words[0] == "lifetime" || words[0] == "session") {
+      bool& seen = (words[0] == "lifetime" ? lifetime : session)[*machine];
+      auto figures = ParseFigures(*fields);
+      if (seen || !figures) return std::nullopt;
+      seen = true;
+      (words[0] == "lifetime" ? record.lifetime : record.lastSession)[*machine] = *figures;
+    } else if (words[0] == "mistake") {
+      auto mistake = ParseMistake(*machine, *fields);
+      if (!mistake || record.mistakes.size() >= kKeptMistakes) return std::nullopt;
+      record.mistakes.push_back(std::move(*mistake));
+    } else {
+      return std::nullopt;
+    }
+  }
+  for (int m = 0; m < kRecordedMachines; ++m) {
+    if (!lifetime[m] || !session[m]) return std::nullopt;
+  }
+  if (!language) return std::nullopt;
+  return record;
+}
+
+}  // namespace zelvaro

@@ -1,0 +1,82 @@
+#pragma once
+// The record during a coached session: loaded at start, given each mistake
+// as the coach judges it, written after every round, and the lines it has
+// for stderr once the game has ended.
+#include <string>
+#include <vector>
+
+#include "record/record.h"
+#include "record/record_store.h"
+#include "shell/coach.h"
+#include "shell/session.h"
+
+namespace zelvaro {
+
+class RecordKeeper {
+ public:
+  // `date` is the day mistakes are dated with (YYYY-MM-DD); `stamp` names a
+  // set-aside copy; `place` is the file's path, for the messages.
+  RecordKeeper(FileSystem& files, std::string date, std::string stamp, std::string place);
+
+  const Record& record() const { return record_; }
+  const std::string& date() const { return date_; }
+  // The record as it would be written now: the session's figures added.
+  Record Current(const Coach& session) const;
+
+  // A mistake judged by the coach. In a drill of a recorded mistake the
+  // mistake is not recorded twice: its drill count starts again.
+  void NoteMistake(Mistake mistake);
+
+  // Drill rounds are chosen situations: they leave the machines' figures
+  // alone, and move only the mistakes' drill counts.
+  void SetDrill(bool drill) { drill_ = drill; }
+  bool drill() const { return drill_; }
+  // The oldest recorded mistake of the machine still to be drilled, the
+  // ones made at `coins` first (0: any); null when none is left. It
+  // becomes the round's drill.
+  const Mistake* NextDrillMistake(RecordedMachine machine, int coins = 0);
+  // The round deals a close call instead.
+  void DrillCloseCall();
+  // Each decision judged in a drill round; the round was played right when
+  // all of them were best.
+  void DrillDecision(bool best);
+  int drillsPlayed() const { return drillsPlayed_; }
+  int drillsRight() const { return drillsRight_; }
+
+  // Writes the record; a failure is told once, at exit.
+  void RoundEnded(const Session& session);
+
+  // What to say on stderr when the game has ended: a file set aside, a
+  // record that could not be written.
+  std::vector<std::string> Messages() const;
+
+ private:
+  FileSystem& files_;
+  std::string date_;
+  std::string place_;
+  Record record_;  // lifetime figures as loaded; mistakes as they stand
+  std::string setAside_;
+  bool writable_ = true;
+  bool saveFailed_ = false;
+  bool drill_ = false;
+  // The round's drill: the recorded mistake dealt again, or none for a
+  // close call; whether a drill round is under way and all its decisions
+  // so far were best; whether any was judged.
+  Mistake* drilled_ = nullptr;
+  bool drillRound_ = false;
+  bool drillRight_ = true;
+  bool drillJudged_ = false;
+  int drillsPlayed_ = 0;
+  int drillsRight_ = 0;
+  void EndDrillRound();
+};
+
+// The figures of one machine in a session's tallies.
+MachineFigures SessionFigures(const Coach& coach, RecordedMachine machine);
+
+// For the machines: the session's keeper, when the record is kept.
+inline RecordKeeper* RecordOf(Session& session) { return session.coach.record; }
+// Called at the end of each round; nothing without a record.
+void RecordRound(Session& session);
+
+}  // namespace zelvaro

@@ -1,0 +1,201 @@
+#include "record/record_report.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "shell/cp437.h"
+#include "shell/report_format.h"
+#include "shell/types.h"
+
+namespace zelvaro {
+namespace {
+
+constexpr std::array<std::string_view, kRecordedMachines> kMachineNames = {"Video Poker", "Video Keno",
+                                                                         "Video Blackjack"};
+
+struct Words {
+  std::string_view title, noRecord, lifetime, rounds, bet, won, ret, judged, best, cost;
+  std::string_view per100, mistakesSession, costSession, lifetimeColumn;
+  std::string_view costliest, noMistakes, coin, coins, costOf, discarded, bestDiscard, none, kept, against, bestPlay;
+  std::string_view drillRight;
+  std::array<std::string_view, 4> plays;  // H S D P
+};
+
+constexpr Words kEnglish = {
+    "Zelvaro record", "Nothing played with the coach yet.", "Lifetime", "Rounds", "Coins bet", "Coins won",
+    "Return", "Judged", "Best", "Cost",
+    "Per 100", "Mistakes, session", "Cost, session", "lifetime",
+    "The ten costliest mistakes", "No mistakes recorded.", "coin", "coins", "cost", "discarded", "best: discard",
+    "none", "kept all", "against", "best:",
+    "Drill situations played right: ",
+    {"Hit", "Stand", "Double Down", "Split Pair"}};
+
+constexpr Words kSpanish = {
+    "Registro de Zelvaro", "Nada jugado con el entrenador todavia.", "En total", "Rondas", "Apostadas", "Ganadas",
+    "Retorno", "Juzgadas", "Mejores", "Costo",
+    "Por 100", "Errores, sesion", "Costo, sesion", "en total",
+    "Los diez errores mas costosos", "Ningun error registrado.", "moneda", "monedas", "costo", "descontinuo",
+    "mejor: descontinuar", "ninguna", "mantuvo todas", "contra", "mejor:",
+    "Situaciones de practica bien jugadas: ",
+    {"Pegar", "Parar", "Doble Judada", "Par Dividio"}};
+
+const Words& WordsFor(int language) { return language == 1 ? kSpanish : kEnglish; }
+
+// Left- or right-aligned in a field of display columns (UTF-8 aware).
+std::size_t Columns(std::string_view text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+std::string Left(std::string_view text, std::size_t width) {
+  std::string out(text);
+  if (Columns(text) < width) out.append(width - Columns(text), ' ');
+  return out;
+}
+std::string Right(std::string_view text, std::size_t width) {
+  std::string out;
+  if (Columns(text) < width) out.append(width - Columns(text), ' ');
+  return out + std::string(text);
+}
+
+std::string Count(std::int64_t n) { return GroupedText(static_cast<double>(n), 0); }
+
+bool Decides(int machine) { return machine != static_cast<int>(RecordedMachine::Keno); }
+
+void WriteFiguresTable(std::ostream& out, const Words& w, std::string_view heading,
+                       const std::array<MachineFigures, kRecordedMachines>& figures) {
+  out << Left(heading, 15) << Right(w.rounds, 7) << Right(w.bet, 10) << Right(w.won, 10) << Right(w.ret, 11)
+      << Right(w.judged, 9) << Right(w.best, 8) << Right(w.cost, 8) << '\n';
+  for (int m = 0; m < kRecordedMachines; ++m) {
+    const MachineFigures& f = figures[m];
+    if (f.rounds == 0) continue;
+    out << Left(kMachineNames[m], 15) << Right(Count(f.rounds), 7) << Right(Count(f.coinsBet), 10)
+        << Right(Count(f.coinsWon), 10)
+        << Right(f.coinsBet > 0 ? PercentText(static_cast<double>(f.coinsWon) / f.coinsBet) : "-", 11);
+    if (Decides(m)) {
+      out << Right(Count(f.judged), 9) << Right(Count(f.best), 8) << Right(DecimalText(f.coinsCost, 2), 8);
+    }
+    out << '\n';
+  }
+}
+
+std::string Per100(std::int64_t judged, double amount, int decimals) {
+  return judged > 0 ? DecimalText(100 * amount / static_cast<double>(judged), decimals) : "-";
+}
+
+void WritePer100Table(std::ostream& out, const Words& w, const std::array<MachineFigures, kRecordedMachines>& session,
+                      const std::array<MachineFigures, kRecordedMachines>& lifetime) {
+  out << Left(w.per100, 15) << Right(w.mistakesSession, 20) << Right(w.lifetimeColumn, 10)
+      << Right(w.costSession, 20) << Right(w.lifetimeColumn, 10) << '\n';
+  for (int m = 0; m < kRecordedMachines; ++m) {
+    const MachineFigures& s = session[m];
+    const MachineFigures& l = lifetime[m];
+    if (!Decides(m) || l.judged == 0) continue;
+    out << Left(kMachineNames[m], 15) << Right(Per100(s.judged, static_cast<double>(s.judged - s.best), 2), 20)
+        << Right(Per100(l.judged, static_cast<double>(l.judged - l.best), 2), 10)
+        << Right(Per100(s.judged, s.coinsCost, 4), 20) << Right(Per100(l.judged, l.coinsCost, 4), 10) << '\n';
+  }
+}
+
+std::string CardText(int number) {
+  const Card card = Card::FromNumber(number);
+  return std::string(card.RankText()) + Utf8FromCp437(card.SuitSymbol());
+}
+
+std::string CardsText(const std::vector<int>& cards) {
+  std::string text;
+  for (int card : cards) text += (text.empty() ? "" : " ") + CardText(card);
+  return text;
+}
+
+std::string PositionsText(unsigned discard, const Words& w) {
+  std::string text;
+  for (int p = 1; p <= 5; ++p) {
+    if (discard & (1u << (p - 1))) text += (text.empty() ? "" : " ") + std::to_string(p);
+  }
+  return text.empty() ? std::string(w.none) : text;
+}
+
+std::string_view PlayWord(const Words& w, char play) {
+  const std::size_t i = std::string_view("HSDP").find(play);
+  return i == std::string_view::npos ? std::string_view() : w.plays[i];
+}
+
+std::string Situation(const Mistake& m, const Words& w) {
+  if (m.machine == RecordedMachine::Poker) {
+    const PokerMistake& p = m.poker;
+    const std::string taken =
+        p.taken == 0 ? std::string(w.kept) : std::string(w.discarded) + " " + PositionsText(p.taken, w);
+    return CardsText({p.dealt.begin(), p.dealt.end()}) + ": " + taken + "; " + std::string(w.bestDiscard) + " " +
+           PositionsText(p.best, w);
+  }
+  const BlackjackMistake& b = m.blackjack;
+  return CardsText(b.player) + " " + std::string(w.against) + " " + CardText(b.upCard) + ": " +
+         std::string(PlayWord(w, b.taken)) + "; " + std::string(w.bestPlay) + " " + std::string(PlayWord(w, b.best));
+}
+
+void WriteCostliest(std::ostream& out, const Words& w, const std::deque<Mistake>& mistakes) {
+  out << w.costliest << '\n';
+  if (mistakes.empty()) {
+    out << "  " << w.noMistakes << '\n';
+    return;
+  }
+  std::vector<const Mistake*> order;
+  for (const Mistake& m : mistakes) order.push_back(&m);
+  // The costliest first; among equals the latest.
+  std::stable_sort(order.rbegin(), order.rend(), [](const Mistake* a, const Mistake* b) { return a->cost < b->cost; });
+  const std::size_t shown = std::min<std::size_t>(order.size(), kCostliestShown);
+  for (std::size_t i = 0; i < shown; ++i) {
+    const Mistake& m = *order[i];
+    const int coins = m.machine == RecordedMachine::Poker ? m.poker.coins : m.blackjack.coins;
+    out << Right(std::to_string(i + 1), 2) << ". " << m.date << "  " << kMachineNames[static_cast<int>(m.machine)] << ", " << coins << ' '
+        << (coins == 1 ? w.coin : w.coins) << ", " << w.costOf << ' ' << DecimalText(m.cost, 4) << '\n';
+    out << "    " << Situation(m, w) << '\n';
+  }
+}
+
+bool AnythingPlayed(const Record& r) {
+  return std::any_of(r.lifetime.begin(), r.lifetime.end(), [](const MachineFigures& f) { return f.rounds > 0; });
+}
+
+}  // namespace
+
+void WriteRecordReport(std::ostream& out, const Record& record) {
+  const Words& w = WordsFor(record.language);
+  out << w.title << "\n\n";
+  if (!AnythingPlayed(record) && record.mistakes.empty()) {
+    out << w.noRecord << '\n';
+    return;
+  }
+  WriteFiguresTable(out, w, w.lifetime, record.lifetime);
+  out << '\n';
+  WritePer100Table(out, w, record.lastSession, record.lifetime);
+  out << '\n';
+  WriteCostliest(out, w, record.mistakes);
+}
+
+void WriteLifetimeBeside(std::ostream& out, const Record& current) {
+  if (!AnythingPlayed(current)) return;
+  const Words& w = WordsFor(current.language);
+  out << '\n';
+  WriteFiguresTable(out, w, w.lifetime, current.lifetime);
+  out << '\n';
+  WritePer100Table(out, w, current.lastSession, current.lifetime);
+}
+
+void WriteRecordSummary(std::ostream& out, const RecordKeeper& keeper, const Session& session) {
+  if (keeper.drill()) {
+    WriteDrillSummary(out, session.language, keeper.drillsPlayed(), keeper.drillsRight());
+    return;
+  }
+  Record current = keeper.Current(session.coach);
+  current.language = session.language;
+  WriteLifetimeBeside(out, current);
+}
+
+void WriteDrillSummary(std::ostream& out, int language, int played, int right) {
+  out << WordsFor(language).drillRight << right << " / " << played << '\n';
+}
+
+}  // namespace zelvaro

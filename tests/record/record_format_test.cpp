@@ -1,0 +1,118 @@
+// The record's text: what is written reads back the same, and no damaged,
+// cut or foreign text is taken for a record.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "record/record_format.h"
+
+namespace zelvaro {
+namespace {
+
+Mistake PokerOne(double cost) {
+  Mistake m;
+  m.machine = RecordedMachine::Poker;
+  m.poker = {{1, 14, 27, 40, 52}, 5, 3, 28};
+  m.cost = cost;
+  m.date = "2026-12-25";
+  return m;
+}
+
+Mistake BlackjackOne() {
+  Mistake m;
+  m.machine = RecordedMachine::Blackjack;
+  m.blackjack = {{8, 21, 3}, 13, {4, 17, 30}, 2, 'S', 'H', false};
+  m.cost = 0.5;
+  m.date = "2026-01-02";
+  m.rightInARow = 1;
+  return m;
+}
+
+Record Sample() {
+  Record r;
+  r.language = 1;
+  r.lifetime[0] = {12, 40, 38, 12, 10, 1.25};
+  r.lifetime[1] = {3, 9, 7, 0, 0, 0};
+  r.lifetime[2] = {20, 30, 29, 41, 35, 2.375};
+  r.lastSession[2] = {2, 3, 1, 4, 3, 0.125};
+  r.mistakes = {PokerOne(0.3125), BlackjackOne()};
+  return r;
+}
+
+TEST(RecordFormat, WhatIsWrittenReadsBackTheSame) {
+  const Record record = Sample();
+  const std::string text = FormatRecord(record);
+  EXPECT_EQ(text.rfind(std::string(kRecordHeader) + "\n", 0), 0u);
+  auto back = ParseRecord(text);
+  ASSERT_TRUE(back) << text;
+  EXPECT_EQ(*back, record);
+  EXPECT_EQ(FormatRecord(*back), text);
+  EXPECT_TRUE(ParseRecord(FormatRecord(Record{})));
+}
+
+TEST(RecordFormat, KeepsTheLastThousandMistakes) {
+  Record r;
+  for (int i = 0; i < 1005; ++i) r.AddMistake(PokerOne(i));
+  ASSERT_EQ(r.mistakes.size(), kKeptMistakes);
+  EXPECT_EQ(r.mistakes.front().cost, 5);
+  EXPECT_EQ(r.mistakes.back().cost, 1004);
+  EXPECT_EQ(ParseRecord(FormatRecord(r))->mistakes.size(), kKeptMistakes);
+}
+
+// Replaces the first occurrence of `from` in a good record's text.
+std::string Damaged(const std::string& from, const std::string& to) {
+  std::string text = FormatRecord(Sample());
+  const auto at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return text.replace(at, from.size(), to);
+}
+
+TEST(RecordFormat, RefusesEveryDamagedOrForeignText) {
+  const std::string good = FormatRecord(Sample());
+  std::string thousandAndOne = "zelvaro record 1\nlanguage 0\n";
+  for (const char* kind : {"lifetime", "session"}) {
+    for (const char* m : {"poker", "keno", "blackjack"}) {
+      thousandAndOne += std::string(kind) + " " + m + " rounds=0 bet=0 won=0 judged=0 best=0 cost=0\n";
+    }
+  }
+  const std::string mistakeLine = good.substr(good.find("mistake poker"), good.find('\n', good.find("mistake poker")) -
+                                                                             good.find("mistake poker") + 1);
+  for (int i = 0; i < 1001; ++i) thousandAndOne += mistakeLine;
+  thousandAndOne += "end\n";
+
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"empty", ""},
+      {"cut short", good.substr(0, good.size() / 2)},
+      {"without its end", good.substr(0, good.size() - 4)},
+      {"no final line end", good.substr(0, good.size() - 1)},
+      {"a credits file", " 1234\n"},
+      {"another version", Damaged("zelvaro record 1", "zelvaro record 2")},
+      {"an unknown line", Damaged("language 1\n", "language 1\ncolour blue\n")},
+      {"a card past the deck", Damaged("dealt=1,14", "dealt=53,14")},
+      {"a card twice", Damaged("dealt=1,14", "dealt=14,14")},
+      {"four cards", Damaged("dealt=1,14,", "dealt=14,")},
+      {"a card seen and in the hand", Damaged("seen=4,", "seen=8,")},
+      {"the taken hold as the best", Damaged("taken=3 best=28", "taken=28 best=28")},
+      {"six coins", Damaged("coins=5", "coins=6")},
+      {"a play not of the game", Damaged("taken=S", "taken=X")},
+      {"a missing field", Damaged(" right=0", "")},
+      {"a field twice", Damaged(" right=0", " right=0 right=0")},
+      {"more best than judged", Damaged("judged=12 best=10", "judged=12 best=13")},
+      {"a negative count", Damaged("rounds=12", "rounds=-12")},
+      {"a negative cost", Damaged("cost=1.25", "cost=-1.25")},
+      {"a cost not a number", Damaged("cost=1.25", "cost=nan")},
+      {"a bad date", Damaged("date=2026-12-25", "date=2026-13-25")},
+      {"a machine line twice", Damaged("session keno", "session poker")},
+      {"a language of none", Damaged("language 1", "language 7")},
+      {"a keno mistake", Damaged("mistake poker", "mistake keno")},
+      {"a blank inside", Damaged("\nend\n", "\n\nend\n")},
+      {"1,001 mistakes", thousandAndOne},
+  };
+  for (const auto& c : cases) EXPECT_FALSE(ParseRecord(c.text)) << c.what << "\n" << c.text;
+}
+
+}  // namespace
+}  // namespace zelvaro
