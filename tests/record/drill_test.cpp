@@ -1,0 +1,156 @@
+// Drills on the scripted console: a recorded mistake is dealt again until
+// it is played right twice running, then close calls; no credits are
+// loaded or stored, and the machines' lifetime figures stay as they were.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+#include <tuple>
+#include <string>
+
+#include "blackjack/blackjack_close_call.h"
+#include "poker/play_poker.h"
+#include "poker/poker_close_call.h"
+#include "record/record_format.h"
+#include "record/record_keeper.h"
+#include "support/deck_numbers.h"
+#include "support/test_rig.h"
+#include "blackjack/blackjack_rig.h"
+
+namespace zelvaro {
+namespace {
+
+using namespace testing::deck;
+using testing::BlackjackRig;
+using testing::ScriptExhausted;
+using testing::TestRig;
+
+// A drill session on the rig with a record holding the given mistakes.
+struct DrillRig {
+  explicit DrillRig(TestRig& rig, std::deque<Mistake> mistakes) : rig(rig) {
+    Record record;
+    record.lifetime[0].rounds = 5;
+    record.mistakes = std::move(mistakes);
+    rig.files.files["record"] = FormatRecord(record);
+    keeper.emplace(rig.files, "2026-12-25", "s", "record");
+    keeper->SetDrill(true);
+    rig.session.coach.on = rig.session.coach.drill = true;
+    rig.session.coach.record = &*keeper;
+  }
+  Record Saved() const { return *ParseRecord(rig.files.files.at("record")); }
+  TestRig& rig;
+  std::optional<RecordKeeper> keeper;
+};
+
+void PlayPokerUntilTheScriptEnds(TestRig& rig, const std::string& keys) {
+  rig.keys.Type(keys);
+  try {
+    PlayPoker(rig.con, rig.session);
+  } catch (const ScriptExhausted&) {
+  }
+}
+
+Mistake PokerMistake(const PokerHand& dealt, unsigned taken, unsigned best) {
+  Mistake m;
+  m.machine = RecordedMachine::Poker;
+  m.poker = {dealt, 2, taken, best};
+  m.cost = 0.5;
+  m.date = "2026-12-20";
+  return m;
+}
+
+TEST(Drill, APokerMistakeIsDealtAgainUntilPlayedRightTwiceThenACloseCall) {
+  TestRig rig;
+  // Two jacks: discarding them (1 2) was the mistake; 3 4 5 the best.
+  DrillRig drill(rig, {PokerMistake({H(11), D(11), C(3), S(7), H(9)}, 0b00011, 0b11100)});
+  PlayPokerUntilTheScriptEnds(rig, "212*");  // wrong again: no load question first
+  EXPECT_NE(rig.Row(15).find("Best: discard 3 4 5, 1.5365; yours "), std::string::npos) << rig.Row(15);
+  EXPECT_EQ(drill.Saved().mistakes.size(), 1u);  // not recorded twice
+  EXPECT_EQ(drill.Saved().mistakes[0].rightInARow, 0);
+
+  for (int right = 1; right <= 2; ++right) {
+    PlayPokerUntilTheScriptEnds(rig, "2345*");
+    EXPECT_EQ(rig.Text(15, 17, 50), std::string(50, ' '));  // no verdict: best
+    EXPECT_EQ(drill.Saved().mistakes[0].rightInARow, right);
+  }
+  EXPECT_EQ(drill.keeper->drillsPlayed(), 3);
+  EXPECT_EQ(drill.keeper->drillsRight(), 2);
+
+  // Drilled out: now a close call, stood pat on. Wrong, it is recorded
+  // with its cards; right, it counts as such.
+  PlayPokerUntilTheScriptEnds(rig, "2*");
+  EXPECT_EQ(drill.keeper->drillsPlayed(), 4);
+  const Record saved = drill.Saved();
+  if (drill.keeper->drillsRight() == 2) {
+    ASSERT_EQ(saved.mistakes.size(), 2u);
+    const PokerHand dealt = saved.mistakes[1].poker.dealt;
+    EXPECT_LT(BestHoldMargin(HoldAnalysis(PaysForBet(2)).Values(dealt)), kPokerCloseCall);
+    EXPECT_NE(dealt, saved.mistakes[0].poker.dealt);
+  } else {
+    EXPECT_EQ(saved.mistakes.size(), 1u);
+  }
+  // Drills leave the lifetime figures alone, and no credits file is touched.
+  EXPECT_EQ(saved.lifetime[0].rounds, 5);
+  EXPECT_EQ(rig.files.files.size(), 1u);
+  EXPECT_EQ(rig.session.coach.tally.poker.rounds, 4);
+}
+
+TEST(Drill, ABlackjackMistakeIsDealtAgainWithTheCardsSeenBeforeItTakenOut) {
+  BlackjackRig table;
+  Mistake m;
+  m.machine = RecordedMachine::Blackjack;
+  // 10 7 against a 6, doubled; standing is best. The seen cards are out.
+  m.blackjack = {{S(10), H(7)}, C(6), {H(1), D(1), C(1), S(1), H(5)}, 1, 'D', 'S', false};
+  m.cost = 1;
+  m.date = "2026-12-20";
+  DrillRig drill(table.rig, {m});
+  table.rig.keys.Type("1D");
+  table.Run();
+  EXPECT_EQ(table.RankAt(9, 1), "10");
+  EXPECT_EQ(table.RankAt(9, 11), "7");
+  EXPECT_EQ(table.RankAt(1, 11), "6");
+  const BlackjackPlayTally& plays = table.rig.session.coach.tally.blackjackPlays;
+  EXPECT_EQ(plays.judged, 1);
+  EXPECT_EQ(plays.best, 0);
+  EXPECT_EQ(drill.Saved().mistakes.size(), 1u);
+  EXPECT_EQ(drill.Saved().mistakes[0].rightInARow, 0);
+  // No ace was left to deal: they were all seen before the mistake.
+  for (int column = 1; column <= 71; column += 10) EXPECT_NE(table.RankAt(1, column), "A") << column;
+
+  table.rig.keys.Press('1');
+  table.rig.keys.Press(keys::Enter);
+  table.Run();
+  EXPECT_EQ(plays.best, 1);
+  EXPECT_EQ(drill.Saved().mistakes[0].rightInARow, 1);
+}
+
+TEST(Drill, CloseCallsComeFromTheWholeGame) {
+  // Many different deals, every one close; the searches are seeded alike.
+  std::mt19937 generator(7);
+  const auto random = [&generator](int n) { return std::uniform_int_distribution<int>(1, n)(generator); };
+  std::set<PokerHand> hands;
+  for (int i = 0; i < 200; ++i) {
+    PokerHand hand = FindPokerCloseCall(5, random);
+    const double margin = BestHoldMargin(HoldAnalysis(PaysForBet(5)).Values(hand));
+    EXPECT_LT(margin, kPokerCloseCall);
+    EXPECT_GT(margin, 0);
+    std::sort(hand.begin(), hand.end());
+    hands.insert(hand);
+  }
+  EXPECT_GT(hands.size(), 190u);
+
+  const AdviceTables advice = LoadAdviceTables();
+  std::set<std::tuple<int, int, int>> starts;
+  for (int i = 0; i < 200; ++i) {
+    const BlackjackStart s = FindBlackjackCloseCall(advice, random);
+    const double margin = BestPlayMargin(ValuePlays(advice, FirstDecision(s)));
+    EXPECT_LT(margin, kBlackjackCloseCall);
+    EXPECT_NE(FirstDecision(s).hand.Total(), 21);
+    starts.insert({std::min(s.first, s.second), std::max(s.first, s.second), s.up});
+  }
+  EXPECT_GT(starts.size(), 150u);
+}
+
+}  // namespace
+}  // namespace zelvaro
