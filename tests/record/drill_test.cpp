@@ -9,9 +9,9 @@
 #include <tuple>
 #include <string>
 
-#include "blackjack/blackjack_close_call.h"
+#include "blackjack/odds/blackjack_close_call.h"
 #include "poker/play_poker.h"
-#include "poker/poker_close_call.h"
+#include "poker/odds/poker_close_call.h"
 #include "record/record_format.h"
 #include "record/record_keeper.h"
 #include "support/deck_numbers.h"
@@ -93,7 +93,7 @@ TEST(Drill, APokerMistakeIsDealtAgainUntilPlayedRightTwiceThenACloseCall) {
   // Drills leave the lifetime figures alone, and no credits file is touched.
   EXPECT_EQ(saved.lifetime[0].rounds, 5);
   EXPECT_EQ(rig.files.files.size(), 1u);
-  EXPECT_EQ(rig.session.coach.tally.poker.rounds, 4);
+  EXPECT_EQ(rig.session.coach.TallyOf("poker").rounds, 4);
 }
 
 TEST(Drill, ABlackjackMistakeIsDealtAgainWithTheCardsSeenBeforeItTakenOut) {
@@ -110,7 +110,7 @@ TEST(Drill, ABlackjackMistakeIsDealtAgainWithTheCardsSeenBeforeItTakenOut) {
   EXPECT_EQ(table.RankAt(9, 1), "10");
   EXPECT_EQ(table.RankAt(9, 11), "7");
   EXPECT_EQ(table.RankAt(1, 11), "6");
-  const BlackjackPlayTally& plays = table.rig.session.coach.tally.blackjackPlays;
+  const DecisionTally& plays = table.rig.session.coach.TallyOf("blackjack").decisions;
   EXPECT_EQ(plays.judged, 1);
   EXPECT_EQ(plays.best, 0);
   EXPECT_EQ(drill.Saved().mistakes.size(), 1u);
