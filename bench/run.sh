@@ -11,7 +11,7 @@ shift || true
 case $build in /*) ;; *) build=$root/$build ;; esac
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake -S "$root" -B "$build" -DZELVARO_TESTS=ON >/dev/null
-cmake --build "$build" --target zelvaro zelvaro_bench zelvaro_signature zelvaro_poker_odds zelvaro_blackjack_odds zelvaro_coach_answers -j "$jobs" >/dev/null
+cmake --build "$build" --target zelvaro zelvaro_bench zelvaro_signature zelvaro_poker_odds zelvaro_blackjack_odds zelvaro_coach_answers zelvaro_trainer_figures -j "$jobs" >/dev/null
 # A working directory of its own, so nothing lands in the tree.
 work=$(mktemp -d "${TMPDIR:-/tmp}/zelvaro-bench-XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -24,4 +24,6 @@ cd "$work"
 "$build/bench/zelvaro_blackjack_odds"
 # Each answer of the coach from its key (see bench/coach_answers.cpp).
 "$build/bench/zelvaro_coach_answers"
+# The trainer: the next close call, the record of 1,000 mistakes on disk.
+"$build/bench/zelvaro_trainer_figures"
 timeout --kill-after=10 900 "$build/bench/zelvaro_bench" --game "$build/zelvaro" "$@"

@@ -59,7 +59,19 @@ std::string Right(std::string_view text, std::size_t width) {
   return out + std::string(text);
 }
 
-std::string Count(std::int64_t n) { return GroupedText(static_cast<double>(n), 0); }
+// A count in a column of `width`, a blank before it: grouped by commas,
+// or in millions ("988M") where that would not fit.
+std::string Count(std::int64_t n, std::size_t width) {
+  std::string text = GroupedText(static_cast<double>(n), 0);
+  if (text.size() < width) return text;
+  text = GroupedText(static_cast<double>(n) / 1e6, 0) + "M";
+  return text.size() < width ? text : GroupedText(static_cast<double>(n) / 1e9, 0) + "G";
+}
+
+std::string Coins(double coins, std::size_t width) {
+  std::string text = DecimalText(coins, 2);
+  return text.size() < width ? text : Count(static_cast<std::int64_t>(coins + 0.5), width);
+}
 
 bool Decides(int machine) { return machine != static_cast<int>(RecordedMachine::Keno); }
 
@@ -70,11 +82,11 @@ void WriteFiguresTable(std::ostream& out, const Words& w, std::string_view headi
   for (int m = 0; m < kRecordedMachines; ++m) {
     const MachineFigures& f = figures[m];
     if (f.rounds == 0) continue;
-    out << Left(kMachineNames[m], 15) << Right(Count(f.rounds), 7) << Right(Count(f.coinsBet), 10)
-        << Right(Count(f.coinsWon), 10)
+    out << Left(kMachineNames[m], 15) << Right(Count(f.rounds, 7), 7) << Right(Count(f.coinsBet, 10), 10)
+        << Right(Count(f.coinsWon, 10), 10)
         << Right(f.coinsBet > 0 ? PercentText(static_cast<double>(f.coinsWon) / f.coinsBet) : "-", 11);
     if (Decides(m)) {
-      out << Right(Count(f.judged), 9) << Right(Count(f.best), 8) << Right(DecimalText(f.coinsCost, 2), 8);
+      out << Right(Count(f.judged, 9), 9) << Right(Count(f.best, 8), 8) << Right(Coins(f.coinsCost, 8), 8);
     }
     out << '\n';
   }

@@ -1,0 +1,162 @@
+// The record of the built game: a coached session leaves it in the XDG data
+// directory, `--record` prints it, a damaged one is set aside with a line on
+// stderr, and the plain game keeps none.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "e2e/pty_session.h"
+#include "record/record_format.h"
+
+namespace zelvaro::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Slurp(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string AreaLine(const PtySession& game, int row) {
+  const std::string text = game.Text(row, 17, 50);
+  const auto first = text.find_first_not_of(' ');
+  return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+struct Piped {
+  int status = -1;
+  std::string out;
+};
+
+Piped RunRecord(const std::string& dataHome) {
+  const std::string command = "env -u TERM XDG_DATA_HOME=" + dataHome + " HOME=/nonexistent " +
+                              std::string(ZELVARO_BINARY) + " --record </dev/null 2>&1";
+  Piped run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  char buffer[4096];
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+// One poker hand held otherwise than the best, then back to the menu and out.
+void PlayOneWrongHand(PtySession& game) {
+  ASSERT_TRUE(game.WaitForText("[F1]")) << game.Dump();
+  ASSERT_TRUE(game.WaitIdle());
+  game.Send(keys::F(1));
+  ASSERT_TRUE(game.WaitForText("Do you have credits from a previous session?")) << game.Dump();
+  game.Send("N");
+  ASSERT_TRUE(game.WaitForTextAt(14, 30, " How many coins ? (1-5)")) << game.Dump();
+  game.Send("3");
+  ASSERT_TRUE(game.WaitForTextAt(14, 19, "  Press numbers of cards you wish to discard")) << game.Dump();
+  ASSERT_TRUE(game.WaitIdle());
+  game.Send(" ");
+  ASSERT_TRUE(game.WaitFor([&] { return AreaLine(game, 15).rfind("Expected pay ", 0) == 0; })) << game.Dump();
+  const bool bestKeepsAll = AreaLine(game, 14).find("discard ") == std::string::npos;
+  game.Send(".");
+  ASSERT_TRUE(game.WaitForTextAt(14, 19, "  Press numbers of cards you wish to discard")) << game.Dump();
+  ASSERT_TRUE(game.WaitIdle());
+  game.Send(bestKeepsAll ? "1*" : "*");
+  ASSERT_TRUE(game.WaitForTextAt(14, 30, " How many coins ? (1-5)", 40000ms)) << game.Dump();
+  ASSERT_TRUE(game.WaitIdle());
+  game.Send(keys::kEsc);
+  ASSERT_TRUE(game.WaitForText("Store credits for a future session?")) << game.Dump();
+  ASSERT_TRUE(game.WaitIdle());
+  game.Send("N");
+  ASSERT_TRUE(game.WaitForText("[F1]")) << game.Dump();
+  ASSERT_TRUE(game.WaitIdle());
+  game.Send(keys::F(9));
+}
+
+TEST(RecordEndToEnd, ACoachedSessionIsRecordedThenPrinted) {
+  PtyOptions options;
+  options.argv = {ZELVARO_BINARY, "--coach"};
+  PtySession game(options);
+  PlayOneWrongHand(game);
+  ASSERT_EQ(game.WaitExit(), 0) << game.Dump();
+  const fs::path directory = fs::path(game.WorkDir()) / "data" / "zelvaro";
+  struct stat info {};
+  ASSERT_EQ(::stat(directory.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+  auto record = ParseRecord(Slurp(directory / "record"));
+  ASSERT_TRUE(record) << Slurp(directory / "record");
+  const MachineFigures& poker = record->lifetime[0];
+  EXPECT_EQ(poker.rounds, 1);
+  EXPECT_EQ(poker.coinsBet, 3);
+  EXPECT_EQ(poker.judged, 1);
+  EXPECT_EQ(poker.best, 0);
+  EXPECT_EQ(record->lastSession[0], poker);
+  ASSERT_EQ(record->mistakes.size(), 1u);
+  EXPECT_EQ(record->mistakes[0].poker.coins, 3);
+  EXPECT_NEAR(record->mistakes[0].cost, poker.coinsCost, 1e-6);
+  // The summary shows the lifetime beside the session.
+  const std::string& out = game.Output();
+  ASSERT_NE(out.find("Zelvaro session summary"), std::string::npos);
+  EXPECT_NE(out.find("Lifetime", out.find("Zelvaro session summary")), std::string::npos) << out;
+
+  const Piped printed = RunRecord((fs::path(game.WorkDir()) / "data").string());
+  EXPECT_EQ(printed.status, 0);
+  EXPECT_EQ(printed.out.rfind("Zelvaro record\n", 0), 0u) << printed.out;
+  EXPECT_NE(printed.out.find("The ten costliest mistakes\n 1. "), std::string::npos) << printed.out;
+  EXPECT_NE(printed.out.find("best: discard"), std::string::npos) << printed.out;
+}
+
+TEST(RecordEndToEnd, ADamagedRecordIsSetAsideWithOneLineAtExit) {
+  std::string pattern = (fs::temp_directory_path() / "zelvaro-record-XXXXXX").string();
+  const fs::path root = ::mkdtemp(pattern.data());
+  const fs::path directory = root / "data" / "zelvaro";
+  fs::create_directories(directory);
+  std::ofstream(directory / "record") << "zelvaro record 1\nlanguage 0\nlifetime poker rounds=1";
+  // The printout refuses it as it stands, and changes nothing.
+  const Piped refused = RunRecord((root / "data").string());
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.out.find("is damaged or not a record"), std::string::npos) << refused.out;
+  EXPECT_EQ(std::distance(fs::directory_iterator(directory), fs::directory_iterator()), 1);
+
+  PtyOptions options;
+  options.argv = {ZELVARO_BINARY, "--coach"};
+  options.workDir = root.string();
+  PtySession game(options);
+  ASSERT_TRUE(game.WaitForText("[F1]")) << game.Dump();
+  ASSERT_TRUE(game.WaitIdle());
+  game.Send(keys::F(9));
+  ASSERT_EQ(game.WaitExit(), 0) << game.Dump();
+
+  int asides = 0;
+  for (const auto& entry : fs::directory_iterator(directory)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("record.damaged-", 0) != 0) continue;
+    ++asides;
+    EXPECT_EQ(Slurp(entry.path()), "zelvaro record 1\nlanguage 0\nlifetime poker rounds=1");
+  }
+  EXPECT_EQ(asides, 1);
+  EXPECT_TRUE(ParseRecord(Slurp(directory / "record")));
+  const std::string& out = game.Output();
+  const auto line = out.find("zelvaro: the record in ");
+  ASSERT_NE(line, std::string::npos) << out;
+  EXPECT_EQ(out.find("zelvaro: the record", line + 1), std::string::npos) << "one line";
+  fs::remove_all(root);
+}
+
+TEST(RecordEndToEnd, ThePlainGameKeepsNoRecord) {
+  PtySession game;
+  ASSERT_TRUE(game.WaitForText("[F1]")) << game.Dump();
+  ASSERT_TRUE(game.WaitIdle());
+  game.Send(keys::F(9));
+  ASSERT_EQ(game.WaitExit(), 0);
+  EXPECT_FALSE(fs::exists(fs::path(game.WorkDir()) / "data"));
+}
+
+}  // namespace
+}  // namespace zelvaro::e2e

@@ -1,0 +1,64 @@
+// The record as printed: within 78 columns in both languages, the ten
+// costliest mistakes first with the best play named.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "record/record_report.h"
+
+namespace zelvaro {
+namespace {
+
+int Columns(const std::string& line) {
+  int n = 0;
+  for (unsigned char c : line) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+Record Full(int language) {
+  Record r;
+  r.language = language;
+  r.lifetime = {MachineFigures{123456789, 987654321, 987654320, 123456789, 12345678, 98765.4321},
+                MachineFigures{5, 9, 3, 0, 0, 0}, MachineFigures{300, 500, 480, 420, 390, 8.5}};
+  r.lastSession = r.lifetime;
+  for (int i = 0; i < 14; ++i) {
+    Mistake m;
+    m.date = "2026-12-25";
+    m.cost = i;  // the costliest last
+    if (i % 2 == 0) {
+      m.machine = RecordedMachine::Poker;
+      m.poker = {{10, 23, 36, 49, 1}, 5, 0b11111, 0b01010};
+    } else {
+      m.machine = RecordedMachine::Blackjack;
+      m.blackjack = {{1, 2, 3, 4, 14, 15, 16, 27, 28}, 40, {}, 1, 'H', 'P', false};
+    }
+    r.AddMistake(m);
+  }
+  return r;
+}
+
+TEST(RecordReport, FitsIn78ColumnsAndNamesTheCostliestFirst) {
+  for (int language : {0, 1}) {
+    std::ostringstream out;
+    WriteRecordReport(out, Full(language));
+    const std::string text = out.str();
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(Columns(line), 78) << line;
+    const char* costliest = language == 0 ? "The ten costliest mistakes\n 1. 2026-12-25  Video Blackjack, 1 coin, cost 13.0000\n"
+                                            "    A♥ 2♥ 3♥ 4♥ A♦ 2♦ 3♦ A♣ 2♣ against A♠: Hit; best: Split Pair\n"
+                                            " 2. 2026-12-25  Video Poker, 5 coins, cost 12.0000\n"
+                                            "    10♥ 10♦ 10♣ 10♠ A♥: discarded 1 2 3 4 5; best: discard 2 4\n"
+                                          : "Los diez errores mas costosos\n 1. 2026-12-25  Video Blackjack, 1 moneda, "
+                                            "costo 13.0000\n";
+    EXPECT_NE(text.find(costliest), std::string::npos) << text;
+    EXPECT_NE(text.find("10. 2026-12-25"), std::string::npos);
+    EXPECT_EQ(text.find("11. "), std::string::npos);
+  }
+  std::ostringstream empty;
+  WriteRecordReport(empty, Record{});
+  EXPECT_EQ(empty.str(), "Zelvaro record\n\nNothing played with the coach yet.\n");
+}
+
+}  // namespace
+}  // namespace zelvaro
