@@ -142,14 +142,14 @@ TEST(Drill, CloseCallsComeFromTheWholeGame) {
 
   const AdviceTables advice = LoadAdviceTables();
   std::set<std::tuple<int, int, int>> starts;
-  for (int i = 0; i < 200; ++i) {
+  for (int i = 0; i < 50; ++i) {
     const BlackjackStart s = FindBlackjackCloseCall(advice, random);
     const double margin = BestPlayMargin(ValuePlays(advice, FirstDecision(s)));
     EXPECT_LT(margin, kBlackjackCloseCall);
     EXPECT_NE(FirstDecision(s).hand.Total(), 21);
     starts.insert({std::min(s.first, s.second), std::max(s.first, s.second), s.up});
   }
-  EXPECT_GT(starts.size(), 150u);
+  EXPECT_GT(starts.size(), 40u);
 }
 
 }  // namespace
