@@ -63,11 +63,15 @@ void PlayOneWrongHand(PtySession& game) {
   ASSERT_TRUE(game.WaitIdle());
   game.Send(" ");
   ASSERT_TRUE(game.WaitFor([&] { return AreaLine(game, 15).rfind("Expected pay ", 0) == 0; })) << game.Dump();
-  const bool bestKeepsAll = AreaLine(game, 14).find("discard ") == std::string::npos;
-  game.Send(".");
-  ASSERT_TRUE(game.WaitForTextAt(14, 19, "  Press numbers of cards you wish to discard")) << game.Dump();
-  ASSERT_TRUE(game.WaitIdle());
-  game.Send(bestKeepsAll ? "1*" : "*");
+  if (AreaLine(game, 14).find("discard ") == std::string::npos) {
+    game.Send("1*");  // standing pat is the best: throw the first card
+  } else {
+    // Cancel the coach's marks and stand pat; the entry starts afresh.
+    game.Send(".");
+    ASSERT_TRUE(game.WaitForTextAt(14, 19, "  Press numbers of cards you wish to discard")) << game.Dump();
+    ASSERT_TRUE(game.WaitIdle());
+    game.Send("*");
+  }
   ASSERT_TRUE(game.WaitForTextAt(14, 30, " How many coins ? (1-5)", 40000ms)) << game.Dump();
   ASSERT_TRUE(game.WaitIdle());
   game.Send(keys::kEsc);
