@@ -21,15 +21,16 @@ TEST(CommandLine, EachArgumentAndTheirCombinations) {
     bool coach;
     std::string refused;
     bool warn = false;
+    bool drill = false;
   };
   const Case cases[] = {
       {{}, CommandAction::Play, false, ""},
       {{"--coach"}, CommandAction::Play, true, ""},
       {{"-c"}, CommandAction::Play, true, ""},
-      {{"--drill"}, CommandAction::Play, true, ""},
+      {{"--drill"}, CommandAction::Play, true, "", true, true},  // the coach with its warning
       {{"--record"}, CommandAction::Record, false, ""},
       {{"--record", "--odds"}, CommandAction::Odds, false, ""},
-      {{"--drill", "--record"}, CommandAction::Record, true, ""},
+      {{"--drill", "--record"}, CommandAction::Record, true, "", true, true},
       {{"--record", "-h"}, CommandAction::Help, false, ""},
       {{"--odds"}, CommandAction::Odds, false, ""},
       {{"--help"}, CommandAction::Help, false, ""},
@@ -53,6 +54,7 @@ TEST(CommandLine, EachArgumentAndTheirCombinations) {
     EXPECT_EQ(command.action, c.action);
     EXPECT_EQ(command.coach, c.coach);
     EXPECT_EQ(command.warn, c.warn);
+    EXPECT_EQ(command.drill, c.drill);
     EXPECT_EQ(command.refused, c.refused);
   }
 }
