@@ -109,7 +109,7 @@ void ScreenEncoder::MoveTo(std::string& out, int row, int column, const std::vec
   std::string best = Expand(s_.cup, row, column);
   if (row == row_) {
     Keep(best, Expand(s_.hpa, column));
-    if (column > column_) {
+    if (column_ >= 0 && column > column_) {
       Keep(best, Expand(s_.cuf, column - column_));
       // Writing the cells in between again costs their characters, where
       // they are in the pen already.
@@ -137,6 +137,32 @@ void ScreenEncoder::PutCell(std::string& out, int row, int column, const CellLoo
   // differs between terminals.
   if (column + 1 < columns_) ++column_;
   else row_ = column_ = -1;
+}
+
+// A run of one character in one look, up to column `end` of the row, as
+// the character and the terminal's repeat, where that is shorter than the
+// changed cells of the run; how many cells it covers, or 0.
+int ScreenEncoder::RepeatWherePays(std::string& out, int row, int column, int end,
+                                   const std::vector<CellLook>& cells) {
+  const CellLook& look = cells[static_cast<std::size_t>(row * columns_ + column)];
+  if (s_.rep.empty() || look.glyph >= 0x80) return 0;  // the string repeats a single byte
+  int length = 0, changed = 0;
+  for (int c = column; c < end; ++c, ++length) {
+    const std::size_t i = static_cast<std::size_t>(row * columns_ + c);
+    if (!(cells[i] == look)) break;
+    changed += !(shown_[i] == look);
+  }
+  if (length < 4) return 0;
+  const std::string repeat = Expand(s_.rep, static_cast<int>(look.glyph), length);
+  if (repeat.empty() || static_cast<int>(repeat.size()) >= changed) return 0;
+  MoveTo(out, row, column, cells);
+  SetPen(out, PenOf(look));
+  out += repeat;
+  for (int c = column; c < column + length; ++c) shown_[static_cast<std::size_t>(row * columns_ + c)] = look;
+  // Terminals differ in where a repeat near the margin leaves the cursor:
+  // the next cell is placed by column.
+  column_ = -1;
+  return length;
 }
 
 // A blank the terminal's erase makes: no attribute, and in the colours set
@@ -241,6 +267,11 @@ std::string ScreenEncoder::Frame(const std::vector<CellLook>& cells, int rows, i
       const std::size_t i = static_cast<std::size_t>(r * columns + c);
       if (cells[i] == shown_[i]) continue;
       if (Erasable(cells[i]) && EraseRowWherePays(out, r, c, cells)) continue;
+      const int last = cornerScrolls && r == rows - 1 ? columns - 1 : columns;
+      if (const int repeated = RepeatWherePays(out, r, c, last, cells)) {
+        c += repeated - 1;
+        continue;
+      }
       if (cornerScrolls && r == rows - 1 && c == columns - 1) {
         if (s_.rmam.empty() || s_.smam.empty()) {
           shown_[i] = cells[i];

@@ -17,7 +17,7 @@ namespace zelvaro {
 // holds them; an empty string is a capability the terminal lacks.
 struct TerminalStrings {
   std::string cup, hpa, cuf;  // cursor to (row, column), to a column, right by n
-  std::string clear, el, sgr0, bold, blink, rev, smul;
+  std::string clear, el, rep, sgr0, bold, blink, rev, smul;  // rep: a character n times
   std::string setaf, setab, setf, setb;  // ANSI colour numbers, or the older order
   std::string civis, cnorm;
   std::string smam, rmam;
@@ -67,6 +67,7 @@ class ScreenEncoder {
   void ClearTo(std::string& out, const CellLook& blank);
   void ClearWhereItPays(std::string& out, const std::vector<CellLook>& cells);
   bool EraseRowWherePays(std::string& out, int row, int column, const std::vector<CellLook>& cells);
+  int RepeatWherePays(std::string& out, int row, int column, int end, const std::vector<CellLook>& cells);
   void MoveTo(std::string& out, int row, int column, const std::vector<CellLook>& cells);
   void SetPen(std::string& out, const Pen& pen);
   std::string Colour(const std::string& ansi, const std::string& older, int colour) const;

@@ -23,6 +23,7 @@ TerminalStrings TerminalStrings::FromTerminfo() {
   t.cuf = StringOf("cuf");
   t.clear = StringOf("clear");
   t.el = StringOf("el");
+  t.rep = StringOf("rep");
   t.sgr0 = StringOf("sgr0");
   t.bold = StringOf("bold");
   t.blink = StringOf("blink");
