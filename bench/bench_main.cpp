@@ -343,10 +343,16 @@ SessionFigure ScriptedSession(const std::string& gamePath, Millis cpuTime, const
   w.Settle();
   cpuAt("blackjack coins question");
   g.Send("1");
-  Need(w.WaitFor([&] { return !Shows(g, 20, 28, kPokerCoins); }, 5000ms), "the bet was not taken", g);
-  Need(w.WaitFor([&] { return Shows(g, 12, 21, "◄ PLAY") || Shows(g, 20, 28, kPokerCoins); }, 10000ms),
-       "no play after the deal", g);
-  w.Settle(150ms);
+  // The dealer's first card shows once the bet is taken; after a natural the
+  // coins question is the next key wait, and it never left the screen.
+  Need(w.WaitFor(
+           [&] {
+             const char32_t c = g.Char(2, 2);
+             return c != 0 && c != U' ';
+           },
+           5000ms),
+       "the bet was not taken", g);
+  Need(w.WaitFor([&] { return g.Idle(); }, 15000ms), "no key wait after the deal", g);
   if (Shows(g, 12, 21, "◄ PLAY")) {
     cpuAt("blackjack play");
     g.Send(keys::kEnter);
