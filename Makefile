@@ -5,6 +5,9 @@ BUILD ?= build
 TEST_BUILD ?= build-test
 ASAN_BUILD ?= build-asan
 TSAN_BUILD ?= build-tsan
+# The browser edition: its CMake build, and the page it writes.
+WEB_BUILD ?= build/web-cmake
+WEB_PAGE ?= $(CURDIR)/build/web/zelvaro.html
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # The test builds: tests required, and a warning is an error.
 TEST_FLAGS = -DZELVARO_TESTS=ON -DZELVARO_WERROR=ON
@@ -13,7 +16,7 @@ CTEST = ctest --output-on-failure --timeout 600 -j $(JOBS)
 # Golden screens are rewritten only on purpose, never by make test.
 unexport ZELVARO_UPDATE_GOLDEN
 
-.PHONY: all deps deps-test configure build play test test-plain test-sanitize test-thread fuzz bench install clean
+.PHONY: all deps deps-test configure build play test test-plain test-sanitize test-thread test-web fuzz bench install clean web
 
 all: build
 
@@ -41,7 +44,7 @@ play: build
 # it failed; the failed ones are named at the end.
 test: deps-test
 	@failed=; \
-	for part in test-plain test-sanitize test-thread fuzz; do \
+	for part in test-plain test-sanitize test-thread test-web fuzz; do \
 	  $(MAKE) --no-print-directory $$part || failed="$$failed $$part"; \
 	done; \
 	if [ -n "$$failed" ]; then echo "make test: failed:$$failed" >&2; exit 1; fi
@@ -64,6 +67,21 @@ test-thread:
 	@cmake --build $(TSAN_BUILD) -j $(JOBS)
 	@cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1 $(CTEST)
 
+# Debian's emcc runs its JavaScript tools with the node on PATH, which may
+# not be Debian's and then lacks Debian's node modules (acorn among them).
+web: export NODE_PATH := $(if $(NODE_PATH),$(NODE_PATH):)/usr/share/nodejs
+web:
+	@scripts/install-deps.sh web
+	@emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DZELVARO_WEB_PAGE=$(WEB_PAGE) $(WEB_FLAGS) >/dev/null
+	@cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# The page in headless Chromium, and the web build's behaviour signature.
+test-web: export NODE_PATH := $(if $(NODE_PATH),$(NODE_PATH):)/usr/share/nodejs
+test-web:
+	@scripts/install-deps.sh web-test
+	@$(MAKE) --no-print-directory web WEB_FLAGS="-DZELVARO_WEB_TESTS=ON -DZELVARO_WERROR=ON"
+	@cd $(WEB_BUILD) && $(CTEST)
+
 fuzz:
 	@scripts/run-fuzz.sh
 
@@ -74,4 +92,4 @@ install: build
 	@cmake --install $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(ASAN_BUILD) $(TSAN_BUILD) build-fuzz
+	rm -rf $(BUILD) $(TEST_BUILD) $(ASAN_BUILD) $(TSAN_BUILD) build-fuzz $(WEB_BUILD) $(dir $(WEB_PAGE))

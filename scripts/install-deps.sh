@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing for building the game
 # ("game", the default) or for building and running its tests ("test": the
-# game's packages and the test packages).
-# Usage: scripts/install-deps.sh [game|test]
+# game's packages and the test packages), and the same for the browser
+# edition ("web", "web-test").
+# Usage: scripts/install-deps.sh [game|test|web|web-test]
 set -euo pipefail
 
 # A compiler, CMake, ncursesw, and the sound library (loaded at run time:
@@ -12,12 +13,17 @@ game_packages=(cmake make g++ pkg-config libncurses-dev libportaudio2)
 # its runtime (libFuzzer and the sanitizers) for the fuzz targets; a sound
 # server, its recorder and the sound library's way to it for the sound tests.
 test_packages=(libgtest-dev libvterm-dev clang libclang-rt-dev pulseaudio pulseaudio-utils libasound2-plugins)
+# The browser edition: Emscripten; its tests drive headless Chromium.
+web_packages=(cmake make python3 emscripten)
+web_test_packages=(chromium chromium-driver python3-selenium)
 
 case ${1:-game} in
   game) packages=("${game_packages[@]}") ;;
   test) packages=("${game_packages[@]}" "${test_packages[@]}") ;;
+  web) packages=("${web_packages[@]}") ;;
+  web-test) packages=("${web_packages[@]}" "${web_test_packages[@]}") ;;
   *)
-    echo "usage: $0 [game|test]" >&2
+    echo "usage: $0 [game|test|web|web-test]" >&2
     exit 2
     ;;
 esac

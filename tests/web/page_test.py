@@ -1,0 +1,293 @@
+#!/usr/bin/python3
+"""The browser edition in headless Chromium: the page opened from disk and
+from a local static server, driven with real key events, its screen read as
+text and computed colours and compared with the terminal edition's golden
+screens.
+
+Usage: page_test.py PAGE GOLDEN_DIR [unittest options]
+Chromium and its driver are found on PATH or in ZELVARO_CHROMIUM and
+ZELVARO_CHROMEDRIVER.
+"""
+import functools
+import http.server
+import os
+import pathlib
+import re
+import shutil
+import sys
+import tempfile
+import threading
+import time
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+PAGE = pathlib.Path(sys.argv[1]).resolve() if len(sys.argv) > 1 else None
+GOLDEN = pathlib.Path(sys.argv[2]) if len(sys.argv) > 2 else None
+WAIT = 60  # seconds before a condition counts as never met, on a loaded machine
+
+VGA = ["#000000", "#0000aa", "#00aa00", "#00aaaa", "#aa0000", "#aa00aa", "#aa5500", "#aaaaaa",
+       "#555555", "#5555ff", "#55ff55", "#55ffff", "#ff5555", "#ff55ff", "#ffff55", "#ffffff"]
+
+# Every cell's text and computed colours, as VGA colour numbers in hex digits
+# ('?' for a colour not among them); a blinking cell's background digit has
+# 8 added, as the golden screens write the attribute's high half.
+READ_SCREEN = """
+const vga = arguments[0];
+const hex = (c) => { const m = c.match(/\\d+/g).slice(0, 3).map(Number);
+  const s = '#' + m.map((v) => v.toString(16).padStart(2, '0')).join('');
+  const i = vga.indexOf(s); return i < 0 ? '?' : i.toString(16); };
+const rows = [...document.querySelectorAll('#screen .row')];
+const frame = getComputedStyle(document.getElementById('frame')).backgroundColor;
+return { border: hex(frame), rows: rows.map((row) => {
+  let text = '', fg = '', bg = '';
+  for (const span of row.children) {
+    const style = getComputedStyle(span), n = [...span.textContent].length;
+    const blink = style.animationName === 'zv-blink' ? 8 : 0;
+    const back = (parseInt(hex(style.backgroundColor), 16) + blink).toString(16);
+    text += span.textContent; fg += hex(style.color).repeat(n); bg += back.repeat(n);
+  }
+  return { text, fg, bg }; }) };
+"""
+
+
+def read_golden(name):
+    """The text, foreground and background rows and the border of a golden screen."""
+    lines = (GOLDEN / f"{name}.screen").read_text(encoding="utf-8").splitlines()
+    border = re.search(r"border (\d+)", lines[0]).group(1)
+    sections, current = {}, None
+    for line in lines[1:]:
+        m = re.match(r"^\s*\d+\|(.*)\|$", line)
+        if m:
+            sections[current].append(m.group(1))
+        else:
+            current = line.strip()
+            sections[current] = []
+    return {"border": "%x" % int(border), "text": sections["text"], "fg": sections["foreground"],
+            "bg": sections["background"]}
+
+
+def find(env, name):
+    path = os.environ.get(env) or shutil.which(name)
+    if not path:
+        raise unittest.SkipTest(f"{name} not found (PATH or {env})")
+    return path
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+class PageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.profile = tempfile.mkdtemp(prefix="zelvaro-chromium-")
+        options = webdriver.ChromeOptions()
+        options.binary_location = find("ZELVARO_CHROMIUM", "chromium")
+        for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                     "--autoplay-policy=no-user-gesture-required", "--window-size=1000,700"):
+            options.add_argument(flag)
+        if os.geteuid() == 0:
+            options.add_argument("--no-sandbox")  # Chromium's sandbox refuses to run as root
+        options.add_argument("--user-data-dir=" + cls.profile)
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        service = Service(find("ZELVARO_CHROMEDRIVER", "chromedriver"))
+        cls.driver = webdriver.Chrome(service=service, options=options)
+        handler = functools.partial(QuietHandler, directory=str(PAGE.parent))
+        cls.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=cls.server.serve_forever, daemon=True).start()
+        cls.served = f"http://127.0.0.1:{cls.server.server_address[1]}/{PAGE.name}"
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.server.shutdown()
+        shutil.rmtree(cls.profile, ignore_errors=True)
+
+    def setUp(self):
+        self.driver.get_log("browser")  # what earlier tests left
+
+    def tearDown(self):
+        errors = [e for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
+        self.assertEqual(errors, [], "the page's console shows errors")
+
+    # Driving the page ---------------------------------------------------------
+
+    def until(self, condition, what):
+        deadline = time.monotonic() + WAIT
+        while True:
+            value = condition()
+            if value:
+                return value
+            if time.monotonic() > deadline:
+                self.fail(f"never happened: {what}\nscreen:\n{self.text()}")
+            time.sleep(0.01)  # a poll interval, not a wait for quiet
+
+    def key_waits(self):
+        return int(self.driver.execute_script(
+            "const s = document.getElementById('screen');"
+            "return s.dataset.waiting === 'key' ? Number(s.dataset.keyWaits) : -1;"))
+
+    def open(self, url=None, fresh=True):
+        self.driver.get(url or PAGE.as_uri())
+        if fresh:
+            self.driver.execute_script("localStorage.clear();")
+        self.until(lambda: self.key_waits() > 0, "the game waits for a key at the menu")
+        self.until(lambda: "Blackjack Strategy" in self.text(), "the menu")
+
+    def text(self):
+        return self.driver.execute_script("return document.getElementById('screen').textContent;")
+
+    def rows(self):
+        return self.text().split("\n")
+
+    def press(self, *keys):
+        """Each key, then the game at its next key wait."""
+        for key in keys:
+            before = self.key_waits()
+            ActionChains(self.driver).send_keys(key).perform()
+            self.until(lambda: self.key_waits() > before, f"a key wait after {key!r}")
+
+    def screen(self):
+        return self.driver.execute_script(READ_SCREEN, VGA)
+
+    def assert_golden(self, name):
+        golden, shown = read_golden(name), self.screen()
+        self.assertEqual([r["text"] for r in shown["rows"]], golden["text"], name)
+        self.assertEqual([r["fg"] for r in shown["rows"]], golden["fg"], name)
+        self.assertEqual([r["bg"] for r in shown["rows"]], golden["bg"], name)
+        self.assertEqual(shown["border"], golden["border"], name)
+
+    # The tests ----------------------------------------------------------------
+
+    def test_screens_equal_the_terminal_editions_golden_screens(self):
+        for url in (PAGE.as_uri(), self.served):
+            with self.subTest(url=url):
+                self.open(url)
+                self.assertEqual([len(r) for r in self.rows()], [80] * 25)
+                self.assert_golden("menu")
+        for name, key in (("chart_english", Keys.F4), ("chart_spanish", Keys.F8),
+                          ("poker_entry_english", Keys.F1), ("poker_entry_spanish", Keys.F5),
+                          ("keno_entry_english", Keys.F2), ("keno_entry_spanish", Keys.F6),
+                          ("blackjack_entry_english", Keys.F3), ("blackjack_entry_spanish", Keys.F7)):
+            with self.subTest(screen=name):
+                self.open()
+                self.press(key)
+                self.assert_golden(name)
+
+    def test_poker_round(self):
+        self.open()
+        self.press(Keys.F1, "n", "5")
+        self.assertNotIn("How many coins", self.text())
+        self.assertRegex(self.rows()[15], r"│\s+5\s+│")  # the coins bet
+        self.press("3", "4", "5", "*")
+        self.until(lambda: "How many coins" in self.text(), "the next bet asked")
+
+    def test_keno_round_with_its_reveal(self):
+        self.open()
+        self.press(Keys.F2, "n", "3", "3", Keys.ENTER, "1", "7", Keys.ENTER, "5", Keys.ENTER,
+                   "6", "0", Keys.ENTER)
+        start = time.monotonic()
+        self.press("*")
+        self.assertIn("Play again ?", self.text())
+        self.assertRegex(self.text(), r"\*\*\* You Hit +\d+ +of +4 +Spots \*\*\*")
+        self.assertGreater(time.monotonic() - start, 1.9, "the twenty balls are revealed at their pace")
+
+    def test_blackjack_round_with_the_space_bar_and_a_split(self):
+        self.open()
+        self.press(Keys.F3, "n")
+        for _ in range(200):
+            self.assertIn("How many coins", self.text())
+            self.press("1")
+            rows = self.rows()
+            pair = "PLAY" in rows[11] and rows[9][1:3].strip() == rows[9][10:12].strip() != ""
+            if pair:
+                second = rows[9][10:12].strip()
+                self.press("s")
+                self.assertEqual(self.rows()[11][1:3].strip(), second, "the second card moved to its own hand")
+            while "How many coins" not in self.text():
+                self.press(" ")
+            if pair:
+                return
+        self.fail("no pair was dealt in 200 rounds")
+
+    def test_credits_stored_then_taken_up_after_a_reload(self):
+        self.open()
+        self.press(Keys.F1, "n", "5", "*")
+        balance = re.search(r"│\s+(-?\d+)\s+│\s*$", self.rows()[15]).group(1)
+        self.press(Keys.ESCAPE, "y", *"Webtest", Keys.ENTER)
+        stored = self.driver.execute_script("return localStorage.getItem('WEBTEST.PKR');")
+        self.assertIsNotNone(stored, [self.driver.execute_script("return Object.keys(localStorage);")])
+        self.assertEqual(len(stored), 128)
+        self.open(fresh=False)
+        self.press(Keys.F1, "y", *"webtest", Keys.ENTER)
+        self.assertRegex(self.rows()[15], r"│\s+%s\s+│\s*$" % re.escape(balance))
+
+    def test_full_storage_takes_the_disk_full_path(self):
+        self.open()
+        self.driver.execute_script(
+            "Storage.prototype.setItem = function () {"
+            " throw new DOMException('full', 'QuotaExceededError'); };")
+        self.press(Keys.F1, "n", "5", "*", Keys.ESCAPE, "y", *"Full", Keys.ENTER)
+        self.assertIn("Disk Full Error", self.text())
+        self.assertIsNone(self.driver.execute_script("return localStorage.getItem('FULL.PKR');"))
+
+    def test_function_keys_stay_in_the_game(self):
+        self.open()
+        self.driver.execute_script("window.stillHere = true;")
+        self.press(Keys.F5)
+        self.assert_golden("poker_entry_spanish")
+        self.press("n", Keys.ESCAPE, "n")
+        self.until(lambda: "Blackjack Strategy" in self.text(), "the menu again")
+        self.press(Keys.F1)
+        self.assert_golden("poker_entry_english")
+        self.assertTrue(self.driver.execute_script("return window.stillHere === true;"), "the page was reloaded")
+        self.assertEqual(len(self.driver.window_handles), 1, "a help page was opened")
+
+    def test_a_held_key_does_no_harm(self):
+        self.open()
+        self.press(Keys.F1, "n")
+        # The browser's auto-repeat, much faster than the game takes keys.
+        self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": "rawKeyDown", "key": "5", "code": "Digit5",
+                                                               "windowsVirtualKeyCode": 53, "text": "5"})
+        for _ in range(300):
+            self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+                "type": "keyDown", "key": "5", "code": "Digit5", "windowsVirtualKeyCode": 53, "text": "5",
+                "autoRepeat": True})
+        self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": "keyUp", "key": "5", "code": "Digit5",
+                                                               "windowsVirtualKeyCode": 53})
+        queued = self.driver.execute_script("return zelvaroPage.keyWaiting();")
+        self.until(lambda: self.key_waits() > 0 and not self.driver.execute_script(
+            "return zelvaroPage.keyWaiting();"), "the held keys all taken")
+        self.press(Keys.ESCAPE)
+        self.until(lambda: "How many coins" in self.text() or "Store credits" in self.text()
+                   or "Blackjack Strategy" in self.text(), "the game still answers")
+        self.assertIsNotNone(queued)
+
+    def test_leaving_ends_the_game_and_any_key_starts_it_again(self):
+        self.open(self.served + "?coach")
+        self.press(Keys.F1, "n", "5", "*", Keys.ESCAPE, "n")
+        self.until(lambda: "Blackjack Strategy" in self.text(), "the menu again")
+        self.press(Keys.ESCAPE)
+        rows = self.rows()
+        self.assertIn("The game has ended. Press any key to start it again.", rows[1])
+        self.assertIn("Video Poker", "\n".join(rows[3:]), "the coached session's summary")
+        self.press("x")
+        self.assert_golden("menu")
+
+    def test_the_odds_report_is_a_click_away(self):
+        self.open()
+        self.driver.find_element("id", "odds-button").click()
+        self.until(lambda: "98.3735" in self.driver.find_element("id", "odds").text, "the odds report")
+        self.assertIn("113.3196", self.driver.find_element("id", "odds").text)
+
+
+if __name__ == "__main__":
+    if PAGE is None or GOLDEN is None:
+        sys.exit(__doc__)
+    unittest.main(argv=[sys.argv[0]] + sys.argv[3:])
