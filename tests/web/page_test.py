@@ -53,6 +53,13 @@ return { border: hex(frame), rows: rows.map((row) => {
   return { text, fg, bg }; }) };
 """
 
+# Date stopped at a moment of the day, put in the page before its scripts.
+STOPPED_CLOCK = """
+(() => { const Real = Date; const at = new Real(2026, 0, 1, 0, 0, 0).getTime() + 1000 * %d;
+  Date = class extends Real { constructor(...a) { super(...(a.length ? a : [at])); } static now() { return at; } };
+})();
+"""
+
 
 def read_golden(name):
     """The text, foreground and background rows and the border of a golden screen."""
@@ -133,8 +140,15 @@ class PageTest(unittest.TestCase):
             "const s = document.getElementById('screen');"
             "return s.dataset.waiting === 'key' ? Number(s.dataset.keyWaits) : -1;"))
 
-    def open(self, url=None, fresh=True):
+    def open(self, url=None, fresh=True, clock=None):
+        """The page at the menu; with `clock`, its time of day stopped at
+        that many seconds after midnight."""
+        stopped = None
+        if clock is not None:
+            stopped = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": STOPPED_CLOCK % clock})
         self.driver.get(url or PAGE.as_uri())
+        if stopped:
+            self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", stopped)
         if fresh:
             self.driver.execute_script("localStorage.clear();")
         self.until(lambda: self.key_waits() > 0, "the game waits for a key at the menu")
@@ -199,22 +213,27 @@ class PageTest(unittest.TestCase):
         self.assertGreater(time.monotonic() - start, 1.9, "the twenty balls are revealed at their pace")
 
     def test_blackjack_round_with_the_space_bar_and_a_split(self):
-        self.open()
-        self.press(Keys.F3, "n")
-        for _ in range(200):
-            self.assertIn("How many coins", self.text())
-            self.press("1")
+        # The shuffle is seeded from the time of day: with the page's clock
+        # stopped at one moment after another, some first deal is a pair.
+        for moment in range(1, 400):
+            self.open(clock=moment)
+            self.press(Keys.F3, "n", "1")
             rows = self.rows()
-            pair = "PLAY" in rows[11] and rows[9][1:3].strip() == rows[9][10:12].strip() != ""
-            if pair:
-                second = rows[9][10:12].strip()
-                self.press("s")
-                self.assertEqual(self.rows()[11][1:3].strip(), second, "the second card moved to its own hand")
-            while "How many coins" not in self.text():
+            first, second = rows[9][1:3].strip(), rows[9][10:12].strip()
+            if "PLAY" not in rows[11] or first != second:
+                continue
+            self.press("s")
+            self.assertEqual(self.rows()[12][:4].strip(), second, "the second card moved to its own hand")
+            # Each split hand as the space bar advises: a hit or a stand.
+            for _ in range(30):
+                if "How many coins" in self.text():
+                    return
                 self.press(" ")
-            if pair:
-                return
-        self.fail("no pair was dealt in 200 rounds")
+                advice = self.rows()[4][49:65].strip()
+                self.assertIn(advice, ("Hit", "Stand", "Double Down"), "the space bar's advice")
+                self.press("x", Keys.ENTER if advice == "Stand" else "*")
+            self.fail(f"the split round never ended (clock at {moment} s):\n{self.text()}")
+        self.fail("no first deal was a pair")
 
     def test_credits_stored_then_taken_up_after_a_reload(self):
         self.open()

@@ -5,7 +5,6 @@
 
 #include <emscripten/emscripten.h>
 
-#include "odds_report.h"
 #include "shell/random15.h"
 #include "shell/session_summary.h"
 #include "shell/web/page_bridge.h"
@@ -20,7 +19,7 @@ namespace {
 
 // What the page shows once the game has ended: the news in both languages
 // and, for a coached session, its summary.
-void ShowEnded(Ports ports, const Session& session) {
+void ShowEnded(Ports ports, const Session& session, bool summary) {
   Console con(ports);
   con.SetAttribute(kPlainAttribute);
   con.SetBorder(0);
@@ -28,10 +27,11 @@ void ShowEnded(Ports ports, const Session& session) {
   con.ShowCursor(false);
   con.PrintClipped(2, 3, "The game has ended. Press any key to start it again.");
   con.PrintClipped(3, 3, "El juego ha terminado. Pulse una tecla para empezar de nuevo.");
-  if (session.coach.on) {
-    std::ostringstream summary;
-    WriteSessionSummary(summary, session.coach.tally);
-    std::istringstream lines(summary.str());
+  if (summary) {
+    const GameTables unloaded;  // the summary plays nothing
+    std::ostringstream text;
+    WriteSessionSummary(text, RegisteredMachines(unloaded), session);
+    std::istringstream lines(text.str());
     int row = 5;
     for (std::string line; row <= kRows && std::getline(lines, line); ++row) con.PrintClipped(row, 3, line);
   }
@@ -46,9 +46,11 @@ extern "C" {
 // call, kept for the next ones.
 EMSCRIPTEN_KEEPALIVE const char* zv_odds_report() {
   static const std::string report = [] {
-    std::ostringstream out;
-    zelvaro::WriteOddsReport(out);
-    return out.str();
+    zelvaro::CommandLine odds;
+    odds.action = zelvaro::CommandAction::Odds;
+    std::ostringstream out, err;
+    zelvaro::AnswerCommandLine(odds, out, err);
+    return out.str() + err.str();
   }();
   return report.c_str();
 }
@@ -68,7 +70,7 @@ int main() {
     Session session;
     session.coach.on = zv_coach_on() != 0;
     playing = &session;
-    RunZelvaro(ports, session);
-    ShowEnded(ports, session);
+    const int status = RunZelvaro(ports, session);
+    ShowEnded(ports, session, status == 0 && session.coach.on);
   }
 }

@@ -203,8 +203,17 @@ const zelvaroPage = (() => {
   // The screen tells when the game waits for a key, and how many such waits
   // there have been: what a script driving the page (or a test) waits for.
   let keyWaits = 0;
+  // With the times of the last key given and the last wait begun, and of the
+  // first wait, at the menu: what the benchmark reads.
   function waiting(on) {
-    if (on) screenEl.dataset.keyWaits = String(++keyWaits);
+    const now = String(performance.now());
+    if (on) {
+      screenEl.dataset.keyWaits = String(++keyWaits);
+      screenEl.dataset.waitAt = now;
+      if (keyWaits === 1) screenEl.dataset.menuAt = now;
+    } else {
+      screenEl.dataset.keyAt = now;
+    }
     screenEl.dataset.waiting = on ? 'key' : '';
   }
   function pushKey(code) {
