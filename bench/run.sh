@@ -27,3 +27,9 @@ cd "$work"
 # The trainer: the next close call, the record of 1,000 mistakes on disk.
 "$build/bench/zelvaro_trainer_figures"
 timeout --kill-after=10 900 "$build/bench/zelvaro_bench" --game "$build/zelvaro" "$@"
+# The browser edition's figures, when its page is built (make web) and
+# headless Chromium is there (see bench/web_figures.py).
+page=$root/build/web/zelvaro.html
+if [ -f "$page" ] && command -v chromium >/dev/null && /usr/bin/python3 -c 'import selenium' 2>/dev/null; then
+  /usr/bin/python3 "$root/bench/web_figures.py" "$page"
+fi

@@ -64,8 +64,10 @@ def main(page):
             loads.append(float(data(driver, "menuAt")))
         print(f"web: load to the menu, median of 11  {statistics.median(loads):8.1f} ms   (goal < 300 ms;"
               f" {min(loads):.1f} to {max(loads):.1f})")
-        heap = {m["name"]: m["value"] for m in driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]} \
-            if driver.execute_cdp_cmd("Performance.enable", {}) is not None else {}
+        driver.execute_cdp_cmd("Performance.enable", {})
+        driver.execute_cdp_cmd("HeapProfiler.collectGarbage", {})
+        metrics = driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]
+        heap = {m["name"]: m["value"] for m in metrics}
         wasm = driver.execute_script("return HEAPU8.length;")
         print(f"web: tab memory at the menu          {heap.get('JSHeapUsedSize', 0) / 1e6:8.1f} MB JS heap used,"
               f" {wasm / 1e6:.1f} MB WebAssembly memory, {heap.get('Nodes', 0):.0f} DOM nodes")

@@ -16,6 +16,8 @@ int zv_key_waiting();
 int zv_take_key();
 int zv_wait_key();  // waits
 int zv_coach_on();  // the page's coach checkbox
+// When a key last ended a wait for one (see zv_now); -1 before the first.
+double zv_key_woke_at();
 
 // Milliseconds on the page's monotonic clock.
 double zv_now();

@@ -15,6 +15,7 @@ mergeInto(LibraryManager.library, {
     return Asyncify.handleSleep(function (wakeUp) { zelvaroPage.whenKey(wakeUp); });
   },
   zv_coach_on: function () { return zelvaroPage.coachOn() ? 1 : 0; },
+  zv_key_woke_at: function () { return zelvaroPage.keyWokeAt(); },
   zv_now: function () { return performance.now(); },
   zv_sleep_until: function (deadline) {
     return Asyncify.handleSleep(function (wakeUp) { zelvaroPage.sleepUntil(deadline, wakeUp); });

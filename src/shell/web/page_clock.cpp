@@ -7,13 +7,16 @@ namespace {
 
 // A tone or delay asked for this soon after the last one ended follows it
 // without a gap: the game's own work between them is not added to the pace.
+// A wait for a key between them is no such work: after it the pace starts
+// from the key.
 constexpr double kCarryMs = 30;
 
 }  // namespace
 
 double PageClock::NextStart() {
   const double now = zv_now();
-  return next_ >= 0 && now >= next_ && now - next_ <= kCarryMs ? next_ : now;
+  const bool carried = next_ >= 0 && now >= next_ && now - next_ <= kCarryMs && next_ >= zv_key_woke_at();
+  return carried ? next_ : now;
 }
 
 void PageClock::Tone(int hertz, int milliseconds) {

@@ -202,7 +202,7 @@ const zelvaroPage = (() => {
   let keyWaiter = null;
   // The screen tells when the game waits for a key, and how many such waits
   // there have been: what a script driving the page (or a test) waits for.
-  let keyWaits = 0;
+  let keyWaits = 0, keyWokeAt = -1;
   // With the times of the last key given and the last wait begun, and of the
   // first wait, at the menu: what the benchmark reads.
   function waiting(on) {
@@ -212,7 +212,8 @@ const zelvaroPage = (() => {
       screenEl.dataset.waitAt = now;
       if (keyWaits === 1) screenEl.dataset.menuAt = now;
     } else {
-      screenEl.dataset.keyAt = now;
+      keyWokeAt = performance.now();
+      screenEl.dataset.keyAt = String(keyWokeAt);
     }
     screenEl.dataset.waiting = on ? 'key' : '';
   }
@@ -304,6 +305,7 @@ const zelvaroPage = (() => {
     keyWaiting: () => queue.length > 0,
     takeKey: () => (queue.length ? queue.shift() : 0),
     whenKey,
+    keyWokeAt: () => keyWokeAt,
     coachOn: () => coachEl.checked,
   };
 })();
