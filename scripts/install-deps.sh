@@ -13,9 +13,10 @@ game_packages=(cmake make g++ pkg-config libncurses-dev libportaudio2)
 # its runtime (libFuzzer and the sanitizers) for the fuzz targets; a sound
 # server, its recorder and the sound library's way to it for the sound tests.
 test_packages=(libgtest-dev libvterm-dev clang libclang-rt-dev pulseaudio pulseaudio-utils libasound2-plugins)
-# The browser edition: Emscripten; its tests drive headless Chromium.
+# The browser edition: Emscripten; its tests drive headless Chromium and read
+# its screenshots.
 web_packages=(cmake make python3 emscripten)
-web_test_packages=(chromium chromium-driver python3-selenium)
+web_test_packages=(chromium chromium-driver python3-selenium python3-pil)
 
 case ${1:-game} in
   game) packages=("${game_packages[@]}") ;;

@@ -10,6 +10,7 @@ ZELVARO_CHROMEDRIVER.
 """
 import functools
 import http.server
+import io
 import os
 import pathlib
 import re
@@ -19,6 +20,8 @@ import tempfile
 import threading
 import time
 import unittest
+
+from PIL import Image
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -298,6 +301,36 @@ class PageTest(unittest.TestCase):
         self.assertIn("Video Poker", "\n".join(rows[3:]), "the coached session's summary")
         self.press("x")
         self.assert_golden("menu")
+
+    def test_box_lines_join_from_row_to_row(self):
+        self.open()
+        self.press(Keys.F1)
+        # The credits box's left side: corner, two lines, corner, rows 14 to 17
+        # of column 5; down its middle no pixel row shows only background.
+        box = self.driver.execute_script(
+            "const r = document.querySelectorAll('#screen .row')[13].getBoundingClientRect();"
+            "return {left: r.left, top: r.top, cell: r.width / 80, row: r.height};")
+        self.assertEqual(self.rows()[13][4] + self.rows()[14][4] + self.rows()[15][4] + self.rows()[16][4], "┌││└")
+        shot = Image.open(io.BytesIO(self.driver.get_screenshot_as_png())).convert("RGB")
+        centre = box["left"] + 4.5 * box["cell"]
+        background = shot.getpixel((int(box["left"] + 4.1 * box["cell"]), int(box["top"] + box["row"] / 2)))
+        first, last = int(box["top"] + box["row"] / 2) + 1, int(box["top"] + 3.5 * box["row"])
+        gaps = [y for y in range(first, last)
+                if all(shot.getpixel((x, y)) == background for x in range(int(centre) - 2, int(centre) + 3))]
+        self.assertEqual(gaps, [], "pixel rows where the line has a gap")
+
+    def test_blinking_cells_show_in_reverse_for_reduced_motion(self):
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+            "features": [{"name": "prefers-reduced-motion", "value": "reduce"}]})
+        try:
+            self.open()
+            # The menu's first cell blinks: yellow on blue, shown blue on yellow.
+            look = self.driver.execute_script(
+                "const s = getComputedStyle(document.querySelector('#screen .row > span'));"
+                "return [s.animationName, s.color, s.backgroundColor];")
+            self.assertEqual(look, ["none", "rgb(0, 0, 170)", "rgb(255, 255, 85)"])
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
 
     def test_the_odds_report_is_a_click_away(self):
         self.open()
