@@ -63,6 +63,19 @@ STOPPED_CLOCK = """
 })();
 """
 
+# Every oscillator the page starts: its frequency and its start and stop on
+# the audio clock.
+TONE_RECORDER = """
+window.zvTones = [];
+const start = OscillatorNode.prototype.start, stop = OscillatorNode.prototype.stop;
+OscillatorNode.prototype.start = function (when) {
+  this.zvTone = { hertz: this.frequency.value, start: when };
+  window.zvTones.push(this.zvTone);
+  return start.apply(this, arguments);
+};
+OscillatorNode.prototype.stop = function (when) { this.zvTone.stop = when; return stop.apply(this, arguments); };
+"""
+
 
 def read_golden(name):
     """The text, foreground and background rows and the border of a golden screen."""
@@ -143,15 +156,15 @@ class PageTest(unittest.TestCase):
             "const s = document.getElementById('screen');"
             "return s.dataset.waiting === 'key' ? Number(s.dataset.keyWaits) : -1;"))
 
-    def open(self, url=None, fresh=True, clock=None):
+    def open(self, url=None, fresh=True, clock=None, before=None):
         """The page at the menu; with `clock`, its time of day stopped at
-        that many seconds after midnight."""
-        stopped = None
-        if clock is not None:
-            stopped = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": STOPPED_CLOCK % clock})
+        that many seconds after midnight; `before` runs before its scripts."""
+        added = []
+        for source in ([STOPPED_CLOCK % clock] if clock is not None else []) + ([before] if before else []):
+            added.append(self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": source}))
         self.driver.get(url or PAGE.as_uri())
-        if stopped:
-            self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", stopped)
+        for script in added:
+            self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", script)
         if fresh:
             self.driver.execute_script("localStorage.clear();")
         self.until(lambda: self.key_waits() > 0, "the game waits for a key at the menu")
@@ -206,14 +219,35 @@ class PageTest(unittest.TestCase):
         self.until(lambda: "How many coins" in self.text(), "the next bet asked")
 
     def test_keno_round_with_its_reveal(self):
-        self.open()
+        self.open(before=TONE_RECORDER)
         self.press(Keys.F2, "n", "3", "3", Keys.ENTER, "1", "7", Keys.ENTER, "5", Keys.ENTER,
                    "6", "0", Keys.ENTER)
-        start = time.monotonic()
+        picked = self.driver.execute_script("return window.zvTones.length;")
+        self.assertGreater(picked, 0, "the picks sounded")
         self.press("*")
         self.assertIn("Play again ?", self.text())
-        self.assertRegex(self.text(), r"\*\*\* You Hit +\d+ +of +4 +Spots \*\*\*")
-        self.assertGreater(time.monotonic() - start, 1.9, "the twenty balls are revealed at their pace")
+        hits = int(re.search(r"\*\*\* You Hit +(\d+) +of +4 +Spots \*\*\*", self.text()).group(1))
+        # A tone a ball and one more before each hit, 100 ms each on the audio
+        # clock, one after the other, together as long as the reveal.
+        tones = self.driver.execute_script("return window.zvTones;")[picked:]
+        self.assertEqual(len(tones), 20 + hits)
+        self.assertEqual(sum(t["hertz"] == 660 for t in tones), hits)
+        for t in tones:
+            self.assertAlmostEqual(t["stop"] - t["start"], 0.100, places=6)
+        for before, after in zip(tones, tones[1:]):
+            self.assertGreaterEqual(after["start"], before["stop"] - 1e-6)
+        self.assertAlmostEqual(tones[-1]["stop"] - tones[0]["start"], 2.0 + 0.1 * hits, delta=0.005)
+
+    def test_buttons_and_remembered_settings(self):
+        self.open()
+        self.driver.find_element("css selector", "#keys button[data-key=F2]").click()
+        self.until(lambda: self.key_waits() > 1, "a key wait after the button")
+        self.assert_golden("keno_entry_english")
+        self.driver.find_element("id", "mute").click()
+        self.driver.find_element("id", "coach").click()
+        self.open(fresh=False)
+        self.assertEqual(self.driver.find_element("id", "mute").text, "Sound off")
+        self.assertTrue(self.driver.find_element("id", "coach").is_selected())
 
     def test_blackjack_round_with_the_space_bar_and_a_split(self):
         # The shuffle is seeded from the time of day: with the page's clock

@@ -145,7 +145,7 @@ const zelvaroPage = (() => {
 
   let audio = null, volume = null;
   let muted = setting(kMuteKey) === '1';
-  let audioOffset = null, lastToneEnd = -1;  // audio clock minus page clock, in seconds
+  let audioOffset = null, lastToneEnd = -1;  // audio clock minus page clock, in seconds; page clock in ms
   // Browsers allow sound only after the user has done something.
   function startAudio() {
     if (!audio) {
@@ -159,20 +159,22 @@ const zelvaroPage = (() => {
     if (audio.state === 'suspended') audio.resume().catch(() => {});
   }
   // A tone joined to the last one keeps the clocks' offset, so the two meet
-  // exactly on the audio clock; a tone after a pause takes the offset anew.
+  // exactly on the audio clock; a tone after a pause, or one the audio clock
+  // has already passed, takes the offset anew, a little ahead of the audio
+  // clock so that it is never cut.
+  const kLead = 0.05;  // seconds: more than a late timer on a busy machine
   function tone(hertz, start, end) {
     if (!audio || audio.state !== 'running') return;
-    if (audioOffset === null || start !== lastToneEnd) audioOffset = audio.currentTime - performance.now() / 1000;
+    if (audioOffset === null || start !== lastToneEnd || start / 1000 + audioOffset < audio.currentTime) {
+      audioOffset = audio.currentTime + kLead - start / 1000;
+    }
     lastToneEnd = end;
-    const from = Math.max(audio.currentTime, start / 1000 + audioOffset);
-    const to = end / 1000 + audioOffset;
-    if (to <= from) return;
     const oscillator = audio.createOscillator();
     oscillator.type = 'square';
     oscillator.frequency.value = hertz;
     oscillator.connect(volume);
-    oscillator.start(from);
-    oscillator.stop(to);
+    oscillator.start(start / 1000 + audioOffset);
+    oscillator.stop(end / 1000 + audioOffset);
   }
   function bell() {
     const now = performance.now();
@@ -192,8 +194,12 @@ const zelvaroPage = (() => {
 
   // Time ---------------------------------------------------------------------------
 
+  // Timers may fire a fraction of a millisecond early: never before the
+  // deadline, or the next tone would not follow this one on the timeline.
   function sleepUntil(deadline, wake) {
-    setTimeout(wake, Math.max(0, deadline - performance.now()));
+    const left = deadline - performance.now();
+    if (left <= 0) wake();
+    else setTimeout(() => sleepUntil(deadline, wake), Math.ceil(left));
   }
 
   // Keys -------------------------------------------------------------------------
