@@ -101,8 +101,14 @@ def find(env, name):
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    paths = []  # every path asked for
+
     def log_message(self, *args):
         pass
+
+    def do_GET(self):
+        QuietHandler.paths.append(self.path.split("?")[0])
+        super().do_GET()
 
 
 class PageTest(unittest.TestCase):
@@ -196,11 +202,16 @@ class PageTest(unittest.TestCase):
     # The tests ----------------------------------------------------------------
 
     def test_screens_equal_the_terminal_editions_golden_screens(self):
+        QuietHandler.paths.clear()
         for url in (PAGE.as_uri(), self.served):
             with self.subTest(url=url):
                 self.open(url)
                 self.assertEqual([len(r) for r in self.rows()], [80] * 25)
                 self.assert_golden("menu")
+        self.assertEqual(QuietHandler.paths, ["/" + PAGE.name], "the page asks for nothing more")
+        policy = self.driver.execute_script(
+            "return document.querySelector('meta[http-equiv=Content-Security-Policy]').content;")
+        self.assertIn("default-src 'none'", policy)
         for name, key in (("chart_english", Keys.F4), ("chart_spanish", Keys.F8),
                           ("poker_entry_english", Keys.F1), ("poker_entry_spanish", Keys.F5),
                           ("keno_entry_english", Keys.F2), ("keno_entry_spanish", Keys.F6),
@@ -307,23 +318,21 @@ class PageTest(unittest.TestCase):
 
     def test_a_held_key_does_no_harm(self):
         self.open()
-        self.press(Keys.F1, "n")
-        # The browser's auto-repeat, much faster than the game takes keys.
-        self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": "rawKeyDown", "key": "5", "code": "Digit5",
-                                                               "windowsVirtualKeyCode": 53, "text": "5"})
-        for _ in range(300):
-            self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
-                "type": "keyDown", "key": "5", "code": "Digit5", "windowsVirtualKeyCode": 53, "text": "5",
-                "autoRepeat": True})
-        self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": "keyUp", "key": "5", "code": "Digit5",
-                                                               "windowsVirtualKeyCode": 53})
-        queued = self.driver.execute_script("return zelvaroPage.keyWaiting();")
-        self.until(lambda: self.key_waits() > 0 and not self.driver.execute_script(
-            "return zelvaroPage.keyWaiting();"), "the held keys all taken")
+        self.press(Keys.F2, "n", "3", "3", Keys.ENTER, "1", "7", Keys.ENTER)
+        before = self.key_waits()
+        # A held * repeating much faster than the game takes keys while it
+        # reveals the draw: what it cannot take yet waits, up to a keyboard
+        # buffer's worth; the rest is dropped.
+        self.driver.execute_script(
+            "for (let i = 0; i < 300; ++i) window.dispatchEvent(new KeyboardEvent('keydown',"
+            " {key: '*', code: 'Digit8', repeat: i > 0, bubbles: true, cancelable: true}));")
+        self.until(lambda: self.key_waits() > before and not self.driver.execute_script(
+            "return zelvaroPage.keyWaiting();"), "every waiting key taken")
+        self.assertLess(self.key_waits() - before, 40, "the keys held up in the reveal were all kept")
+        self.assertTrue("How many coins" in self.text() or "Play again ?" in self.text(), self.text())
         self.press(Keys.ESCAPE)
-        self.until(lambda: "How many coins" in self.text() or "Store credits" in self.text()
-                   or "Blackjack Strategy" in self.text(), "the game still answers")
-        self.assertIsNotNone(queued)
+        self.until(lambda: "Store credits" in self.text() or "Blackjack Strategy" in self.text(),
+                   "the game still answers")
 
     def test_leaving_ends_the_game_and_any_key_starts_it_again(self):
         self.open(self.served + "?coach")
