@@ -306,7 +306,11 @@ class PageTest(unittest.TestCase):
 
     def test_function_keys_stay_in_the_game(self):
         self.open()
-        self.driver.execute_script("window.stillHere = true;")
+        # Headless Chromium has no reload or help keys of its own: the page
+        # must be seen to keep them from the browser.
+        self.driver.execute_script(
+            "window.stillHere = true; window.keptKeys = [];"
+            "window.addEventListener('keydown', (e) => keptKeys.push([e.key, e.defaultPrevented]));")
         self.press(Keys.F5)
         self.assert_golden("poker_entry_spanish")
         self.press("n", Keys.ESCAPE, "n")
@@ -315,6 +319,11 @@ class PageTest(unittest.TestCase):
         self.assert_golden("poker_entry_english")
         self.assertTrue(self.driver.execute_script("return window.stillHere === true;"), "the page was reloaded")
         self.assertEqual(len(self.driver.window_handles), 1, "a help page was opened")
+        kept = self.driver.execute_script("return keptKeys;")
+        self.assertIn(["F5", True], kept)
+        self.assertIn(["F1", True], kept)
+        self.assertNotIn(["F5", False], kept)
+        self.assertNotIn(["F1", False], kept)
 
     def test_a_held_key_does_no_harm(self):
         self.open()
