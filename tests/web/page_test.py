@@ -254,6 +254,17 @@ class PageTest(unittest.TestCase):
         self.driver.find_element("css selector", "#keys button[data-key=F2]").click()
         self.until(lambda: self.key_waits() > 1, "a key wait after the button")
         self.assert_golden("keno_entry_english")
+        # A tap on the screen gives the device's keyboard a field to type in.
+        box = self.driver.execute_script("return document.getElementById('screen').getBoundingClientRect();")
+        point = {"x": box["left"] + box["width"] / 2, "y": box["top"] + box["height"] / 2}
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+        try:
+            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [point]})
+            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+            self.until(lambda: self.driver.execute_script("return document.activeElement.id;") == "typing",
+                       "the typing field focused")
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
         self.driver.find_element("id", "mute").click()
         self.driver.find_element("id", "coach").click()
         self.open(fresh=False)

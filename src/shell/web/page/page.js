@@ -278,8 +278,12 @@ const zelvaroPage = (() => {
     for (const ch of typingEl.value) pushKey(ch.codePointAt(0));
     typingEl.value = '';
   });
-  screenEl.addEventListener('pointerup', (e) => {
-    if (e.pointerType === 'touch') typingEl.focus({ preventScroll: true });
+  // A tap opens the device's keyboard: the field is focused at the click,
+  // after the tap's own focus change, which would take it away again.
+  let pointer = '';
+  screenEl.addEventListener('pointerdown', (e) => { pointer = e.pointerType; });
+  screenEl.addEventListener('click', () => {
+    if (pointer === 'touch') typingEl.focus({ preventScroll: true });
   });
   const kButtonCodes = { Esc: 27, Enter: 13, Del: -83, '*': 42, Space: 32 };
   for (const button of document.querySelectorAll('#keys button')) {
