@@ -10,12 +10,8 @@ constexpr int kMessageWidth = 50;
 // The name question's row is blanked light grey on blue before it is asked.
 constexpr TextAttribute kNameRowAttribute = 0x17;
 
-// The dialogue questions take no key typed ahead: a key pressed during a
-// pay-out count must not answer them unseen.
-bool AnswerIsYes(Console& con) {
-  con.DiscardWaitingKeys();
-  return UpperCase(con.WaitKey()) == 'Y';
-}
+// Keys typed ahead answer as they come, as at every other question.
+bool AnswerIsYes(Console& con) { return UpperCase(con.WaitKey()) == 'Y'; }
 
 // A field that a store could have written: at most 11 characters, no
 // control codes.
@@ -33,7 +29,6 @@ void NoCreditsStored(Console& con, const Session& s) {
   con.SetAttribute(kTextAttribute);
   con.PrintCentred(m.messageRow, 40, "You do not have credits stored");
   con.PrintCentred(m.messageRow + 2, 40, "Press any key to return");
-  con.DiscardWaitingKeys();
   con.WaitKey();
   ClearMessageArea(con, s);
 }
@@ -108,8 +103,15 @@ void StoreCreditsDialogue(Console& con, Session& s) {
   con.PrintText(std::string(40, ' '));
   con.NewLine();
   if (!AnswerIsYes(con)) return;
-  std::string fileName = AskPlayerName(con, s);
-  if (FileError e = con.OpenForOutput(fileName); e != FileError::None) con.IoErrorReport(e);
+  // A mistyped name must not lose the balance: after C at its report the name
+  // is asked again, until one names a file or the answer is empty.
+  FileError opened = FileError::BadFileName;
+  while (opened == FileError::BadFileName) {
+    const std::string fileName = AskPlayerName(con, s);
+    if (fileName == m.extension) return;  // no name: the player gives up storing
+    opened = con.OpenForOutput(fileName);
+    if (opened != FileError::None) con.IoErrorReport(opened);
+  }
   if (FileError e = con.WriteLine(s.creditsText); e != FileError::None) {
     con.IoErrorReport(e);
     return;

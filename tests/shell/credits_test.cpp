@@ -221,18 +221,27 @@ TEST(AskPlayerName, TakesAtMost18CharactersAndBeepsAtMore) {
   EXPECT_EQ(t.Text(14, 46, 19), "abcdefghijklmnopqr ");
 }
 
-TEST(CreditsDialogues, BadNamesStoreNothingAndLoadNothing) {
-  const std::vector<std::string> bad = {"",      "a:bob", "c:",     "../bob", "..",       "bob/x", "/tmp/x",
-                                        "b\\x",  "b*b",   "b?b",    "bo b",   "bob.txt", "bob ", "\x01" "bob",
-                                        "b\x7f", "b\xff", "b[1]",   "a+b",    "a<b",     "a|b",   "a;b",
+TEST(CreditsDialogues, BadNamesAreAskedAgainAtTheStoreAndLoadNothing) {
+  const std::vector<std::string> bad = {"a:bob", "c:",     "../bob", "..",       "bob/x", "/tmp/x", "b\\x",
+                                        "b*b",   "b?b",    "bo b",   "bob.txt",  "bob ",  "\x01" "bob",
+                                        "b\x7f", "b\xff", "b[1]",   "a+b",      "a<b",   "a|b",    "a;b",
                                         "a=b"};
   for (const std::string& name : bad) {
     Machine store(kPoker);
-    store.Store(name, {'c', 'C'});
-    EXPECT_TRUE(store.files.files.empty()) << name;
+    store.session.creditsText = "-5";
+    store.keys.Press('Y');
+    store.keys.Type(name + "\r");
+    store.keys.Press('x');  // ignored at the report
+    store.keys.Press('c');
+    store.keys.Type("ann\r");
+    StoreCreditsDialogue(store.con, store.session);
+    EXPECT_EQ(store.keys.Remaining(), 0u) << name;
     EXPECT_EQ(store.Text(15, 1, 20), "Bad File Name Error ") << name;
     EXPECT_EQ(store.Text(16, 1, 19), "(C)ont. or (S)top? ");
-    EXPECT_EQ(store.Text(17, 1, 20), "File Not Open Error ");
+    EXPECT_EQ(store.Text(14, 24, 20), " What is your name ?");  // asked again, in the same place
+    EXPECT_EQ(store.Text(14, 46, 4), "ann ");
+    ASSERT_EQ(store.files.files.size(), 1u) << name;
+    EXPECT_EQ(store.files.files["ANN.PKR"], CreditsRecord("-5"));
 
     Machine load(kPoker);
     load.files.files[name + ".PKR"] = CreditsRecord(" 7");
@@ -242,6 +251,23 @@ TEST(CreditsDialogues, BadNamesStoreNothingAndLoadNothing) {
     EXPECT_TRUE(load.StopsForKey([&] { LoadCreditsDialogue(load.con, load.session); }));
     EXPECT_EQ(load.Text(14, 25, 30), "You do not have credits stored") << name;
     EXPECT_EQ(load.session.creditsText, " 0");
+  }
+}
+
+TEST(StoreCreditsDialogue, AnEmptyNameGivesUpStoring) {
+  // Enter, blanks only, or Ctrl-C, whether first or after a bad name.
+  const std::vector<std::vector<std::string>> answers = {{""}, {"   "}, {"\x03"}, {"bo b", ""}, {"x.y", "\x03"}};
+  for (const auto& names : answers) {
+    Machine t(kKeno);
+    t.keys.Press('Y');
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      t.keys.Type(names[i] + (names[i] == "\x03" ? "" : "\r"));
+      if (i + 1 < names.size()) t.keys.Press('C');
+    }
+    StoreCreditsDialogue(t.con, t.session);
+    EXPECT_EQ(t.keys.Remaining(), 0u) << names.size();
+    EXPECT_TRUE(t.files.files.empty());
+    EXPECT_EQ(t.Text(21, 1, 20).find("Error"), names.size() == 1 ? std::string::npos : 14u) << t.Text(21, 1, 20);
   }
 }
 
@@ -298,30 +324,32 @@ TEST(LoadCreditsDialogue, NoCreditsPathClearsAfterAnyKey) {
   EXPECT_EQ(t.keys.Remaining(), 0u);
 }
 
-TEST(CreditsDialogues, KeysTypedAheadAnswerNoQuestion) {
+TEST(CreditsDialogues, KeysTypedAheadAnswerTheQuestionsAsTheyCome) {
   {
     Machine t(kPoker);
     t.files.files["BOB.PKR"] = CreditsRecord(" 250");
-    t.keys.PressAhead('n');  // held during the machine's drawing
-    t.Load("bob");
+    t.keys.PressAhead('y');  // typed while the machine was drawn
+    t.keys.Type("bob\r");
+    LoadCreditsDialogue(t.con, t.session);
     EXPECT_EQ(t.session.credits, 250);
   }
   {
     Machine t(kPoker);
-    t.keys.PressAhead(FunctionKey(1));
     t.keys.PressAhead('N');
     t.session.creditsText = " 80";
-    t.Store("bob");
-    EXPECT_EQ(t.files.files["BOB.PKR"], CreditsRecord(" 80"));
+    StoreCreditsDialogue(t.con, t.session);
+    EXPECT_TRUE(t.files.files.empty());
+    EXPECT_EQ(t.keys.Remaining(), 0u);
   }
   {
-    // Nor the "Press any key to return" wait.
+    // And the "Press any key to return" wait.
     Machine t(kPoker);
     t.keys.Press('Y');
     t.keys.Type("bob\r");
     t.keys.PressAhead('x');
-    EXPECT_TRUE(t.StopsForKey([&] { LoadCreditsDialogue(t.con, t.session); }));
-    EXPECT_EQ(t.Text(14, 25, 30), "You do not have credits stored");
+    LoadCreditsDialogue(t.con, t.session);
+    EXPECT_EQ(t.keys.Remaining(), 0u);
+    EXPECT_TRUE(t.MessageAreaClear());
   }
 }
 
