@@ -1,6 +1,7 @@
 #include "shell/platform/cell_renderer.h"
 
 #include "shell/cp437.h"
+#include "shell/platform/terminal_colours.h"
 
 namespace zelvaro {
 namespace {
@@ -19,25 +20,7 @@ constexpr char kHighStandIns[129] =
     "aBGpSsut#OOd8fen"
     "=+><()/~o..vn2# ";
 
-// The text-mode colours as red, green and blue levels of the cube (0, 95,
-// 135, 175, 215, 255), nearest the PC's 0, 85, 170 and 255; by game colour.
-struct CubeLevels {
-  int red, green, blue;
-};
-constexpr CubeLevels kTextColourCube[16] = {
-    {0, 0, 0}, {0, 0, 3}, {0, 3, 0}, {0, 3, 3},  // black, blue, green, cyan
-    {3, 0, 0}, {3, 0, 3}, {3, 1, 0}, {3, 3, 3},  // red, magenta, brown, light grey
-    {1, 1, 1}, {1, 1, 5}, {1, 5, 1}, {1, 5, 5},  // dark grey, light blue, light green, light cyan
-    {5, 1, 1}, {5, 1, 5}, {5, 5, 1}, {5, 5, 5},  // light red, light magenta, yellow, white
-};
-
 }  // namespace
-
-int CubeColour(int cursesColour) {
-  // The ANSI and the game's colour orders map onto each other both ways.
-  const CubeLevels& c = kTextColourCube[CursesColour(cursesColour & 15)];
-  return 16 + 36 * c.red + 6 * c.green + c.blue;
-}
 
 int CursesColour(int textColour) {
   return kTextToCurses[textColour & 7] | (textColour & 8);
@@ -55,12 +38,13 @@ CellLook LookOf(std::uint8_t ch, std::uint8_t attribute, ColourMode mode, bool u
   CellLook look;
   look.glyph = utf8 ? Cp437Glyph(ch) : static_cast<char32_t>(AsciiStandIn(ch));
   if (look.glyph == 0xA0) look.glyph = U' ';  // no-break space: a plain blank cell
+  if (mode == ColourMode::Eight) attribute = EightColourAttribute(attribute);
   int fg = attribute & 0x0F;
   int bg = (attribute >> 4) & 0x07;
   look.blink = (attribute & 0x80) != 0;
   switch (mode) {
     case ColourMode::Monochrome:
-      look.reverse = bg == 7;
+      look.reverse = MonochromeReverses(attribute);
       look.bold = (fg & 8) != 0;
       break;
     case ColourMode::Eight:
@@ -76,6 +60,8 @@ CellLook LookOf(std::uint8_t ch, std::uint8_t attribute, ColourMode mode, bool u
   }
   if (look.blink && blinkAs != BlinkAs::Blink) {
     look.blink = false;
+    // A blinking blank looks like a blank: only what shows a glyph is marked.
+    if (look.glyph == U' ') return look;
     if (blinkAs == BlinkAs::Reverse) look.reverse = !look.reverse;
     else look.underline = true;
   }

@@ -4,6 +4,8 @@
 // Pure, so the mapping can be tested without a terminal.
 #include <cstdint>
 
+#include "shell/platform/terminal_colours.h"
+
 namespace zelvaro {
 
 enum class ColourMode {
@@ -46,9 +48,5 @@ char AsciiStandIn(std::uint8_t ch);
 // terminal's own colours, which may be dark on light): black on black shares
 // white on black's pair, its text shown as blanks.
 int PairNumber(int fg, int bg, ColourMode mode);
-
-// The entry of a 256-colour terminal's 6x6x6 colour cube nearest a curses
-// colour (0-15): the same colours in every terminal, whatever its theme.
-int CubeColour(int cursesColour);
 
 }  // namespace zelvaro
