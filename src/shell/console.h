@@ -49,6 +49,8 @@ class Console {
   void ClearToEndOfLine();
   void ShowCursor(bool on) { state_.cursorShown = on; }
   void SetBorder(int colour) { state_.border = colour & 0x0F; }
+  // The main menu's key wait, which a display may let its leaving key reach.
+  void SetMenuWaits(bool on) { state_.menuWaits = on; }
 
   // Keyboard. Waits block; nothing busy-polls.
   bool KeyWaiting();

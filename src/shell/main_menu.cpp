@@ -93,7 +93,9 @@ void MainMenuLoop(Console& con, Session& session, const MenuEntries& entries) {
     while (choice == 0) {
       con.SetAttribute(kTextAttribute);
       con.SetCursor(11, 60);
+      con.SetMenuWaits(true);
       choice = MenuChoiceOf(con.WaitKey());
+      con.SetMenuWaits(false);
     }
     if (choice == 9) ExitProgram(con);
     if (choice > 4) session.language = kSpanish;

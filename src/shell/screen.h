@@ -33,6 +33,7 @@ struct ScreenState {
   int cursorColumn = 1;
   bool cursorShown = true;
   int border = 0;
+  bool menuWaits = false;  // the main menu waits for its key
 };
 
 }  // namespace zelvaro

@@ -12,13 +12,16 @@ using menu_screen::kMenuLines;
 using menu_screen::MenuLine;
 
 // Checks the menu with the game's screen at (top, left) of the terminal.
-void ExpectMenu(const PtySession& s, int top = 1, int left = 1) {
+// With eight colours, light magenta on blue is shown light grey (on
+// xterm's colours it is below 3:1).
+void ExpectMenu(const PtySession& s, int top = 1, int left = 1, bool eightColours = false) {
   for (const MenuLine& line : kMenuLines) {
+    const int attr = eightColours && line.attr == 0x1d ? 0x17 : line.attr;
     int length = static_cast<int>(std::string_view(line.text).size());
     int r = top + line.row - 1, c = left + line.column - 1;
     EXPECT_EQ(s.Text(r, c, length), line.text) << "row " << line.row << "\n" << s.Dump();
     for (int i = 0; i < length; ++i) {
-      ASSERT_EQ(s.Attr(r, c + i), line.attr) << "row " << line.row << " column " << line.column + i;
+      ASSERT_EQ(s.Attr(r, c + i), attr) << "row " << line.row << " column " << line.column + i;
     }
   }
   // Everything else is blue: the whole screen was cleared blue at start-up.
@@ -159,7 +162,7 @@ TEST(MenuEndToEnd, EightColourTerminalShowsBrightAsBold) {
   PtySession s(options);
   ASSERT_TRUE(s.WaitForText("Version 4.10s")) << s.Dump();
   ASSERT_TRUE(s.WaitIdle()) << s.Dump();
-  ExpectMenu(s);  // Attr() reads bold on colours 0-7 as the bright form
+  ExpectMenu(s, 1, 1, true);  // Attr() reads bold on colours 0-7 as the bright form
   EXPECT_TRUE(s.Cell(12, 23).bold);
   EXPECT_LT(s.Cell(12, 23).fg, 8);
   s.Send(keys::kEsc);

@@ -215,7 +215,7 @@ TEST(PosixFiles, NoNameReachesOutsideTheDirectory) {
     store.keys.Press('Y');
     store.keys.Type(std::string(typed) + "\r");
     store.keys.Press('C');
-    store.keys.Press('C');
+    store.keys.Type("\r");  // asked again: no name gives up storing
     StoreCreditsDialogue(store.real, store.session);
     EXPECT_EQ(store.Shown(15, 1, 19), "Bad File Name Error") << typed;
   }

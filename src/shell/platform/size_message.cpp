@@ -60,19 +60,28 @@ std::string SizeMessage(int columns, int rows) {
 
 std::vector<std::string> SizeMessageLines(int columns, int rows, const SizeAdvice& advice) {
   std::vector<std::string> lines{SizeMessage(columns, rows), ""};
+  // A font shortcut keeps the window at 80x24 in most terminals (it is the
+  // window that must grow); only where the window keeps its size in pixels
+  // does a smaller font give more rows.
   Wrap("Make the window " + Missing(columns, rows) +
-           ": drag its edge or corner with the mouse, or choose a smaller font.",
+           ": drag its edge or corner with the mouse. A smaller font helps only in terminals "
+           "whose window keeps its size in pixels when the font changes.",
        columns, lines);
-  if (advice.insideTmux) {
+  if (advice.insideTmux && rows < kRows) {
     Wrap("Inside tmux its status line takes a row: the terminal window needs 26 rows.", columns, lines);
   }
-  if (advice.resizeAsked) {
-    Wrap("Zelvaro asked the terminal for 80x25; if the window stays as it is, resize it yourself.",
-         columns, lines);
-  } else if (advice.resizeKey) {
-    Wrap("Or press R: Zelvaro asks the terminal to make the window 80x25.", columns, lines);
+  switch (advice.resize) {
+    case ResizeKey::NotOffered: break;
+    case ResizeKey::Offered:
+      Wrap("Or press R: Zelvaro asks the terminal to make the window 80x25.", columns, lines);
+      break;
+    case ResizeKey::Asked: Wrap("Zelvaro asked the terminal for 80x25.", columns, lines); break;
+    case ResizeKey::Refused:
+      Wrap("This terminal does not let programs resize it: resize the window yourself.", columns, lines);
+      break;
   }
-  Wrap("The game waits where it is until then; keys typed meanwhile do nothing.", columns, lines);
+  Wrap("The game waits where it is until then; other keys do nothing.", columns, lines);
+  Wrap(advice.menuWaits ? "F9 or Ctrl-C ends the game." : "Ctrl-C ends the game.", columns, lines);
   return lines;
 }
 

@@ -32,6 +32,9 @@ namespace {
 
 // Esc alone or the start of a key's sequence: told apart by this pause.
 constexpr auto kEscWait = std::chrono::milliseconds(25);
+// A terminal that acts on the window-size request resizes well within this.
+constexpr auto kResizeWait = std::chrono::milliseconds(500);
+constexpr char kCtrlC = 3;
 
 std::string* gCollect = nullptr;
 int CollectByte(int c) {
@@ -127,15 +130,17 @@ bool HasAlternateScreen() {
   return !(term && std::strncmp(term, "screen", 6) == 0 && !EnvSet("TMUX"));
 }
 
-// Terminals that act on the window-size request; multiplexers do not pass
-// it on, and xterm only where its window operations are allowed.
+// Terminals that act on the window-size request, told by what they put in
+// the environment; multiplexers do not pass it on. xterm is left out: its
+// window operations are off unless allowed. Where one of these does not act
+// on it after all, the message says so (kResizeWait).
 bool MayResizeItself() {
   if (EnvSet("TMUX") || EnvSet("STY")) return false;
   const char* program = std::getenv("TERM_PROGRAM");
   const char* term = std::getenv("TERM");
-  return EnvSet("VTE_VERSION") || EnvSet("KITTY_WINDOW_ID") || EnvSet("XTERM_VERSION") ||
+  return EnvSet("VTE_VERSION") || EnvSet("KITTY_WINDOW_ID") || EnvSet("KONSOLE_VERSION") || EnvSet("MLTERM") ||
          (program && (std::strcmp(program, "iTerm.app") == 0 || std::strcmp(program, "Apple_Terminal") == 0)) ||
-         (term && std::strcmp(term, "xterm-kitty") == 0);
+         (term && (std::strcmp(term, "xterm-kitty") == 0 || std::strncmp(term, "rxvt-unicode", 12) == 0));
 }
 
 // The xterm window-operations request for a text area of rows x columns.
@@ -181,7 +186,7 @@ Terminal::Terminal(int stderrFd) {
   mode_ = TerminalColours(cube_);
   blinkAs_ = BlinkStandIn();
   altScreen_ = HasAlternateScreen();
-  mayResize_ = MayResizeItself();
+  resizeKey_ = MayResizeItself() ? ResizeKey::Offered : ResizeKey::NotOffered;
   stderrFd_ = stderrFd;
   decoder_ = KeyDecoder(TerminfoKeys());
   encoder_ = ScreenEncoder(TerminalStrings::FromTerminfo());
@@ -197,7 +202,11 @@ std::string Terminal::AfterLeaving() const {
   // Without an alternate screen the game's last screen would stay: cleared in
   // the terminal's own colours instead, the cursor top left.
   if (!altScreen_) bytes += Capability("sgr0") + Capability("op") + Capability("clear");
-  if (sizeBefore_) bytes += WindowSizeRequest(sizeBefore_->first, sizeBefore_->second);
+  // The old size back only over the one R brought: a size the player made
+  // since is theirs.
+  if (sizeBefore_ && sizeGiven_ && *sizeGiven_ == std::pair(rows_, columns_)) {
+    bytes += WindowSizeRequest(sizeBefore_->first, sizeBefore_->second);
+  }
   return bytes;
 }
 
@@ -314,6 +323,7 @@ void Terminal::Pump(std::optional<MonoTime> deadline) {
   if (!pending_.empty() && active_) Send({});
   std::optional<MonoTime> until = deadline;
   if (escDeadline_ && (!until || *escDeadline_ < *until)) until = escDeadline_;
+  if (resizeDeadline_ && (!until || *resizeDeadline_ < *until)) until = resizeDeadline_;
   timespec wait{};
   if (until) wait = TimeLeft(*until - MonotonicNow());
   pollfd fds[2] = {{ttyFd_, POLLIN, 0}, {eventFd_, POLLIN, 0}};
@@ -328,6 +338,16 @@ void Terminal::Pump(std::optional<MonoTime> deadline) {
     Queue(keys);
     escDeadline_.reset();
   }
+  if (resizeDeadline_ && MonotonicNow() >= *resizeDeadline_) {
+    resizeDeadline_.reset();
+    resizeKey_ = ResizeKey::Refused;
+    messageShown_ = false;
+    if (havePresent_) Present(wanted_, wantedState_);
+  }
+}
+
+void Terminal::WaitWhileTooSmall() {
+  while (active_ && !LargeEnough()) Pump(std::nullopt);
 }
 
 void Terminal::ReadInput() {
@@ -388,6 +408,14 @@ void Terminal::Resized() {
   ReadSize();
   encoder_.Invalidate();
   messageShown_ = false;
+  if (resizeDeadline_) {
+    // What R asked for came (or what the terminal makes of it).
+    resizeDeadline_.reset();
+    sizeGiven_ = std::pair(rows_, columns_);
+    resizeKey_ = ResizeKey::Offered;
+  }
+  // The bytes an ending signal restores with depend on the size now.
+  if (sizeGiven_) SetRestoreBytes(RestoreBytes());
   if (havePresent_) Present(wanted_, wantedState_);
 }
 
@@ -414,8 +442,8 @@ void Terminal::ShowSizeMessage() {
   messageShown_ = true;
   SizeAdvice advice;
   advice.insideTmux = EnvSet("TMUX");
-  advice.resizeKey = mayResize_;
-  advice.resizeAsked = sizeBefore_.has_value();
+  advice.resize = resizeKey_;
+  advice.menuWaits = wantedState_.menuWaits;
   const std::vector<std::string> lines = SizeMessageLines(columns_, rows_, advice);
   grid_.assign(static_cast<std::size_t>(rows_ * columns_), CellLook{});
   for (int y = 0; y < rows_ && y < static_cast<int>(lines.size()); ++y) {
@@ -428,12 +456,20 @@ void Terminal::ShowSizeMessage() {
 }
 
 void Terminal::SizeMessageKey(const Key& key) {
-  if (!mayResize_ || (key != 'r' && key != 'R')) return;
-  if (!sizeBefore_) {
-    sizeBefore_ = std::pair(rows_, columns_);
-    SetRestoreBytes(RestoreBytes());
+  if (key == kCtrlC) {
+    // The way out of a window that cannot grow: as an interrupt from outside.
+    raise(SIGINT);
+    throw ProgramEnd{128 + SIGINT};  // only if the signal was blocked or ignored
   }
+  if (key == keys::F9 && wantedState_.menuWaits) {
+    keys_.push_back(key);  // the menu's own way out
+    return;
+  }
+  if (resizeKey_ == ResizeKey::NotOffered || (key != 'r' && key != 'R')) return;
+  if (!sizeBefore_) sizeBefore_ = std::pair(rows_, columns_);
   WriteToTerminal(WindowSizeRequest(kRows, kColumns));
+  resizeKey_ = ResizeKey::Asked;
+  resizeDeadline_ = MonotonicNow() + kResizeWait;
   messageShown_ = false;
   ShowSizeMessage();
 }

@@ -14,6 +14,7 @@
 #include "shell/platform/cell_renderer.h"
 #include "shell/platform/key_decoder.h"
 #include "shell/platform/screen_encoder.h"
+#include "shell/platform/size_message.h"
 #include "shell/platform/waiter.h"
 #include "shell/ports.h"
 
@@ -42,6 +43,8 @@ class Terminal final : public KeySource, public Display, public Waiter {
   void Bell() override;
 
   void WaitUntil(MonoTime deadline) override;
+  // While the size message shows, the game's clock stands still.
+  void WaitWhileTooSmall() override;
 
  private:
   // Blocks until keys or signal events come or the deadline passes (none: no
@@ -77,10 +80,13 @@ class Terminal final : public KeySource, public Display, public Waiter {
   bool gone_ = false;
   BlinkAs blinkAs_ = BlinkAs::Blink;
   bool altScreen_ = true;
-  bool mayResize_ = false;
+  ResizeKey resizeKey_ = ResizeKey::NotOffered;
   int stderrFd_ = -1;
-  // The size before the game asked the terminal for 80x25; asked back at exit.
+  // The size before the game asked the terminal for 80x25, and the size that
+  // came of it: the first is asked back at exit while the second holds.
   std::optional<std::pair<int, int>> sizeBefore_;
+  std::optional<std::pair<int, int>> sizeGiven_;
+  std::optional<MonoTime> resizeDeadline_;  // no new size by then: refused
 
   KeyDecoder decoder_;
   std::deque<Key> keys_;

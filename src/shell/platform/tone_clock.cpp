@@ -21,6 +21,7 @@ MonoTime ToneClock::NextStart() {
 
 void ToneClock::Tone(int hertz, int milliseconds) {
   if (milliseconds <= 0) return;
+  waiter_.WaitWhileTooSmall();
   MonoTime start = NextStart();
   next_ = start + std::chrono::milliseconds(milliseconds);
   if (device_ && hertz > 20) device_->Play(hertz, start, next_);
@@ -29,6 +30,7 @@ void ToneClock::Tone(int hertz, int milliseconds) {
 
 void ToneClock::Delay(int milliseconds) {
   if (milliseconds <= 0) return;
+  waiter_.WaitWhileTooSmall();
   next_ = NextStart() + std::chrono::milliseconds(milliseconds);
   waiter_.WaitUntil(next_);
 }

@@ -12,6 +12,8 @@ class Waiter {
   virtual ~Waiter() = default;
   virtual MonoTime MonotonicNow() { return std::chrono::steady_clock::now(); }
   virtual void WaitUntil(MonoTime deadline) = 0;
+  // Returns once the game can be seen: nothing is played unseen.
+  virtual void WaitWhileTooSmall() {}
 };
 
 }  // namespace zelvaro
