@@ -1,11 +1,8 @@
 // The message a terminal too small for the game shows: its ways out, its
 // colours and words, the resize key, and the game held still behind it.
 #include <gtest/gtest.h>
-#include <sys/syscall.h>
 
 #include <chrono>
-#include <cstdio>
-#include <fstream>
 #include <string>
 
 #include "e2e/pty_session.h"
@@ -15,16 +12,6 @@ namespace {
 
 constexpr const char* kMenuLine = "[F1]       Video Poker";
 constexpr const char* kLoadQuestion = "Do you have credits from a previous session?";
-
-// True when the program is blocked in a wait without a time limit: a key
-// wait, with no tone or pause due.
-bool WaitsWithoutDeadline(const PtySession& game) {
-  std::ifstream in("/proc/" + std::to_string(game.Pid()) + "/syscall");
-  long number = -1;
-  std::string fd, fds, timeout;
-  if (!(in >> number >> fd >> fds >> timeout)) return false;
-  return number == SYS_ppoll && timeout == "0x0";
-}
 
 TEST(SizeMessageEndToEnd, CtrlCEndsTheGameAsAnInterruptAndF9LeavesTheMenu) {
   {
@@ -173,7 +160,7 @@ TEST(SizeMessageEndToEnd, TheDrawWaitsUnseenAndGoesOnWhereItWas) {
   game.Resize(20, 70);
   ASSERT_TRUE(game.WaitForText("70x20")) << game.Dump();
   // Held at once, with nothing due: not still drawing out of sight.
-  ASSERT_TRUE(game.WaitFor([&] { return WaitsWithoutDeadline(game); }, 5000ms));
+  ASSERT_TRUE(game.WaitIdle());
   game.Resize(25, 80);
   ASSERT_TRUE(game.WaitForTextAt(25, 29, "The Video KENO Machine")) << game.Dump();
   const int shown = DrawnOnBoard(game);

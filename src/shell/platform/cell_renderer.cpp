@@ -1,5 +1,8 @@
 #include "shell/platform/cell_renderer.h"
 
+#include <climits>
+#include <cwchar>
+
 #include "shell/cp437.h"
 #include "shell/platform/terminal_colours.h"
 
@@ -33,10 +36,27 @@ char AsciiStandIn(std::uint8_t ch) {
   return static_cast<char>(ch);
 }
 
-CellLook LookOf(std::uint8_t ch, std::uint8_t attribute, ColourMode mode, bool utf8,
+GlyphSet::GlyphSet(bool all) {
+  for (int ch = 0; ch < 256; ++ch) has_[ch] = all || (ch >= 0x20 && ch < 0x7f);
+}
+
+GlyphSet GlyphSet::OfLocale() {
+  GlyphSet set(false);
+  for (int ch = 0x80; ch < 256; ++ch) {
+    const char32_t glyph = Cp437Glyph(static_cast<std::uint8_t>(ch));
+    char bytes[MB_LEN_MAX];
+    std::mbstate_t state{};
+    // One cell wide, as the screen's cells are (not so in some CJK charsets).
+    set.has_[ch] = glyph != 0xA0 && wcwidth(static_cast<wchar_t>(glyph)) == 1 &&
+                   std::wcrtomb(bytes, static_cast<wchar_t>(glyph), &state) != static_cast<std::size_t>(-1);
+  }
+  return set;
+}
+
+CellLook LookOf(std::uint8_t ch, std::uint8_t attribute, ColourMode mode, const GlyphSet& glyphs,
                 BlinkAs blinkAs) {
   CellLook look;
-  look.glyph = utf8 ? Cp437Glyph(ch) : static_cast<char32_t>(AsciiStandIn(ch));
+  look.glyph = glyphs.Has(ch) ? Cp437Glyph(ch) : static_cast<char32_t>(AsciiStandIn(ch));
   if (look.glyph == 0xA0) look.glyph = U' ';  // no-break space: a plain blank cell
   if (mode == ColourMode::Eight) attribute = EightColourAttribute(attribute);
   int fg = attribute & 0x0F;

@@ -2,6 +2,7 @@
 // How one screen cell (a code-page-437 character and an attribute byte) looks
 // on the real terminal: its glyph and its curses colours and attributes.
 // Pure, so the mapping can be tested without a terminal.
+#include <bitset>
 #include <cstdint>
 
 #include "shell/platform/terminal_colours.h"
@@ -32,9 +33,23 @@ struct CellLook {
 // The curses colour of one of the 16 text colours (blue first, red fourth).
 int CursesColour(int textColour);
 
+// Which code-page-437 glyphs the terminal's character set has; the others
+// show as plain ASCII stand-ins.
+class GlyphSet {
+ public:
+  // true: every glyph (UTF-8); false: printable ASCII only.
+  GlyphSet(bool all = true);
+  // Those the current locale's character set can encode (Latin-1 has "¿").
+  static GlyphSet OfLocale();
+  bool Has(std::uint8_t ch) const { return has_[ch]; }
+
+ private:
+  std::bitset<256> has_;
+};
+
 // Control codes show as their glyphs too: nothing on the screen can ever be
-// sent as a control code. Without UTF-8 the glyph is a plain ASCII stand-in.
-CellLook LookOf(std::uint8_t ch, std::uint8_t attribute, ColourMode mode, bool utf8,
+// sent as a control code.
+CellLook LookOf(std::uint8_t ch, std::uint8_t attribute, ColourMode mode, const GlyphSet& glyphs,
                 BlinkAs blinkAs = BlinkAs::Blink);
 
 // A blank cell of the area around the 80x25 screen in the border colour.

@@ -1,6 +1,8 @@
 #include "shell/platform/screen_encoder.h"
 
 #include <algorithm>
+#include <climits>
+#include <cwchar>
 #include <utility>
 
 namespace zelvaro {
@@ -118,7 +120,7 @@ void ScreenEncoder::MoveTo(std::string& out, int row, int column, const std::vec
       for (; c < column && penKnown_ && again.size() < best.size(); ++c) {
         const CellLook& look = cells[static_cast<std::size_t>(row * columns_ + c)];
         if (!(PenOf(look) == pen_)) break;
-        AppendUtf8(again, look.glyph);
+        AppendGlyph(again, look.glyph);
       }
       if (c == column) Keep(best, again);
     }
@@ -128,11 +130,23 @@ void ScreenEncoder::MoveTo(std::string& out, int row, int column, const std::vec
   column_ = column;
 }
 
+void ScreenEncoder::AppendGlyph(std::string& out, char32_t glyph) const {
+  if (!inLocale_ || glyph < 0x80) {
+    AppendUtf8(out, glyph);
+    return;
+  }
+  char bytes[MB_LEN_MAX];
+  std::mbstate_t state{};
+  const std::size_t n = std::wcrtomb(bytes, static_cast<wchar_t>(glyph), &state);
+  if (n == static_cast<std::size_t>(-1)) out += '?';
+  else out.append(bytes, n);
+}
+
 void ScreenEncoder::PutCell(std::string& out, int row, int column, const CellLook& look,
                             const std::vector<CellLook>& cells) {
   MoveTo(out, row, column, cells);
   SetPen(out, PenOf(look));
-  AppendUtf8(out, look.glyph);
+  AppendGlyph(out, look.glyph);
   // In the last column the cursor stays, waiting to wrap; where it is then
   // differs between terminals.
   if (column + 1 < columns_) ++column_;

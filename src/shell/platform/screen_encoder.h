@@ -52,6 +52,10 @@ class ScreenEncoder {
   // frame clears it and draws every cell.
   void Invalidate() { valid_ = false; }
 
+  // Outside a UTF-8 locale, glyphs are written in the locale's own encoding
+  // (the cells hold only glyphs it has).
+  void EncodeInLocale(bool on) { inLocale_ = on; }
+
   // The bytes that make a terminal of rows x columns show `cells` (row by
   // row, colours as the terminal numbers them; -1 its own) and the cursor.
   std::string Frame(const std::vector<CellLook>& cells, int rows, int columns, const CursorWanted& cursor);
@@ -63,6 +67,7 @@ class ScreenEncoder {
     friend bool operator==(const Pen&, const Pen&) = default;
   };
   static Pen PenOf(const CellLook& look);
+  void AppendGlyph(std::string& out, char32_t glyph) const;
   bool Erasable(const CellLook& look) const;
   void ClearTo(std::string& out, const CellLook& blank);
   void ClearWhereItPays(std::string& out, const std::vector<CellLook>& cells);
@@ -77,6 +82,7 @@ class ScreenEncoder {
   std::vector<CellLook> shown_;
   int rows_ = 0, columns_ = 0;
   bool valid_ = false;
+  bool inLocale_ = false;
   Pen pen_;
   bool penKnown_ = false;
   int row_ = -1, column_ = -1;  // the cursor; -1: not known

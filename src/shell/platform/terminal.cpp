@@ -176,6 +176,7 @@ Terminal::Terminal(int stderrFd) {
   tcgetattr(ttyFd_, &original_);
   const char* codeset = nl_langinfo(CODESET);
   utf8_ = codeset && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+  glyphs_ = utf8_ ? GlyphSet(true) : GlyphSet::OfLocale();
 
   // Only the entry is read: the terminal library never draws, so it keeps
   // no screen and installs no signal handler of its own.
@@ -190,6 +191,7 @@ Terminal::Terminal(int stderrFd) {
   stderrFd_ = stderrFd;
   decoder_ = KeyDecoder(TerminfoKeys());
   encoder_ = ScreenEncoder(TerminalStrings::FromTerminfo());
+  encoder_.EncodeInLocale(!utf8_);
   ReadSize();
 
   eventFd_ = InstallSignalHandlers(STDOUT_FILENO, RestoreBytes(), original_, stderrFd_);
@@ -475,7 +477,7 @@ void Terminal::SizeMessageKey(const Key& key) {
 }
 
 void Terminal::Draw() {
-  TerminalLooks looks{mode_, cube_, utf8_, blinkAs_};
+  TerminalLooks looks{mode_, cube_, glyphs_, blinkAs_};
   grid_ = TerminalGrid(wanted_, wantedState_.border, rows_, columns_, looks);
   Send(encoder_.Frame(grid_, rows_, columns_, CursorOnGrid(wantedState_, rows_, columns_)));
 }

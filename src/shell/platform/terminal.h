@@ -76,6 +76,7 @@ class Terminal final : public KeySource, public Display, public Waiter {
   ColourMode mode_ = ColourMode::Monochrome;
   bool cube_ = false;  // colours from the 256-colour cube
   bool utf8_ = false;
+  GlyphSet glyphs_{false};  // of the locale's character set
   bool active_ = false;
   bool gone_ = false;
   BlinkAs blinkAs_ = BlinkAs::Blink;

@@ -22,7 +22,7 @@ std::vector<CellLook> TerminalGrid(const Screen& screen, int border, int rows, i
     for (int c = 1; c <= kColumns; ++c) {
       const Cell& cell = screen.at(r, c);
       grid[static_cast<std::size_t>((rowOffset + r - 1) * columns + columnOffset + c - 1)] =
-          NumberedForTerminal(LookOf(cell.ch, cell.attr, looks.mode, looks.utf8, looks.blinkAs), looks.cube);
+          NumberedForTerminal(LookOf(cell.ch, cell.attr, looks.mode, looks.glyphs, looks.blinkAs), looks.cube);
     }
   }
   return grid;

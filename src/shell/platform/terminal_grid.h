@@ -13,7 +13,7 @@ namespace zelvaro {
 struct TerminalLooks {
   ColourMode mode = ColourMode::Sixteen;
   bool cube = false;  // the 256-colour cube's entries for the sixteen colours
-  bool utf8 = true;
+  GlyphSet glyphs = GlyphSet(true);  // those the terminal's character set has
   BlinkAs blinkAs = BlinkAs::Blink;
 };
 
