@@ -46,6 +46,29 @@ TEST(ToneClock, AfterALongPauseTheNextToneStartsFromNow) {
   EXPECT_EQ(waiter.waits.back() - called, 101ms);
 }
 
+TEST(ToneClock, WhatIsDueWaitsWhileTheGameCannotBeSeen) {
+  // The window is too small for 3 s at the second tone, then for 2 s at
+  // the pause: each starts, whole, once it fits again.
+  struct HiddenWaiter : FakeWaiter {
+    std::vector<std::chrono::seconds> hidden{3s, 2s};
+    void WaitWhileTooSmall() override {
+      if (calls++ == 0 || hidden.empty()) return;
+      now += hidden.front();
+      hidden.erase(hidden.begin());
+    }
+    int calls = 0;
+  } waiter;
+  ToneClock clock(waiter);
+  clock.Tone(440, 100);
+  const MonoTime firstEnd = waiter.waits.back();
+  clock.Tone(660, 100);
+  EXPECT_EQ(waiter.waits.back() - firstEnd, 3s + 101ms);
+  const MonoTime secondEnd = waiter.waits.back();
+  clock.Delay(50);
+  EXPECT_EQ(waiter.waits.back() - secondEnd, 2s + 51ms);
+  EXPECT_EQ(waiter.calls, 3);
+}
+
 TEST(SoundSetting, OffAutoOrADeviceName) {
   struct Case {
     const char* text;
