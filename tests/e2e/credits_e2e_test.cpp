@@ -75,6 +75,7 @@ TEST(CreditsEndToEnd, KeysTypedAheadAnswerTheQuestions) {
   ASSERT_TRUE(game.WaitForTextAt(14, 24, kNameQuestion)) << game.Dump();
   game.Send("nobody\rx");  // the x answers "Press any key to return"
   ASSERT_TRUE(game.WaitForTextAt(14, 30, kPokerCoins)) << game.Dump();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();  // the rows below drawn too
   EXPECT_FALSE(game.Contains("Press any key to return")) << game.Dump();
   game.Send(std::string(keys::kEsc));
   ASSERT_TRUE(game.WaitForText("Store credits for a future session?")) << game.Dump();
