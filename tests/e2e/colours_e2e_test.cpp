@@ -1,10 +1,14 @@
 // The screens on terminals with fewer colours than the game's: eight
 // colours, none, no blink.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "e2e/pty_session.h"
@@ -118,21 +122,51 @@ TEST(ColoursEndToEnd, WithoutColourDrawnKenoNumbersShowReversed) {
   EXPECT_EQ(reversed, 20) << game.Dump();
 }
 
+// A terminal type without blink in a directory of the test's own: kitty's
+// entry, whose terminfo is not everywhere, lacks blink as this one does.
+class NoBlinkTerminfo {
+ public:
+  NoBlinkTerminfo() {
+    dir_ = std::filesystem::temp_directory_path() / ("zelvaro-terminfo-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir_);
+    std::ofstream(dir_ / "source") << "xterm-noblink|xterm-256color without blink,\n\tblink@, use=xterm-256color,\n";
+    const std::string command = "tic -o " + dir_.string() + " " + (dir_ / "source").string() + " >/dev/null 2>&1";
+    made_ = std::system(command.c_str()) == 0;
+  }
+  ~NoBlinkTerminfo() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+  bool Made() const { return made_; }
+  std::string Env() const { return "TERMINFO=" + dir_.string(); }
+
+ private:
+  std::filesystem::path dir_;
+  bool made_ = false;
+};
+
 TEST(ColoursEndToEnd, WithoutBlinkTheFirstMenuShowsItsBlanksAsBlanks) {
   // The loading screen's blinking clear leaves every blank cell blinking.
-  PtyOptions options;
-  options.term = "xterm-mono";
-  PtySession game(options);
-  ASSERT_TRUE(game.WaitForText("Version 4.10s")) << game.Dump();
-  ASSERT_TRUE(game.WaitForText(kMenuLine)) << game.Dump();
-  int marked = 0;
-  for (int r = 1; r <= 25; ++r) {
-    for (int c = 1; c <= 80; ++c) {
-      const CellInfo cell = game.Cell(r, c);
-      if (!ShowsAGlyph(cell)) marked += cell.reverse || cell.underline;
+  NoBlinkTerminfo noBlink;
+  ASSERT_TRUE(noBlink.Made());
+  PtyOptions mono, colour;
+  mono.term = "xterm-mono";
+  colour.term = "xterm-noblink";
+  colour.env = {noBlink.Env()};
+  for (const PtyOptions& options : {mono, colour}) {
+    SCOPED_TRACE(options.term);
+    PtySession game(options);
+    ASSERT_TRUE(game.WaitForText("Version 4.10s")) << game.Dump();
+    ASSERT_TRUE(game.WaitForText(kMenuLine)) << game.Dump();
+    int marked = 0;
+    for (int r = 1; r <= 25; ++r) {
+      for (int c = 1; c <= 80; ++c) {
+        const CellInfo cell = game.Cell(r, c);
+        if (!ShowsAGlyph(cell)) marked += cell.reverse || cell.underline;
+      }
     }
+    EXPECT_EQ(marked, 0) << game.Dump();
   }
-  EXPECT_EQ(marked, 0) << game.Dump();
 }
 
 }  // namespace
