@@ -18,13 +18,22 @@ inline to_chars_result to_chars(char* first, char* last, double value, chars_for
 }
 
 // Fixed notation only: an optional minus, digits, an optional point and
-// digits, at least one digit in all; the longest such prefix is read.
+// digits, at least one digit in all, or infinity or NaN; the longest such
+// prefix is read.
 inline from_chars_result from_chars(const char* first, const char* last, double& value, chars_format) {
   const auto digits = [last](const char* p) {
     while (p != last && *p >= '0' && *p <= '9') ++p;
     return p;
   };
   const char* p = first != last && *first == '-' ? first + 1 : first;
+  if (p != last && (*p == 'i' || *p == 'I' || *p == 'n' || *p == 'N')) {
+    const std::string text(first, last);
+    char* stop = nullptr;
+    const double parsed = std::strtod(text.c_str(), &stop);
+    if (stop == text.c_str()) return {first, errc::invalid_argument};
+    value = parsed;
+    return {first + (stop - text.c_str()), errc{}};
+  }
   const char* end = digits(p);
   bool any = end != p;
   if (end != last && *end == '.') {
