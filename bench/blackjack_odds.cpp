@@ -6,9 +6,9 @@
 #include <ctime>
 #include <vector>
 
+#include "blackjack/advice_tables.h"
 #include "blackjack/odds/best_play.h"
 #include "blackjack/odds/table_return.h"
-#include "blackjack/advice_tables.h"
 
 namespace {
 

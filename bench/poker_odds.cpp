@@ -12,6 +12,7 @@
 #include "poker/odds/distinct_deals.h"
 #include "poker/odds/draw_counts.h"
 #include "poker/odds/hold_analysis.h"
+#include "poker/odds/poker_game_odds.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ int main() {
   // Every distinct first decision: one deal of each of the 134,459 kinds
   // (the suits renamed), each timed, as the coach meets them.
   std::array<int, 52> deckNumber{};
-  for (int n = 1; n <= 52; ++n) deckNumber[static_cast<std::size_t>(RankMajorCard(DescribeCard(n)))] = n;
+  for (int n = 1; n <= 52; ++n) deckNumber[static_cast<std::size_t>(RankMajorCard(Card::FromNumber(n)))] = n;
   std::vector<PokerHand> deals;
   ForEachDistinctDeal([&](const std::array<int, 5>& cards, int) {
     PokerHand hand{};

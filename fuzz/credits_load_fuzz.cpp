@@ -43,7 +43,7 @@ bool FirstFieldOfFile(const std::string& content, std::string& field) {
   return rig.con.OpenForInput("F") == FileError::None && rig.con.ReadField(field) == FileError::None;
 }
 
-void LoadAt(const CreditsSettings& machine, int language, const std::string& content) {
+void LoadAt(const CreditsSettings& machine, zelvaro::Language language, const std::string& content) {
   TestRig rig;
   rig.session.language = language;
   zelvaro::EnterMachine(rig.session, machine);

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <string_view>
 
+#include "blackjack/blackjack_machine.h"
 #include "blackjack/blackjack_table.h"
 #include "blackjack/show_advice.h"
 #include "blackjack/split_and_double.h"
 #include "record/record_keeper.h"
 #include "shell/report_format.h"
-#include "blackjack/blackjack_machine.h"
 
 namespace zelvaro {
 namespace {

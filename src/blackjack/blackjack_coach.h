@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "blackjack/odds/best_play.h"
 #include "blackjack/blackjack_state.h"
+#include "blackjack/odds/best_play.h"
 #include "record/record.h"
 
 namespace zelvaro {

@@ -2,6 +2,7 @@
 
 #include "blackjack/blackjack_coach.h"
 #include "blackjack/blackjack_drill.h"
+#include "blackjack/blackjack_machine.h"
 #include "blackjack/blackjack_table.h"
 #include "blackjack/deal_card.h"
 #include "blackjack/settle_hand.h"
@@ -11,7 +12,6 @@
 #include "shell/credits_box.h"
 #include "shell/credits_dialogues.h"
 #include "shell/text_fields.h"
-#include "blackjack/blackjack_machine.h"
 
 namespace zelvaro {
 namespace {

@@ -13,7 +13,7 @@ void ShuffleDeal(Console& con, DealOrder& deal, int count) {
   int n = kDeckSize;
   for (int k = 1; k <= count; ++k) {
     int p = con.Random(n);
-    deal.card[k] = DescribeCard(deck[p]);
+    deal.card[k] = Card::FromNumber(deck[p]);
     deck[p] = deck[n];
     --n;
   }

@@ -9,10 +9,6 @@
 
 namespace zelvaro {
 
-// The card of a deck number 1..52, and back.
-constexpr Card DescribeCard(int cardNumber) { return Card::FromNumber(cardNumber); }
-constexpr int CardNumber(const Card& card) { return card.Number(); }
-
 // Positions 1..52 of the drawn cards.
 struct DealOrder {
   std::array<Card, kDeckSize + 1> card{};

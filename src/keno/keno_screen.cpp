@@ -1,5 +1,6 @@
 #include "keno/keno_screen.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -89,12 +90,12 @@ void ShowKenoHelp(Console& con, const Session& session) {
     const char* text;
   };
   // Character 17 and the strokes after it picture the Enter key.
-  static constexpr Line kEnglish[] = {{22, 18, "◄──┘ Enters numbers, <*> Completes picks"},
-                                  {23, 10, "◄──┘ Enters yes to all questions,"},
-                                  {23, 45, "Enter [Esc] to quit"}};
-  static constexpr Line kSpanish[] = {{22, 14, "◄──┘ Registre numeros, <*> Resultados completos"},
-                                  {23, 10, "◄──┘ Entre si a todas las preguntas,"},
-                                  {23, 48, "Entre [Esc] para terminar"}};
+  static constexpr std::array<Line, 3> kEnglish{{{22, 18, "◄──┘ Enters numbers, <*> Completes picks"},
+                                                 {23, 10, "◄──┘ Enters yes to all questions,"},
+                                                 {23, 45, "Enter [Esc] to quit"}}};
+  static constexpr std::array<Line, 3> kSpanish{{{22, 14, "◄──┘ Registre numeros, <*> Resultados completos"},
+                                                 {23, 10, "◄──┘ Entre si a todas las preguntas,"},
+                                                 {23, 48, "Entre [Esc] para terminar"}}};
   con.SetAttribute(kTextAttribute);
   for (const Line& line : Say(session, kEnglish, kSpanish)) PrintAt(con, line.row, line.column, Cp437(line.text));
 }

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "shell/credits_box.h"
 #include "keno/keno_machine.h"
+#include "shell/credits_box.h"
 
 namespace zelvaro {
 

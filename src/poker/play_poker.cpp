@@ -10,6 +10,7 @@
 #include "poker/pay_table.h"
 #include "poker/poker_coach.h"
 #include "poker/poker_drill.h"
+#include "poker/poker_machine.h"
 #include "poker/poker_screen.h"
 #include "poker/value_hand.h"
 #include "record/record_keeper.h"
@@ -17,7 +18,6 @@
 #include "shell/credits_box.h"
 #include "shell/credits_dialogues.h"
 #include "shell/text_fields.h"
-#include "poker/poker_machine.h"
 
 namespace zelvaro {
 namespace {

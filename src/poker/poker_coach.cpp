@@ -2,11 +2,11 @@
 
 #include <string_view>
 
+#include "poker/poker_machine.h"
 #include "poker/poker_screen.h"
 #include "record/record_keeper.h"
 #include "shell/credits_dialogues.h"
 #include "shell/report_format.h"
-#include "poker/poker_machine.h"
 
 namespace zelvaro {
 namespace {
@@ -36,10 +36,6 @@ DiscardMask DiscardedPositions(const PokerHand& dealt, const DealOrder& deal) {
 }
 
 HoldValue BestHold(const PokerHand& hand, int coinsBet) { return HoldAnalysis(PaysForBet(coinsBet)).Best(hand); }
-
-double HoldValueOf(const PokerHand& hand, DiscardMask discard, int coinsBet) {
-  return HoldAnalysis(PaysForBet(coinsBet)).Values(hand)[discard];
-}
 
 void PrepareCoach(const Session& session) {
   if (!session.coach.on) return;

@@ -16,11 +16,10 @@ PokerHand HandOf(const DealOrder& deal);
 // The positions whose card the draw replaced.
 DiscardMask DiscardedPositions(const PokerHand& dealt, const DealOrder& deal);
 
-// The best hold and the value of any hold, per coin of the bet. The draw
-// tables behind them are built on the first call (about a tenth of a
-// second), so a game without the coach never builds them.
+// The best hold, per coin of the bet. The draw tables behind it are built
+// on the first call (see HoldAnalysis), so a game without the coach never
+// builds them.
 HoldValue BestHold(const PokerHand& hand, int coinsBet);
-double HoldValueOf(const PokerHand& hand, DiscardMask discard, int coinsBet);
 
 // Builds the draw tables behind the analysis as the player enters the
 // machine, so that no answer of the coach waits for them. Nothing without

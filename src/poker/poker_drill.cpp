@@ -25,11 +25,11 @@ void DealDrill(Console& con, Session& session, DealOrder& deal, int coinsBet) {
   }
   for (int p = 1; p <= kDeckSize; ++p) {
     if (p <= 5) {
-      deal.card[p] = DescribeCard(hand[p - 1]);
+      deal.card[p] = Card::FromNumber(hand[p - 1]);
       continue;
     }
     const int k = random(n) - 1;  // drawn without replacement from the rest
-    deal.card[p] = DescribeCard(rest[k]);
+    deal.card[p] = Card::FromNumber(rest[k]);
     rest[k] = rest[--n];
   }
 }

@@ -30,7 +30,7 @@ struct CreditsSettings {
 enum class Visit { GoesOn, Leaves };
 
 struct Session {
-  int language = kEnglish;
+  Language language = kEnglish;
   bool monochromeDisplay = false;
   std::int32_t credits = 0;
   std::string creditsText;  // the balance as last shown, what a store writes
@@ -38,9 +38,10 @@ struct Session {
   Coach coach;  // off unless the command line asks for it
 };
 
-// The English or Spanish form of a text, by the session's language.
+// The English or Spanish form of a text, by the session's language. A copy:
+// the arguments are often temporaries that end with the call.
 template <typename T>
-const T& Say(const Session& s, const T& english, const T& spanish) {
+T Say(const Session& s, const T& english, const T& spanish) {
   return s.language == kSpanish ? spanish : english;
 }
 

@@ -31,7 +31,7 @@ void WriteSessionSummary(std::ostream& out, const Machines& machines, const Sess
     const MachineTally* tally = session.coach.FindTally(machine.id);
     if (tally == nullptr || tally->rounds == 0) continue;
     WriteMachineLine(out, machine.name, *tally);
-    if (machine.summary) machine.summary(out, *tally, static_cast<Language>(session.language));
+    if (machine.summary) machine.summary(out, *tally, session.language);
     played = true;
   }
   if (!played) out << "No machine was played.\n";

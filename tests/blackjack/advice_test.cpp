@@ -166,7 +166,7 @@ TEST(Advice, WordsForTheRuleBookExamples) {
 TEST(Advice, SpaceBarShowsThePlayForTheHandInPlay) {
   struct Case {
     const char* name;
-    int language;
+    Language language;
     std::vector<int> shoe;
     std::vector<Key> keys;  // the last is the space bar
     std::string word;

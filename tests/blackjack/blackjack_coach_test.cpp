@@ -10,8 +10,8 @@
 #include <sstream>
 #include <vector>
 
-#include "blackjack_rig.h"
 #include "blackjack/blackjack_machine.h"
+#include "blackjack_rig.h"
 #include "shell/session_summary.h"
 #include "zelvaro.h"
 
@@ -164,7 +164,7 @@ std::vector<Cell> CoachRows(const BlackjackRig& b) {
 
 TEST(BlackjackWarning, AWorsePlayIsHeldBackUntilItsKeyComesAgain) {
   const PlayValues v = ValuesFromFullDeck({5, 6}, 6);
-  for (int language : {kEnglish, kSpanish}) {
+  for (Language language : {kEnglish, kSpanish}) {
     SCOPED_TRACE(language);
     BlackjackRig b;
     b.rig.session.language = language;
@@ -248,7 +248,7 @@ TEST(BlackjackPlayValues, EveryAllowedPlayBestFirstUntilTheNextKey) {
     d.canSplit = c.plays == 4;
     d.pairValue = *c.player.begin();
     const PlayValues v = ValuePlays(LoadAdviceTables(), d);
-    for (int language : {kEnglish, kSpanish}) {
+    for (Language language : {kEnglish, kSpanish}) {
       BlackjackRig before;
       before.rig.session.language = language;
       before.rig.session.coach.on = true;

@@ -23,7 +23,7 @@ struct RoundCase {
   std::vector<Text> notShown;
   std::string balance;
   int tones;
-  int language = kEnglish;
+  Language language = kEnglish;
 };
 
 const RoundCase kRounds[] = {
@@ -115,7 +115,7 @@ TEST(BlackjackRound, SettlesEachCase) {
 
 TEST(BlackjackRound, TableScreenInBothLanguages) {
   struct Screen {
-    int language;
+    Language language;
     std::string title, coins, credits, legend20, legend22, marker;
   };
   const Screen screens[] = {
@@ -158,7 +158,7 @@ TEST(BlackjackRound, TableScreenInBothLanguages) {
 }
 
 TEST(BlackjackRound, CoinsQuestionTakesOnlyOneToFiveAndEscLeaves) {
-  for (int language : {kEnglish, kSpanish}) {
+  for (Language language : {kEnglish, kSpanish}) {
     BlackjackRig b;
     b.rig.session.language = language;
     b.rig.random.StackDeal({Hearts(10), Spades(10), Hearts(9), Spades(9)});
@@ -182,7 +182,7 @@ TEST(BlackjackRound, CoinsQuestionTakesOnlyOneToFiveAndEscLeaves) {
 }
 
 TEST(BlackjackRound, NoPairNoticeUntilAKeyThenTheTurnGoesOn) {
-  for (int language : {kEnglish, kSpanish}) {
+  for (Language language : {kEnglish, kSpanish}) {
     const std::string notice = language == kEnglish ? "THAT'S NO PAIR" : "ESO NO ES UN PAR";
     BlackjackRig shown;
     shown.rig.session.language = language;

@@ -44,7 +44,7 @@ std::uint8_t FaceColour(int suitCode) { return suitCode == 3 || suitCode == 4 ? 
 
 // A card drawn over a back on the dots, in the face colour of its suit.
 void CardOnDots(TestRig& rig, CardSize size, int top, int left, int card) {
-  Card d = DescribeCard(card);
+  Card d = Card::FromNumber(card);
   FillWithDots(rig);
   rig.con.SetAttribute(kCardBack);
   DrawCardBack(rig.con, size, top, left);

@@ -14,7 +14,7 @@ using testing::ChiSquare;
 using testing::ChiSquareLimit;
 using testing::TestRig;
 
-TEST(Card, DescribeCard) {
+TEST(Card, FromNumber) {
   struct Case {
     int card;
     int rank, suit;
@@ -27,19 +27,19 @@ TEST(Card, DescribeCard) {
       {48, 9, 6, "9"},
   };
   for (const Case& c : cases) {
-    Card d = DescribeCard(c.card);
+    Card d = Card::FromNumber(c.card);
     EXPECT_EQ(d.rank, c.rank) << c.card;
     EXPECT_EQ(d.suit, c.suit) << c.card;
     EXPECT_EQ(d.RankText(), c.rankText) << c.card;
     EXPECT_EQ(d.SuitSymbol(), std::string(1, static_cast<char>(c.suit))) << c.card;
   }
   for (int card = 1; card <= 52; ++card) {
-    Card d = DescribeCard(card);
+    Card d = Card::FromNumber(card);
     EXPECT_EQ(d.rank, (card - 1) % 13 + 1) << card;
     EXPECT_EQ(d.suit, (card - 1) / 13 + 3) << card;
     EXPECT_EQ(d.RankText().size(), d.rank == 10 ? 2u : 1u) << card;
     EXPECT_EQ(d.IsRed(), card <= 26) << card;
-    EXPECT_EQ(CardNumber(d), card);  // the analysis works on card numbers
+    EXPECT_EQ(d.Number(), card);  // the analysis works on card numbers
   }
 }
 
@@ -69,7 +69,7 @@ TEST(ShuffleDeal, EveryCardEquallyLikelyInEveryPositionNoneTwice) {
     for (const DealOrder& deal : deals) {
       std::vector<bool> dealt(53);
       for (int k = 1; k <= count; ++k) {
-        int card = CardNumber(deal.card[k]);
+        int card = deal.card[k].Number();
         ASSERT_TRUE(card >= 1 && card <= 52) << card;
         ASSERT_FALSE(dealt[card]) << "card " << card << " twice";
         dealt[card] = true;
@@ -96,16 +96,16 @@ TEST(ShuffleDeal, ConsecutiveSeedsGiveIndependentShuffles) {
   std::vector<DealOrder> deals = ShufflesOverConsecutiveSeeds(rig, 10);
   // The first card alone is spread evenly ...
   std::vector<long> first(52);
-  for (const DealOrder& d : deals) ++first[CardNumber(d.card[1]) - 1];
+  for (const DealOrder& d : deals) ++first[d.card[1].Number() - 1];
   EXPECT_LT(ChiSquare(first), ChiSquareLimit(51, 4.75));
   // ... and tells nothing of the next seed's first card: every pair of first
   // cards is equally likely.
   std::vector<long> pairs(52 * 52);
-  for (int t = 1; t < kShuffles; ++t) ++pairs[(CardNumber(deals[t - 1].card[1]) - 1) * 52 + CardNumber(deals[t].card[1]) - 1];
+  for (int t = 1; t < kShuffles; ++t) ++pairs[(deals[t - 1].card[1].Number() - 1) * 52 + deals[t].card[1].Number() - 1];
   EXPECT_LT(ChiSquare(pairs), ChiSquareLimit(52 * 52 - 1, 4.75));
   // Nor does the seed a second later.
   std::vector<long> apart(52 * 52);
-  for (int t = 100; t < kShuffles; ++t) ++apart[(CardNumber(deals[t - 100].card[1]) - 1) * 52 + CardNumber(deals[t].card[1]) - 1];
+  for (int t = 100; t < kShuffles; ++t) ++apart[(deals[t - 100].card[1].Number() - 1) * 52 + deals[t].card[1].Number() - 1];
   EXPECT_LT(ChiSquare(apart), ChiSquareLimit(52 * 52 - 1, 4.75));
 }
 
@@ -116,7 +116,7 @@ TEST(ShuffleDeal, StackedCardsComeFirst) {
   DealOrder deal;
   ShuffleDeal(rig.con, deal, 10);
   std::vector<int> dealt;
-  for (int k = 1; k <= 10; ++k) dealt.push_back(CardNumber(deal.card[k]));
+  for (int k = 1; k <= 10; ++k) dealt.push_back(deal.card[k].Number());
   EXPECT_EQ(dealt, (std::vector<int>{52, 1, 27, 14, 40, 13, 26, 39, 2, 3}));
 }
 

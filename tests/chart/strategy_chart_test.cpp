@@ -23,7 +23,7 @@ std::uint8_t ColourOf(char letter) {
 }
 
 // The chart as the player sees it. Blanks are compared by background only.
-Screen ExpectedChart(int language) {
+Screen ExpectedChart(Language language) {
   const bool es = language == kSpanish;
   Screen s = FilledScreen(' ', 0x1f);
   Paint(s, 1, 5, es ? " LA                    DEALER'S UP-CARD" : "YOUR                   DEALER'S UP-CARD", 0x1f);
@@ -66,7 +66,7 @@ Screen ExpectedChart(int language) {
 }
 
 TEST(StrategyChart, EveryCellInBothLanguages) {
-  for (int language : {kEnglish, kSpanish}) {
+  for (Language language : {kEnglish, kSpanish}) {
     SCOPED_TRACE(language);
     TestRig rig;
     rig.session.language = language;

@@ -51,6 +51,25 @@ TEST(CommandLineEndToEnd, OptionsAnswerWithoutATerminal) {
   EXPECT_EQ(unknown.out, "zelvaro: unknown argument '--nope'; see zelvaro --help\n");
 }
 
+TEST(CommandLineEndToEnd, WithoutATerminalItSaysWhichStreamIsNotOne) {
+  const Piped neither = RunPiped("");
+  EXPECT_EQ(neither.status, 1);
+  EXPECT_EQ(neither.out,
+            "zelvaro: it needs a terminal, and neither its standard input nor its standard output is one\n");
+  struct Case {
+    const char* redirect;
+    const char* message;
+  };
+  for (const Case& c : {Case{"</dev/null", "zelvaro: it needs a terminal, and its standard input is not one\r\n"},
+                        Case{">/dev/null", "zelvaro: it needs a terminal, and its standard output is not one\r\n"}}) {
+    PtyOptions options;
+    options.argv = {"/bin/sh", "-c", std::string("exec ") + ZELVARO_BINARY + " " + c.redirect};
+    PtySession s(options);
+    EXPECT_EQ(s.WaitExit(), 1) << c.redirect;
+    EXPECT_EQ(s.Output(), c.message);
+  }
+}
+
 TEST(CommandLineEndToEnd, AnUnknownArgumentLeavesTheTerminalUntouched) {
   PtyOptions options;
   options.argv = {ZELVARO_BINARY, "--coach", "--bogus"};

@@ -50,7 +50,7 @@ std::string Centred(const std::string& text) {
 
 TEST(KenoCoach, TheReturnOfTheSpotsInBothLanguages) {
   struct Case {
-    int language;
+    Language language;
     const char* spotKeys;
     const char* text;
   };
@@ -108,7 +108,7 @@ TEST(KenoCoach, GoneWithTheAnswerBackWithKeptSpotsAndAbsentWithoutTheCoach) {
 
 TEST(KenoWarning, TheTextNamesEveryNumberPickedMoreThanOnce) {
   struct Case {
-    int language;
+    Language language;
     std::vector<int> picks;
     const char* text;
   };
@@ -133,7 +133,7 @@ TEST(KenoWarning, TheTextNamesEveryNumberPickedMoreThanOnce) {
 
 TEST(KenoWarning, StarOnARepeatedNumberWarnsAndEnterPlaysTheSpots) {
   struct Case {
-    int language;
+    Language language;
     const char* keys;
   };
   const Case cases[] = {

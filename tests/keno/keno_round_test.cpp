@@ -140,7 +140,7 @@ TEST(KenoRound, TheRevealClearsTheHelpLines) {
 }
 
 TEST(KenoRound, TheCoinsPromptTakesOnlyOneToFive) {
-  for (int language : {kEnglish, kSpanish}) {
+  for (Language language : {kEnglish, kSpanish}) {
     KenoRig rig;
     rig.session.language = language;
     rig.Keys("N06A+");
@@ -190,7 +190,7 @@ TEST(KenoRound, TheSecondRoundOffersToKeepTheSpots) {
 }
 
 TEST(KenoRound, TheKeepQuestionFollowsTheCoinsAndThePayRowsStayUntilN) {
-  for (int language : {kEnglish, kSpanish}) {
+  for (Language language : {kEnglish, kSpanish}) {
     bool en = language == kEnglish;
     for (bool answerN : {false, true}) {
       KenoRig rig;
@@ -230,7 +230,7 @@ TEST(KenoRound, EveryWayOutOffersTheStoreAndReturns) {
       {"Esc at Play again", {'1', '*', keys::Esc}},
       {"N at Play again", {'1', '*', 'n'}},
   };
-  for (int language : {kEnglish, kSpanish}) {
+  for (Language language : {kEnglish, kSpanish}) {
     for (const WayOut& c : cases) {
       SCOPED_TRACE(c.name);
       KenoRig rig;
@@ -344,7 +344,7 @@ TEST(KenoScreen, LayoutInBothLanguages) {
     for (int n = first; n < first + 10; ++n) row += " " + std::to_string(n) + (n < 10 ? "  ║" : " ║");
     return row;
   };
-  for (int language : {kEnglish, kSpanish}) {
+  for (Language language : {kEnglish, kSpanish}) {
     KenoRig rig;
     rig.session.language = language;
     rig.Keys("N");

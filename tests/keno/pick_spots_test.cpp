@@ -70,7 +70,7 @@ void DrawRoundStart(KenoRig& rig) {
 }
 
 TEST(PickSpots, MarksEachTakenNumberWhileThePromptAndHelpStay) {
-  for (int language : {kEnglish, kSpanish}) {
+  for (Language language : {kEnglish, kSpanish}) {
     KenoRig rig;
     rig.session.language = language;
     DrawRoundStart(rig);

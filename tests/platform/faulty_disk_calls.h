@@ -11,13 +11,14 @@ namespace zelvaro::testing {
 
 class FaultyDiskCalls final : public DiskCalls {
  public:
-  enum class Step { CreateTemp, Write, SyncFile, Rename, SyncDirectory };
+  enum class Step { CreateTemp, SetMode, Write, SyncFile, Rename, SyncDirectory };
   // Called before each step; true makes it fail (it may also end the process).
   std::function<bool(Step)> failAt;
 
   int CreateFile(int dirFd, const char* name) override {
     return Fails(Step::CreateTemp, EIO) ? -1 : DiskCalls::CreateFile(dirFd, name);
   }
+  int SetMode(int fd, mode_t mode) override { return Fails(Step::SetMode, EPERM) ? -1 : DiskCalls::SetMode(fd, mode); }
   ssize_t Write(int fd, const void* data, std::size_t size) override {
     if (!failAt || !failAt(Step::Write)) return DiskCalls::Write(fd, data, size);
     [[maybe_unused]] ssize_t half = DiskCalls::Write(fd, data, size / 2);

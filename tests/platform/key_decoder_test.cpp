@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "platform/decode_keys.h"
 #include "shell/console.h"
 
 namespace zelvaro {

@@ -6,10 +6,11 @@
 #include <random>
 #include <stdexcept>
 
-#include "zelvaro.h"
+#include "platform/decode_keys.h"
 #include "shell/platform/key_decoder.h"
 #include "shell/text_fields.h"
 #include "support/test_rig.h"
+#include "zelvaro.h"
 
 namespace zelvaro {
 namespace {

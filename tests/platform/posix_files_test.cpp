@@ -121,7 +121,8 @@ TEST(PosixFiles, CodePageLettersAreUtf8OnDisk) {
 
 TEST(PosixFiles, AFailureAtAnyStepKeepsTheOldFileWhole) {
   struct Case { Step step; FileError error; bool replaced; };
-  for (Case c : {Case{Step::CreateTemp, FileError::Disk, false}, {Step::Write, FileError::DiskFull, false},
+  for (Case c : {Case{Step::CreateTemp, FileError::Disk, false}, {Step::SetMode, FileError::Disk, false},
+                 {Step::Write, FileError::DiskFull, false},
                  {Step::SyncFile, FileError::DiskFull, false}, {Step::Rename, FileError::DiskFull, false},
                  {Step::SyncDirectory, FileError::DiskFull, true}}) {
     TempDir t;
@@ -137,7 +138,7 @@ TEST(PosixFiles, AFailureAtAnyStepKeepsTheOldFileWhole) {
 }
 
 TEST(PosixFiles, AKillAtAnyStepLeavesTheOldOrTheNewFileWhole) {
-  for (Step killAt : {Step::CreateTemp, Step::Write, Step::SyncFile, Step::Rename, Step::SyncDirectory}) {
+  for (Step killAt : {Step::CreateTemp, Step::SetMode, Step::Write, Step::SyncFile, Step::Rename, Step::SyncDirectory}) {
     TempDir t;
     Put(t.dir / "BOB.PKR", CreditsRecord(" 500"));
     pid_t child = ::fork();

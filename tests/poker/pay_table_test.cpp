@@ -30,7 +30,7 @@ std::string RightAligned(int value) {
 }
 
 // Rows 19..23 as they should read: the lines at their places, blank around.
-std::array<std::string, 5> ExpectedRows(int language, int coins, std::array<std::string, 5>& attrs) {
+std::array<std::string, 5> ExpectedRows(Language language, int coins, std::array<std::string, 5>& attrs) {
   std::array<std::string, 5> rows;
   rows.fill(std::string(80, ' '));
   attrs.fill(std::string(80, 'b'));  // b: the background 0x1f, c: 0x1b
@@ -47,7 +47,7 @@ std::array<std::string, 5> ExpectedRows(int language, int coins, std::array<std:
 }
 
 TEST(PayTable, EveryBetInBothLanguagesCellByCell) {
-  for (int language : {kEnglish, kSpanish}) {
+  for (Language language : {kEnglish, kSpanish}) {
     for (int coins = 1; coins <= 5; ++coins) {
       TestRig rig;
       rig.session.language = language;

@@ -6,12 +6,12 @@
 
 #include "cards/card.h"
 #include "cards/card_faces.h"
-#include "shell/cp437.h"
 #include "poker/play_poker.h"
+#include "shell/cp437.h"
 #include "shell/text_fields.h"
-#include "support/test_rig.h"
 #include "support/deck_numbers.h"
 #include "support/screen_places.h"
+#include "support/test_rig.h"
 
 namespace zelvaro {
 namespace {
@@ -42,7 +42,7 @@ int CardShownAt(const TestRig& rig, int position, bool monochrome = false) {
   const int left = CardLeft(position);
   for (int n = 1; n <= 52; ++n) {
     TestRig ref;
-    const Card d = DescribeCard(n);
+    const Card d = Card::FromNumber(n);
     ref.con.SetAttribute(monochrome ? 0x70 : d.IsRed() ? 0x74 : 0x70);
     DrawCardFace(ref.con, CardSize::Large, 4, left, d);
     bool same = true;
@@ -92,7 +92,7 @@ std::string Padded(int column, const std::string& text, int from = 17, int width
 
 TEST(PokerScreen, OnEntryInBothLanguagesAndOnMonochrome) {
   struct Case {
-    int language;
+    Language language;
     bool monochrome;
     const char* coins;
     const char* credits;
@@ -140,7 +140,7 @@ TEST(PokerScreen, OnEntryInBothLanguagesAndOnMonochrome) {
 
 TEST(PokerCoins, QuestionIgnoresOtherKeysAndTakesTheBet) {
   struct Case {
-    int language;
+    Language language;
     std::vector<Key> keys;
     const char* coinsShown;  // row 16 from column 9
     const char* creditsShown;  // row 16, columns 68..76

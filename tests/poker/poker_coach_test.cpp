@@ -13,9 +13,9 @@
 #include "poker/play_poker.h"
 #include "poker/poker_machine.h"
 #include "poker/value_hand.h"
-#include "support/test_rig.h"
 #include "support/deck_numbers.h"
 #include "support/screen_places.h"
+#include "support/test_rig.h"
 
 namespace zelvaro {
 namespace {
@@ -85,7 +85,7 @@ std::string InArea(const std::string& text) {
   return std::string(left, ' ') + text + std::string(50 - left - cells, ' ');
 }
 
-TestRig CoachedRig(int language) {
+TestRig CoachedRig(Language language) {
   TestRig rig;
   rig.session.coach.on = true;
   rig.session.language = language;
@@ -93,7 +93,7 @@ TestRig CoachedRig(int language) {
   return rig;
 }
 
-TestRig WarnedRig(int language) {
+TestRig WarnedRig(Language language) {
   TestRig rig = CoachedRig(language);
   rig.session.coach.warn = true;
   return rig;
@@ -112,7 +112,7 @@ std::string Marks(const TestRig& rig) {
 
 TEST(PokerCoach, TheSpaceBarMarksTheBestDiscardsAndSaysWhatTheyAreWorth) {
   struct Case {
-    int language;
+    Language language;
     const char* play;
     const char* pay;
     const char* keys;
@@ -184,7 +184,7 @@ TEST(PokerCoach, AfterTheSpaceBarTheKeysWorkOnTheCoachsMarks) {
 
 TEST(PokerCoach, AWeakerHoldIsShownWithBothValuesUntilTheNextBet) {
   struct Case {
-    int language;
+    Language language;
     const char* verdict;
   };
   const Case cases[] = {
@@ -227,7 +227,7 @@ TEST(PokerCoach, StandingPatIsNamedAsSuch) {
   // A full house of kings over twos: nothing drawn can better it.
   const std::vector<int> fullHouse = {H(13), D(13), C(13), S(2), H(2), C(4), D(5), C(8), S(9), H(6)};
   struct Case {
-    int language;
+    Language language;
     const char* play;
     const char* verdict;
   };
@@ -268,7 +268,7 @@ TEST(PokerCoach, TheVerdictGoesBeforeTheStoreOffer) {
 
 TEST(PokerWarning, AWeakerHoldIsShownBeforeTheDrawAndEnterDrawsIt) {
   struct Case {
-    int language;
+    Language language;
     std::vector<Key> keys;  // after the bet of one coin
     const char* better;
     const char* yours;
@@ -376,7 +376,7 @@ TEST(PokerWarning, TheBestHoldOrNoWarningDrawsAtOnce) {
 
 TEST(PokerRankedHolds, TheFiveBestHoldsStandWhereThePayTableWasUntilTheNextKey) {
   struct Case {
-    int language;
+    Language language;
     const char* heading;
     const char* keep;
     const char* yours;

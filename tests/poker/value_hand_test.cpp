@@ -14,7 +14,7 @@ using namespace testing::deck;
 DealOrder HandOf(std::array<int, 5> cards) {
   DealOrder deal;
   for (int p = 1; p <= 5; ++p) {
-    deal.card[p] = DescribeCard(cards[p - 1]);
+    deal.card[p] = Card::FromNumber(cards[p - 1]);
   }
   return deal;
 }
@@ -31,7 +31,7 @@ TEST(ValueHand, EveryFiveCardHandFallsInItsLine) {
       for (h[2] = h[1] + 1; h[2] <= 50; ++h[2])
         for (h[3] = h[2] + 1; h[3] <= 51; ++h[3])
           for (h[4] = h[3] + 1; h[4] <= 52; ++h[4]) {
-            for (int p = 1; p <= 5; ++p) deal.card[p] = DescribeCard(h[p - 1]);
+            for (int p = 1; p <= 5; ++p) deal.card[p] = Card::FromNumber(h[p - 1]);
             ++count[ValueHand(deal, 1)];
           }
   const std::map<int, int> expected{{250, 4},      {50, 36},    {25, 624},     {9, 3744},      {6, 5108},

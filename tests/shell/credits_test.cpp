@@ -28,7 +28,7 @@ const CreditsSettings kKeno = kKenoSettings;
 
 // A machine's screen, entered, in blue.
 struct Machine : TestRig {
-  explicit Machine(const CreditsSettings& settings = kPoker, int language = kEnglish) {
+  explicit Machine(const CreditsSettings& settings = kPoker, Language language = kEnglish) {
     session.language = language;
     EnterMachine(session, settings);
     con.SetAttribute(0x11);
@@ -96,7 +96,7 @@ TEST(CreditsDialogues, ClearMessageAreaBlanksThreeRowsOfFiftyColumns) {
 }
 
 TEST(LoadCreditsDialogue, AsksOnTheMessageRowCentredOnColumn40) {
-  struct Case { const CreditsSettings* settings; int language; const char* question; };
+  struct Case { const CreditsSettings* settings; Language language; const char* question; };
   for (Case c : {Case{&kPoker, kEnglish, "Do you have credits from a previous session?"},
                  {&kBlackjack, kSpanish, "¿Tiene usted creditos de una sesion anterior?"},
                  {&kKeno, kEnglish, "Do you have credits from a previous session?"}}) {
@@ -110,7 +110,7 @@ TEST(LoadCreditsDialogue, AsksOnTheMessageRowCentredOnColumn40) {
 }
 
 TEST(LoadCreditsDialogue, EveryKeyButYMeansNoSpanishSIncluded) {
-  for (int language : {kEnglish, kSpanish}) {
+  for (Language language : {kEnglish, kSpanish}) {
     for (Key key : {Key('S'), Key('s'), Key('n'), keys::Esc, keys::Enter, FunctionKey(1), ExtendedKey(21)}) {
       Machine t(kPoker, language);
       t.files.files["BOB.PKR"] = CreditsRecord(" 250");
@@ -354,7 +354,7 @@ TEST(CreditsDialogues, KeysTypedAheadAnswerTheQuestionsAsTheyCome) {
 }
 
 TEST(StoreCreditsDialogue, QuestionAndBlankedRow) {
-  struct Case { const CreditsSettings* settings; int language; const char* question; };
+  struct Case { const CreditsSettings* settings; Language language; const char* question; };
   for (Case c : {Case{&kPoker, kEnglish, "  Store credits for a future session?"},
                  {&kKeno, kSpanish, "¿Guarde creditos para una sesion futura?"}}) {
     Machine t(*c.settings, c.language);

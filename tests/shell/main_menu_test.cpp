@@ -97,7 +97,7 @@ TEST(MainMenu, EntryKeysRunTheirEntryInTheirLanguageThenRedraw) {
   struct Case {
     Key key;
     int entry;  // 0 poker, 1 keno, 2 blackjack, 3 chart
-    int language;
+    Language language;
   };
   const Case cases[] = {
       {FunctionKey(1), 0, kEnglish}, {FunctionKey(2), 1, kEnglish}, {FunctionKey(3), 2, kEnglish},

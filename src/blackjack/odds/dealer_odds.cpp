@@ -85,15 +85,6 @@ double DealerFinals::Sum() const {
   return s;
 }
 
-DealerFinals DealerFinals::Conditioned() const {
-  DealerFinals c = *this;
-  double s = Sum();
-  if (s > 0) {
-    for (double& x : c.p) x /= s;
-  }
-  return c;
-}
-
 DealerFinals DealerOdds(const CardCounts& unseen, int upValue, HoleCard hole) {
   // Forward from the up-card: the chance of reaching each state, handed on
   // to the states and finals it draws to. Parents come before their

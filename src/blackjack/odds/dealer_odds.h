@@ -15,8 +15,6 @@ struct DealerFinals {
   std::array<double, 7> p{};  // by DealerFinal
 
   double Sum() const;
-  // Divided by their sum: the odds given what the sum is the chance of.
-  DealerFinals Conditioned() const;
 };
 
 enum class HoleCard {

@@ -23,6 +23,21 @@ std::uint64_t HitKey(const CardCounts& unseen, int upRank, PlayerHand hand, Hand
   return key << 2 | static_cast<std::uint64_t>(mode);
 }
 
+// The sum over the next card v of its count times value(rest, v), rest being
+// the unseen cards without it.
+template <typename Value>
+double SumOverNextCard(const CardCounts& unseen, Value value) {
+  double sum = 0;
+  CardCounts rest = unseen;
+  for (int v = kAceValue; v <= kTenValue; ++v) {
+    if (unseen.count[v] == 0) continue;
+    rest.Remove(v);
+    sum += unseen.count[v] * value(rest, v);
+    rest.Add(v);
+  }
+  return sum;
+}
+
 }  // namespace
 
 const DealerFinals& PlayOdds::Dealer(const CardCounts& unseen, int upValue) {
@@ -60,40 +75,24 @@ double PlayOdds::PlayOn(const CardCounts& unseen, int upRank, PlayerHand hand, H
 double PlayOdds::Hit(const CardCounts& unseen, int upRank, PlayerHand hand, HandKind kind, Continuation then) {
   const std::uint64_t key = HitKey(unseen, upRank, hand, kind, then);
   if (const double* known = hit_.Find(key)) return *known;
-  double value = 0;
-  CardCounts rest = unseen;
-  for (int v = kAceValue; v <= kTenValue; ++v) {
-    if (unseen.count[v] == 0) continue;
-    rest.Remove(v);
-    value += unseen.count[v] * PlayOn(rest, upRank, hand.With(v), kind, then);
-    rest.Add(v);
-  }
-  value /= unseen.total;
+  const double value = SumOverNextCard(unseen, [&](const CardCounts& rest, int v) {
+                         return PlayOn(rest, upRank, hand.With(v), kind, then);
+                       }) /
+                       unseen.total;
   hit_.Add(key, value);
   return value;
 }
 
 double PlayOdds::Double(const CardCounts& unseen, int upRank, PlayerHand hand) {
-  double value = 0;
-  CardCounts rest = unseen;
-  for (int v = kAceValue; v <= kTenValue; ++v) {
-    if (unseen.count[v] == 0) continue;
-    rest.Remove(v);
-    value += unseen.count[v] * Stand(rest, upRank, hand.With(v));
-    rest.Add(v);
-  }
+  const double value = SumOverNextCard(
+      unseen, [&](const CardCounts& rest, int v) { return Stand(rest, upRank, hand.With(v)); });
   return 2 * value / unseen.total;
 }
 
 double PlayOdds::Split(const CardCounts& unseen, int upRank, int pairValue, Continuation then) {
-  double hand = 0;
-  CardCounts rest = unseen;
-  for (int v = kAceValue; v <= kTenValue; ++v) {
-    if (unseen.count[v] == 0) continue;
-    rest.Remove(v);
-    hand += unseen.count[v] * PlayOn(rest, upRank, PlayerHand::Of(pairValue).With(v), HandKind::Split, then);
-    rest.Add(v);
-  }
+  const double hand = SumOverNextCard(unseen, [&](const CardCounts& rest, int v) {
+    return PlayOn(rest, upRank, PlayerHand::Of(pairValue).With(v), HandKind::Split, then);
+  });
   return 2 * hand / unseen.total;
 }
 

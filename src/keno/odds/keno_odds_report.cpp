@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "keno/odds/keno_odds.h"
 #include "keno/keno_state.h"
+#include "keno/odds/keno_odds.h"
 #include "shell/report_format.h"
 
 namespace zelvaro {

@@ -26,7 +26,7 @@ SortedHand Sort(const PokerHand& hand) {
     seen[n] = true;
     sorted.position[p] = p;
   }
-  const auto rankMajor = [&](int p) { return RankMajorCard(DescribeCard(hand[p])); };
+  const auto rankMajor = [&](int p) { return RankMajorCard(Card::FromNumber(hand[p])); };
   std::sort(sorted.position.begin(), sorted.position.end(), [&](int a, int b) { return rankMajor(a) < rankMajor(b); });
   for (int j = 0; j < 5; ++j) sorted.cards[j] = rankMajor(sorted.position[j]);
   return sorted;

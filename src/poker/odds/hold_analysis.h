@@ -9,7 +9,7 @@
 
 namespace zelvaro {
 
-// Five cards as deck numbers 1..52 in the deck's numbering (DescribeCard's).
+// Five cards as deck numbers 1..52 in the deck's numbering (Card::FromNumber's).
 using PokerHand = std::array<int, 5>;
 // Bit p-1 set: the card at position p (1..5) is discarded.
 using DiscardMask = unsigned;
@@ -26,8 +26,8 @@ struct HoldValue {
 };
 
 // Answers for any deal in microseconds. The draw tables it reads are built
-// once per process, on the first construction (a few hundredths of a second),
-// and shared by every analysis afterwards.
+// once per process, on the first construction, and shared by every analysis
+// afterwards; their cost is measured by bench/poker_odds.cpp.
 class HoldAnalysis {
  public:
   explicit HoldAnalysis(const PaysPerCoin& pays);
@@ -44,15 +44,5 @@ class HoldAnalysis {
  private:
   PaysPerCoin pays_;
 };
-
-// The whole game under best play, exact over all 2,598,960 deals. Where holds
-// tie, the one that keeps the most cards is played, as Best does.
-struct PokerGameOdds {
-  double returnPerCoin = 0;  // 1.0 = 100 %
-  // The chance that a round ends with each paying hand, in kPayLines order.
-  std::array<double, kPayLineCount> lineProbability{};
-};
-
-PokerGameOdds AnalysePokerGame(const PaysPerCoin& pays);
 
 }  // namespace zelvaro

@@ -1,7 +1,7 @@
-// The return of the whole game with the best hold on every deal.
+#include "poker/odds/poker_game_odds.h"
+
 #include "poker/odds/distinct_deals.h"
 #include "poker/odds/draw_counts.h"
-#include "poker/odds/hold_analysis.h"
 
 namespace zelvaro {
 namespace {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "poker/odds/hold_analysis.h"
+#include "poker/odds/poker_game_odds.h"
 #include "poker/pay_table.h"
 #include "shell/report_format.h"
 

@@ -13,6 +13,7 @@ class DiskCalls {
   virtual ~DiskCalls() = default;
   // A new file of the directory, for writing; -1 and errno on failure.
   virtual int CreateFile(int dirFd, const char* name);
+  virtual int SetMode(int fd, mode_t mode);
   virtual ssize_t Write(int fd, const void* data, std::size_t size);
   virtual int SyncFile(int fd);
   virtual int Rename(int dirFd, const char* from, const char* to);

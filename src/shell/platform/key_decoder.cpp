@@ -154,13 +154,4 @@ void KeyDecoder::Feed(std::string_view bytes, std::vector<Key>& out) {
 
 void KeyDecoder::Flush(std::vector<Key>& out) { Run(true, out); }
 
-std::vector<Key> DecodeKeys(std::string_view bytes, bool numLock) {
-  KeyDecoder decoder;
-  decoder.SetNumLock(numLock);
-  std::vector<Key> keys;
-  decoder.Feed(bytes, keys);
-  decoder.Flush(keys);
-  return keys;
-}
-
 }  // namespace zelvaro

@@ -51,7 +51,4 @@ class KeyDecoder {
   bool numLock_ = true;
 };
 
-// Decodes a whole buffer as if nothing more were to come.
-std::vector<Key> DecodeKeys(std::string_view bytes, bool numLock = true);
-
 }  // namespace zelvaro

@@ -151,8 +151,11 @@ FileError PosixFiles::BeginReplace(const std::string& name) {
     return FileError::Disk;
   }
   // A new file gets the usual permissions under the umask; a replaced one
-  // keeps its own.
-  if (keepMode) ::fchmod(tempFd_, *keepMode);
+  // keeps its own, or is not written: it might be readable by others.
+  if (keepMode && calls_.SetMode(tempFd_, *keepMode) != 0) {
+    AbortReplace();
+    return FileError::Disk;
+  }
   target_ = *disk;
   return FileError::None;
 }

@@ -2,19 +2,16 @@
 
 #include <cstdio>
 
+#include "shell/report_format.h"
 #include "shell/screen.h"
 
 namespace zelvaro {
 namespace {
 
-std::string Plural(int n, const char* one, const char* many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
 // What the window lacks, as "2 rows taller and 10 columns wider".
 std::string Missing(int columns, int rows) {
-  std::string taller = rows < kRows ? Plural(kRows - rows, "row", "rows") + " taller" : "";
-  std::string wider = columns < kColumns ? Plural(kColumns - columns, "column", "columns") + " wider" : "";
+  std::string taller = rows < kRows ? CountedText(kRows - rows, "row", "rows") + " taller" : "";
+  std::string wider = columns < kColumns ? CountedText(kColumns - columns, "column", "columns") + " wider" : "";
   if (!taller.empty() && !wider.empty()) return taller + " and " + wider;
   return taller + wider;
 }

@@ -198,10 +198,13 @@ sigset_t AudioThreadMask() {
 
 SoundDevice::SoundDevice(std::string device, MonoTime epoch)
     : shared_(std::make_shared<Shared>(std::move(device), epoch)) {
-  sigset_t mask = AudioThreadMask(), old;
-  pthread_sigmask(SIG_BLOCK, &mask, &old);
+  // The thread inherits the mask; the game's own is back even if it throws.
+  struct Blocked {
+    sigset_t old;
+    explicit Blocked(const sigset_t& mask) { pthread_sigmask(SIG_BLOCK, &mask, &old); }
+    ~Blocked() { pthread_sigmask(SIG_SETMASK, &old, nullptr); }
+  } blocked(AudioThreadMask());
   std::thread(Run, shared_).detach();
-  pthread_sigmask(SIG_SETMASK, &old, nullptr);
 }
 
 SoundDevice::~SoundDevice() { Close(); }

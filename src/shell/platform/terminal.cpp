@@ -169,11 +169,16 @@ timespec TimeLeft(std::chrono::steady_clock::duration left) {
 }  // namespace
 
 Terminal::Terminal(int stderrFd) {
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    throw std::runtime_error("it needs a terminal");
+  const bool in = isatty(STDIN_FILENO), out = isatty(STDOUT_FILENO);
+  if (!in || !out) {
+    throw std::runtime_error(std::string("it needs a terminal, and ") +
+                             (in    ? "its standard output is not one"
+                              : out ? "its standard input is not one"
+                                    : "neither its standard input nor its standard output is one"));
   }
   ttyFd_ = STDIN_FILENO;
-  tcgetattr(ttyFd_, &original_);
+  // The modes it gives back at the end: without them it cannot restore.
+  if (tcgetattr(ttyFd_, &original_) != 0) throw std::runtime_error("cannot read the terminal's modes");
   const char* codeset = nl_langinfo(CODESET);
   utf8_ = codeset && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
   glyphs_ = utf8_ ? GlyphSet(true) : GlyphSet::OfLocale();
@@ -195,6 +200,7 @@ Terminal::Terminal(int stderrFd) {
   ReadSize();
 
   eventFd_ = InstallSignalHandlers(STDOUT_FILENO, RestoreBytes(), original_, stderrFd_);
+  if (eventFd_ < 0) throw std::runtime_error("cannot open a pipe for its signals");
   active_ = true;
   EnterProgramModes();
 }

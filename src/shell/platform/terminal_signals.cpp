@@ -102,14 +102,30 @@ void Handle(int sig, void (*handler)(int), int flags) {
   sigaction(sig, &sa, nullptr);
 }
 
-void HandleCrash(int sig) {
+void HandleCrash(int sig, int flags) {
   struct sigaction sa {};
   sa.sa_sigaction = OnCrash;
   sigemptyset(&sa.sa_mask);
-  sa.sa_flags = SA_SIGINFO | SA_ONSTACK;
+  sa.sa_flags = SA_SIGINFO | flags;
   struct sigaction previous {};
   sigaction(sig, &sa, &previous);
   if (previous.sa_sigaction != OnCrash) PreviousCrash(sig) = previous;  // not ours from a first call
+}
+
+// Non-blocking: a handler must never wait on a full pipe.
+bool OpenEventPipe() {
+  if (pipe(gPipe) != 0) return false;
+  for (int fd : gPipe) {
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags < 0 || fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0 || fcntl(fd, F_SETFD, FD_CLOEXEC) != 0) {
+      for (int& end : gPipe) {
+        close(end);
+        end = -1;
+      }
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -129,20 +145,15 @@ int InstallSignalHandlers(int ttyFd, std::string restore, const termios& modes, 
   gModes = modes;
   SetRestoreBytes(restore);
   gRestored = 0;
-  if (gPipe[0] < 0) {
-    if (pipe(gPipe) != 0) return -1;
-    for (int fd : gPipe) {
-      fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-      fcntl(fd, F_SETFD, FD_CLOEXEC);
-    }
-  }
+  if (gPipe[0] < 0 && !OpenEventPipe()) return -1;
+  // A stack overflow can still restore; without the stack, only it cannot.
   stack_t stack{};
   stack.ss_sp = gAltStack;
   stack.ss_size = sizeof gAltStack;
-  sigaltstack(&stack, nullptr);  // a stack overflow can still restore
+  const bool altStack = sigaltstack(&stack, nullptr) == 0;
 
   for (int sig : kEndingSignals) Handle(sig, OnEnding, 0);
-  for (int sig : kCrashSignals) HandleCrash(sig);
+  for (int sig : kCrashSignals) HandleCrash(sig, altStack ? SA_ONSTACK : 0);
   for (int sig : kEventSignals) Handle(sig, OnEvent, SA_RESTART);
   return gPipe[0];
 }

@@ -17,7 +17,8 @@ enum class SignalEvent : char { Resize = 'W', Suspend = 'Z', Continue = 'C' };
 // Installs the handlers. `restore` is what puts the terminal back (leave the
 // alternate screen, normal attributes, cursor shown), `modes` the terminal
 // modes from before the game; `stderrFd` is the real stderr if the program
-// has sent its own elsewhere (-1 if not). Returns the read end of the pipe.
+// has sent its own elsewhere (-1 if not). Returns the read end of the pipe,
+// or -1 when no pipe could be made (and then installs nothing).
 int InstallSignalHandlers(int ttyFd, std::string restore, const termios& modes, int stderrFd);
 // What the installed handlers write to put the terminal back, replaced.
 void SetRestoreBytes(const std::string& restore);

@@ -78,7 +78,6 @@ TEST(DealerOdds, NoBlackjackOddsSumToItsChance) {
   const DealerFinals ace = DealerOdds(FullDeckWithout(1), 1, HoleCard::NoBlackjack);
   EXPECT_NEAR(ace.Sum(), 35.0 / 51, 1e-12);
   EXPECT_NEAR(NoBlackjackChance(FullDeckWithout(1), 1), 35.0 / 51, 1e-15);
-  EXPECT_NEAR(ace.Conditioned().Sum(), 1.0, 1e-12);
   EXPECT_NEAR(NoBlackjackChance(FullDeckWithout(10), 10), 47.0 / 51, 1e-15);
   EXPECT_EQ(NoBlackjackChance(FullDeckWithout(7), 7), 1.0);
   // With every card of the deck, the dealer always ends somewhere.

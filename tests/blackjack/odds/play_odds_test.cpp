@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <array>
 
-#include "blackjack/hand_total.h"
 #include "blackjack/blackjack_rig.h"
+#include "blackjack/hand_total.h"
 
 namespace zelvaro {
 namespace {

@@ -10,9 +10,9 @@
 #include <sstream>
 #include <string>
 
+#include "keno/keno_pay_table.h"
 #include "keno/odds/keno_odds.h"
 #include "keno/odds/keno_odds_report.h"
-#include "keno/keno_pay_table.h"
 
 namespace zelvaro {
 namespace {

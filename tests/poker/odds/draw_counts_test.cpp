@@ -24,7 +24,7 @@ TEST(DrawCounts, EveryWayOfCountingAHoldAgrees) {
   for (int deal = 0; deal < 2000; ++deal) {
     std::shuffle(deck.begin(), deck.end(), random);
     std::array<int, 5> cards{};
-    for (int j = 0; j < 5; ++j) cards[j] = RankMajorCard(DescribeCard(deck[j]));
+    for (int j = 0; j < 5; ++j) cards[j] = RankMajorCard(Card::FromNumber(deck[j]));
     std::sort(cards.begin(), cards.end());
     const HoldLineCounts byHold = draws.ForDeal(cards);
     const auto sums = paid.DrawnTo(cards);

@@ -1,4 +1,5 @@
 #include "poker/odds/hold_analysis.h"
+#include "poker/odds/poker_game_odds.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ const std::vector<std::uint8_t>& LinesOfEveryHand() {
         for (c[2] = c[1] + 1; c[2] <= 50; ++c[2])
           for (c[3] = c[2] + 1; c[3] <= 51; ++c[3])
             for (c[4] = c[3] + 1; c[4] <= 52; ++c[4]) {
-              for (int p = 1; p <= 5; ++p) deal.card[p] = DescribeCard(c[p - 1]);
+              for (int p = 1; p <= 5; ++p) deal.card[p] = Card::FromNumber(c[p - 1]);
               all.push_back(static_cast<std::uint8_t>(PayLineOf(deal)));
             }
     return all;

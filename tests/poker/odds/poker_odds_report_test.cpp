@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "poker/odds/hold_analysis.h"
-#include "poker/pay_table.h"
+#include "poker/odds/poker_game_odds.h"
 #include "poker/odds/poker_odds_report.h"
+#include "poker/pay_table.h"
 
 namespace zelvaro {
 namespace {
