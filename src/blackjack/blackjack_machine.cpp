@@ -12,10 +12,12 @@ Machine BlackjackMachine(const AdviceTables& advice) {
       .name = "Video Blackjack",
       .play = [&advice](Console& con, Session& session) { PlayBlackjack(con, session, advice); },
       .summary =
-          [](std::ostream& out, const MachineTally& tally, Language) {
-            WriteDecisionLine(out, tally.decisions, {"best play in", "decision", "decisions", "decision", "decisions"});
+          [](std::ostream& out, const MachineTally& tally, Language language) {
+            WriteDecisionLine(out, tally.decisions,
+                              {"best play in", "decision", "decisions", "mejor jugada en", "decision", "decisiones"},
+                              language);
           },
-      .odds = [](std::ostream& out) { WriteBlackjackOddsReport(out); },
+      .odds = [](std::ostream& out) { return WriteBlackjackOddsReport(out); },
   };
 }
 

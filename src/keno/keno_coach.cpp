@@ -23,9 +23,8 @@ constexpr TextAttribute kWarningAttribute = 0x1e;
 std::string KenoReturnText(const Session& session, const KenoPayTable& pays, const KenoSpots& spots) {
   const std::set<int> distinct(spots.spot.begin(), spots.spot.begin() + spots.count);
   const double back = KenoReturn(pays, spots.count, static_cast<int>(distinct.size()));
-  const std::string count = std::to_string(spots.count);
-  const std::string english = "Return of " + count + (spots.count == 1 ? " spot: " : " spots: ");
-  const std::string spanish = "Retorno de " + count + " lugar: ";
+  const std::string english = "Return of " + CountedText(spots.count, "spot", "spots") + ": ";
+  const std::string spanish = "Retorno de " + CountedText(spots.count, "lugar", "lugares") + ": ";
   return Say(session, english, spanish) + PercentText(back);
 }
 

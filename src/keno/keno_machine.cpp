@@ -11,7 +11,7 @@ Machine KenoMachine(const KenoPayTable& pays) {
       .name = "Video Keno",
       .play = [&pays](Console& con, Session& session) { PlayKeno(con, session, pays); },
       .summary = {},
-      .odds = [](std::ostream& out) { WriteKenoOddsReport(out, LoadKenoPayTable()); },
+      .odds = [](std::ostream& out) { return WriteKenoOddsReport(out, LoadKenoPayTable()); },
   };
 }
 

@@ -80,12 +80,15 @@ void ShowBestPlay(Console& con, const Session& session, const HoldValue& best) {
   con.SetAttribute(saved);
 }
 
-std::string HoldVerdictText(const Session& session, const HoldValue& best, double yours) {
-  std::string positions = PositionsText(best.discard);
-  if (positions.empty()) positions = Say<std::string>(session, "none", "ninguna");
+std::string HoldVerdictText(const Session& session, const PokerHand& dealt, const HoldValue& best, double yours) {
+  // Five cards named would not fit: standing pat is said in words.
+  const std::string play = best.discard == 0 ? Say<std::string>(session, "keep all five", "mantener las cinco")
+                           : best.discard == kDiscardMaskCount - 1
+                               ? Say<std::string>(session, "keep nothing", "cambiar las cinco")
+                               : Say<std::string>(session, "keep ", "mantener ") +
+                                     KeptCardsText(session, dealt, best.discard);
   const std::string figures = ", " + DecimalText(best.expectedPerCoin, 4) + "; ";
-  return Say(session, "Best: discard " + positions + figures + "yours ",
-             "Mejor: descontinuar " + positions + figures + "suya ") +
+  return Say<std::string>(session, "Best: ", "Mejor: ") + play + figures + Say<std::string>(session, "yours ", "suya ") +
          DecimalText(yours, 4);
 }
 
@@ -109,7 +112,7 @@ void JudgeHold(Console& con, Session& session, const PokerHand& dealt, DiscardMa
   tally.coinsCost += cost;
   const TextAttribute saved = con.Attribute();
   con.SetAttribute(kVerdictAttribute);
-  PrintCentred(con, kVerdictRow, HoldVerdictText(session, best, values[discard]));
+  PrintCentred(con, kVerdictRow, HoldVerdictText(session, dealt, best, values[discard]));
   con.SetAttribute(saved);
 }
 

@@ -36,8 +36,10 @@ std::string KeptCardsText(const Session& session, const PokerHand& hand, Discard
 // The three lines of the best play, in place of the discard instructions.
 void ShowBestPlay(Console& con, const Session& session, const HoldValue& best);
 
-// "Best: discard 2 4, 1.4723; yours 0.9008", by the session's language.
-std::string HoldVerdictText(const Session& session, const HoldValue& best, double yours);
+// After the draw, when the dealt hand is gone from the screen, the cards the
+// best hold keeps: "Best: keep J\3 J\4, 1.5365; yours 1.0000", "keep
+// nothing", "keep all five". Within the message area's 50 columns.
+std::string HoldVerdictText(const Session& session, const PokerHand& dealt, const HoldValue& best, double yours);
 
 // After the pay-out count: counts the hold for the summary and, when it was
 // worse than the best one, shows the verdict on the middle row of the

@@ -12,10 +12,11 @@ Machine PokerMachine() {
       .name = "Video Poker",
       .play = [](Console& con, Session& session) { PlayPoker(con, session); },
       .summary =
-          [](std::ostream& out, const MachineTally& tally, Language) {
-            WriteDecisionLine(out, tally.decisions, {"best hold in", "hand", "hands", "hold", "holds"});
+          [](std::ostream& out, const MachineTally& tally, Language language) {
+            WriteDecisionLine(out, tally.decisions, {"best hold in", "hand", "hands", "mejor descarte en", "mano", "manos"},
+                              language);
           },
-      .odds = [](std::ostream& out) { WritePokerOddsReport(out); },
+      .odds = [](std::ostream& out) { return WritePokerOddsReport(out); },
   };
 }
 

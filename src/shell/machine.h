@@ -4,6 +4,7 @@
 // no machine by name.
 #include <functional>
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,8 +16,10 @@ namespace zelvaro {
 // What the session summary adds under the machine's line of rounds and
 // coins (decisions judged, say); nothing when empty.
 using SummaryLines = std::function<void(std::ostream&, const MachineTally&, Language)>;
-// The machine's section of the odds report; none when empty.
-using OddsSection = std::function<void(std::ostream&)>;
+// Writes the machine's section of the odds report and gives back what a
+// player should take away from it, one sentence for the report's end;
+// none when empty.
+using OddsSection = std::function<std::string(std::ostream&)>;
 
 struct Machine {
   std::string_view id;    // the key of its tally in the coach

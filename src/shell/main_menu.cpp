@@ -99,6 +99,7 @@ void MainMenuLoop(Console& con, Session& session, const MenuEntries& entries) {
     }
     if (choice == 9) ExitProgram(con);
     if (choice > 4) session.language = kSpanish;
+    session.lastPlayedLanguage = session.language;
     entries[(choice - 1) % 4](con, session);
     con.ClearScreen();
   }

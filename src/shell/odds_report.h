@@ -7,7 +7,11 @@
 
 namespace zelvaro {
 
-// The sections of the machines that have one, in the menu's order.
+// Within a terminal's width: the take-aways are broken to fit.
+inline constexpr std::size_t kReportWidth = 78;
+
+// The sections of the machines that have one, in the menu's order, then
+// what each says a player should take away.
 void WriteOddsReport(std::ostream& out, const Machines& machines);
 
 }  // namespace zelvaro

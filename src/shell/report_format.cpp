@@ -1,5 +1,6 @@
 #include "shell/report_format.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace zelvaro {
@@ -32,6 +33,30 @@ std::string OneInText(double chance) {
 
 std::string CountedText(std::int64_t n, std::string_view one, std::string_view many) {
   return std::to_string(n) + " " + std::string(n == 1 ? one : many);
+}
+
+void WriteWrapped(std::ostream& out, std::string_view line, std::size_t width) {
+  const std::size_t indent = std::min(line.find_first_not_of(' '), line.size());
+  std::string prefix(indent, ' '), piece = prefix;
+  std::size_t start = indent;
+  while (start < line.size()) {
+    std::size_t end = std::min(line.find(' ', start), line.size());
+    // A figure keeps its unit: "98.3735 %" is never broken.
+    if (end < line.size() && line.substr(end + 1, 1) == "%") end = std::min(line.find(' ', end + 1), line.size());
+    const std::string_view word = line.substr(start, end - start);
+    start = end + 1;
+    if (word.empty()) continue;
+    const bool bare = piece.size() == prefix.size();
+    if (!bare && piece.size() + 1 + word.size() > width) {
+      out << piece << '\n';
+      prefix.assign(indent + 2, ' ');
+      piece = prefix;
+    } else if (!bare) {
+      piece += ' ';
+    }
+    piece += word;
+  }
+  out << piece << '\n';
 }
 
 }  // namespace zelvaro

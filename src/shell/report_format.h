@@ -1,7 +1,9 @@
 #pragma once
 // How the odds report, the coach and the session summary write their
 // figures: always with a decimal point, whatever the locale.
+#include <cstddef>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,9 @@ std::string GroupedText(double value, int decimals);
 std::string PercentText(double fraction);
 // A chance as "1 in N", N with two decimals: "1 in 4.66"; "never" for 0.
 std::string OneInText(double chance);
+// Writes a line broken at blanks so that no piece is wider than `width`;
+// the pieces after the first are indented two columns more than the line.
+void WriteWrapped(std::ostream& out, std::string_view line, std::size_t width);
 // A count with its noun: (1, "spot", "spots") -> "1 spot", 7 -> "7 spots".
 std::string CountedText(std::int64_t n, std::string_view one, std::string_view many);
 

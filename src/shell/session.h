@@ -31,6 +31,7 @@ enum class Visit { GoesOn, Leaves };
 
 struct Session {
   Language language = kEnglish;
+  Language lastPlayedLanguage = kEnglish;  // of the last machine visit: the coach's summary speaks it
   bool monochromeDisplay = false;
   std::int32_t credits = 0;
   std::string creditsText;  // the balance as last shown, what a store writes

@@ -5,36 +5,59 @@
 namespace zelvaro {
 namespace {
 
-void WriteMachineLine(std::ostream& out, std::string_view machine, const MachineTally& t) {
-  out << machine << ": " << CountedText(t.rounds, "round", "rounds") << ", " << CountedText(t.coinsBet, "coin", "coins")
-      << " bet, " << CountedText(t.coinsWon, "coin", "coins") << " won";
-  if (t.coinsBet > 0) out << ", return " << PercentText(static_cast<double>(t.coinsWon) / t.coinsBet);
-  out << '\n';
+std::string MachineLine(std::string_view machine, const MachineTally& t, Language language) {
+  const bool english = language == kEnglish;
+  std::string line = std::string(machine) + ": ";
+  if (english) {
+    line += CountedText(t.rounds, "round", "rounds") + ", " + CountedText(t.coinsBet, "coin", "coins") + " bet, " +
+            CountedText(t.coinsWon, "coin", "coins") + " won";
+  } else {
+    line += CountedText(t.rounds, "ronda", "rondas") + ", " +
+            CountedText(t.coinsBet, "moneda apostada", "monedas apostadas") + ", " +
+            CountedText(t.coinsWon, "moneda ganada", "monedas ganadas");
+  }
+  if (t.coinsBet > 0) {
+    line += (english ? ", return " : ", retorno ") + PercentText(static_cast<double>(t.coinsWon) / t.coinsBet);
+  }
+  return line;
 }
 
 }  // namespace
 
-void WriteDecisionLine(std::ostream& out, const DecisionTally& tally, const DecisionWords& words) {
+void WriteSummaryLine(std::ostream& out, std::string_view line) { WriteWrapped(out, line, kSummaryWidth); }
+
+void WriteDecisionLine(std::ostream& out, const DecisionTally& tally, const DecisionWords& words, Language language) {
   if (tally.judged == 0) return;
-  out << "  " << words.bestIn << " " << tally.best << " of " << CountedText(tally.judged, words.one, words.many);
-  if (tally.best < tally.judged) {
-    out << "; the other " << CountedText(tally.judged - tally.best, words.otherOne, words.otherMany) << " cost "
-        << DecimalText(tally.coinsCost, 4) << " coins expected";
+  const bool english = language == kEnglish;
+  std::string line = "  " + std::string(english ? words.bestIn : words.spanishBestIn) + " " + std::to_string(tally.best) +
+                     (english ? " of " : " de ") +
+                     CountedText(tally.judged, english ? words.one : words.spanishOne,
+                                 english ? words.many : words.spanishMany);
+  const int others = tally.judged - tally.best;
+  if (others > 0) {
+    const std::string cost = DecimalText(tally.coinsCost, 4);
+    if (english) {
+      line += "; the other " + std::to_string(others) + " cost " + cost + " coins expected";
+    } else {
+      line += others == 1 ? "; la otra costo " : "; las otras " + std::to_string(others) + " costaron ";
+      line += cost + " monedas esperadas";
+    }
   }
-  out << '\n';
+  WriteSummaryLine(out, line);
 }
 
 void WriteSessionSummary(std::ostream& out, const Machines& machines, const Session& session) {
-  out << "Zelvaro session summary\n";
+  const Language language = session.lastPlayedLanguage;
+  out << (language == kEnglish ? "Zelvaro session summary\n" : "Resumen de la sesion de Zelvaro\n");
   bool played = false;
   for (const Machine& machine : machines) {
     const MachineTally* tally = session.coach.FindTally(machine.id);
     if (tally == nullptr || tally->rounds == 0) continue;
-    WriteMachineLine(out, machine.name, *tally);
-    if (machine.summary) machine.summary(out, *tally, session.language);
+    WriteSummaryLine(out, MachineLine(machine.name, *tally, language));
+    if (machine.summary) machine.summary(out, *tally, language);
     played = true;
   }
-  if (!played) out << "No machine was played.\n";
+  if (!played) out << (language == kEnglish ? "No machine was played.\n" : "No se jugo en ninguna maquina.\n");
 }
 
 }  // namespace zelvaro

@@ -331,7 +331,7 @@ TEST(BlackjackCoach, TheSummaryCountsStakesAndDecisions) {
   EXPECT_EQ(out.str(),
             "Zelvaro session summary\n"
             "Video Blackjack: 4 rounds, 6 coins bet, 5 coins won, return 83.3333 %\n"
-            "  best play in 3 of 5 decisions; the other 2 decisions cost 0.4322 coins expected\n");
+            "  best play in 3 of 5 decisions; the other 2 cost 0.4322 coins expected\n");
 }
 
 }  // namespace

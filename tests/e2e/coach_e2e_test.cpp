@@ -58,8 +58,10 @@ void PlayPokerRound(PtySession& game, bool takeTheBest) {
   if (takeTheBest) {
     EXPECT_EQ(verdict, "") << game.Dump();
   } else {
-    const std::string best = "Best: discard " + (positions.empty() ? std::string("none") : positions) + ", " + value;
-    EXPECT_EQ(verdict.rfind(best + "; yours ", 0), 0u) << verdict << "\n" << game.Dump();
+    // The cards kept are named: the draw has replaced the dealt hand.
+    EXPECT_EQ(verdict.rfind(positions.empty() ? "Best: keep all five, " : "Best: keep ", 0), 0u) << game.Dump();
+    EXPECT_NE(verdict.find(", " + value + "; yours "), std::string::npos) << verdict << "\n" << game.Dump();
+    EXPECT_EQ(verdict.find("nothing"), positions == "1 2 3 4 5" ? 11u : std::string::npos) << verdict;
   }
 }
 
@@ -112,9 +114,44 @@ TEST(CoachEndToEnd, APokerAndAKenoRoundThenTheSummary) {
   ASSERT_NE(summary, std::string::npos) << game.Dump();
   const std::string tail = out.substr(summary);
   EXPECT_NE(tail.find("Video Poker: 2 rounds, 2 coins bet, "), std::string::npos) << tail;
-  EXPECT_NE(tail.find("  best hold in 1 of 2 hands; the other 1 hold cost "), std::string::npos) << tail;
+  EXPECT_NE(tail.find("  best hold in 1 of 2 hands; the other 1 cost "), std::string::npos) << tail;
   EXPECT_NE(tail.find("Video Keno: 1 round, 1 coin bet, "), std::string::npos) << tail;
   EXPECT_EQ(tail.find('\x1b'), std::string::npos) << "the summary is plain text";
+}
+
+TEST(CoachEndToEnd, ASpanishSessionIsSummedUpInSpanish) {
+  PtyOptions options;
+  options.argv = {ZELVARO_BINARY, "--coach"};
+  PtySession game(options);
+  ASSERT_TRUE(game.WaitForText("[F6]")) << game.Dump();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
+  game.Send(keys::F(6));
+  ASSERT_TRUE(game.WaitForText("¿Tiene usted creditos de una sesion anterior?")) << game.Dump();
+  game.Send("N");
+  ASSERT_TRUE(game.WaitForTextAt(20, 23, "¿Cuantas monedos? (1-5)")) << game.Dump();
+  game.Send("1");
+  ASSERT_TRUE(game.WaitForTextAt(20, 18, "ESCOJA SU LUGAR (1-10)")) << game.Dump();
+  for (const char* spot : {"7", "9"}) {
+    game.Send(spot);
+    game.Send(keys::kEnter);
+  }
+  game.Send("*");
+  ASSERT_TRUE(game.WaitForText("¿Jugar otra vez?", 15000ms)) << game.Dump();
+  ASSERT_TRUE(game.WaitForTextAt(21, 24, "Retorno de 2 lugares: 90.1899 %")) << game.Dump();
+  game.Send("N");
+  ASSERT_TRUE(game.WaitForText("¿Guarde creditos para una sesion futura?")) << game.Dump();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
+  game.Send("N");
+  ASSERT_TRUE(game.WaitForText("[F6]")) << game.Dump();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
+  game.Send(keys::F(9));
+  EXPECT_EQ(game.WaitExit(), 0);
+
+  const std::string& out = game.Output();
+  const auto summary = out.rfind("Resumen de la sesion de Zelvaro");
+  ASSERT_NE(summary, std::string::npos) << game.Dump();
+  EXPECT_NE(out.find("Video Keno: 1 ronda, 1 moneda apostada, ", summary), std::string::npos) << out.substr(summary);
+  EXPECT_EQ(out.find("session summary"), std::string::npos);
 }
 
 TEST(CoachEndToEnd, WithoutTheCoachNoSummaryFollows) {

@@ -81,7 +81,7 @@ TEST(WarnEndToEnd, PokerHoldsBackAWeakerHoldAndRanksTheHolds) {
     game.Send(keys::kEnter);
     ASSERT_TRUE(game.WaitForTextAt(14, 30, " How many coins ? (1-5)", 40000ms)) << game.Dump();
     ASSERT_TRUE(game.WaitIdle()) << game.Dump();
-    EXPECT_EQ(AreaLine(game, 15).rfind("Best: discard ", 0), 0u) << game.Dump();
+    EXPECT_EQ(AreaLine(game, 15).rfind("Best: keep ", 0), 0u) << game.Dump();
   }
   ASSERT_TRUE(warned) << game.Dump();
   Leave(game, "Store credits for a future session?");

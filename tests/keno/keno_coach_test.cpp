@@ -56,7 +56,8 @@ TEST(KenoCoach, TheReturnOfTheSpotsInBothLanguages) {
   };
   const Case cases[] = {
       {kEnglish, "7\r*", "Return of 1 spot: 75.0000 %"},
-      {kSpanish, "7\r9\r*", "Retorno de 2 lugar: 90.1899 %"},
+      {kSpanish, "7\r9\r*", "Retorno de 2 lugares: 90.1899 %"},
+      {kSpanish, "7\r*", "Retorno de 1 lugar: 75.0000 %"},
       {kEnglish, "7\r7\r*", "Return of 2 spots: 0.0000 %"},  // one number twice never hits twice
       {kEnglish, "*", "Return of 0 spots: 0.0000 %"},
   };

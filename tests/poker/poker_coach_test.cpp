@@ -11,8 +11,10 @@
 
 #include "cards/card.h"
 #include "poker/play_poker.h"
+#include "poker/poker_coach.h"
 #include "poker/poker_machine.h"
 #include "poker/value_hand.h"
+#include "shell/cp437.h"
 #include "support/deck_numbers.h"
 #include "support/screen_places.h"
 #include "support/test_rig.h"
@@ -77,12 +79,15 @@ std::string Decimals(double value) {
   return text;
 }
 
+// The cells of a UTF-8 text: one per character.
+int Cells(const std::string& utf8) {
+  return static_cast<int>(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xc0) != 0x80; }));
+}
+
 // A text centred in the message area, columns 17 to 66; UTF-8 in and out.
 std::string InArea(const std::string& text) {
-  int cells = 0;
-  for (unsigned char ch : text) cells += (ch & 0xC0) != 0x80;
-  const int left = 42 - cells / 2 - 17;
-  return std::string(left, ' ') + text + std::string(50 - left - cells, ' ');
+  const int start = 42 - Cells(text) / 2 - 17;
+  return std::string(start, ' ') + text + std::string(50 - start - Cells(text), ' ');
 }
 
 TestRig CoachedRig(Language language) {
@@ -188,8 +193,8 @@ TEST(PokerCoach, AWeakerHoldIsShownWithBothValuesUntilTheNextBet) {
     const char* verdict;
   };
   const Case cases[] = {
-      {kEnglish, "Best: discard 3 4 5, %s; yours %s"},
-      {kSpanish, "Mejor: descontinuar 3 4 5, %s; suya %s"},
+      {kEnglish, "Best: keep J♥ J♦, %s; yours %s"},
+      {kSpanish, "Mejor: mantener J♥ J♦, %s; suya %s"},
   };
   const double best = ByEveryDraw(kJacks, 0b11100, 1);
   const double yours = ByEveryDraw(kJacks, 0b00011, 1);
@@ -232,8 +237,8 @@ TEST(PokerCoach, StandingPatIsNamedAsSuch) {
     const char* verdict;
   };
   const Case cases[] = {
-      {kEnglish, "Best play: keep all five cards", "Best: discard none, 9.0000; yours %s"},
-      {kSpanish, "Mejor juego: mantener las cinco cartas", "Mejor: descontinuar ninguna, 9.0000; suya %s"},
+      {kEnglish, "Best play: keep all five cards", "Best: keep all five, 9.0000; yours %s"},
+      {kSpanish, "Mejor juego: mantener las cinco cartas", "Mejor: mantener las cinco, 9.0000; suya %s"},
   };
   const std::string yours = Decimals(ByEveryDraw(fullHouse, 0b10000, 1));
   for (const Case& c : cases) {
@@ -252,6 +257,35 @@ TEST(PokerCoach, StandingPatIsNamedAsSuch) {
     char verdict[80];
     std::snprintf(verdict, sizeof verdict, c.verdict, yours.c_str());
     EXPECT_EQ(broken.Text(15, 17, 50), InArea(verdict));
+  }
+}
+
+TEST(PokerCoach, TheVerdictNamesTheCardsKeptWithinTheMessageArea) {
+  struct Case {
+    PokerHand dealt;
+    int coins;
+    const char* english;
+    const char* spanish;
+  };
+  // The widest hands a best hold can name: two tens, or the widest values.
+  const Case cases[] = {
+      {{H(10), D(10), C(11), S(11), H(2)}, 1, "Best: keep 10♥ 10♦ J♣ J♠, ", "Mejor: mantener 10♥ 10♦ J♣ J♠, "},
+      {{H(10), H(11), H(12), H(13), C(2)}, 5, "Best: keep 10♥ J♥ Q♥ K♥, ", "Mejor: mantener 10♥ J♥ Q♥ K♥, "},
+      {{H(2), D(7), C(9), S(4), D(3)}, 1, "Best: keep nothing, ", "Mejor: cambiar las cinco, "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.english);
+    const HoldValue best = BestHold(c.dealt, c.coins);
+    auto values = HoldAnalysis(PaysForBet(c.coins)).Values(c.dealt);
+    values[best.discard] = 0;  // yours is another hold: the widest of them
+    const double yours = *std::max_element(values.begin(), values.end());
+    for (Language language : {kEnglish, kSpanish}) {
+      TestRig rig;
+      rig.session.language = language;
+      const std::string verdict = Utf8FromCp437(HoldVerdictText(rig.session, c.dealt, best, yours));
+      EXPECT_EQ(verdict.rfind(language == kEnglish ? c.english : c.spanish, 0), 0u) << verdict;
+      EXPECT_LE(Cells(verdict), 50) << verdict;
+    }
   }
 }
 

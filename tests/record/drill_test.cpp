@@ -65,7 +65,7 @@ TEST(Drill, APokerMistakeIsDealtAgainUntilPlayedRightTwiceThenACloseCall) {
   // Two jacks: discarding them (1 2) was the mistake; 3 4 5 the best.
   DrillRig drill(rig, {PokerMistake({H(11), D(11), C(3), S(7), H(9)}, 0b00011, 0b11100)});
   PlayPokerUntilTheScriptEnds(rig, "212*");  // wrong again: no load question first
-  EXPECT_NE(rig.Row(15).find("Best: discard 3 4 5, 1.5365; yours "), std::string::npos) << rig.Row(15);
+  EXPECT_NE(rig.Row(15).find("Best: keep J♥ J♦, 1.5365; yours "), std::string::npos) << rig.Row(15);
   EXPECT_EQ(drill.Saved().mistakes.size(), 1u);  // not recorded twice
   EXPECT_EQ(drill.Saved().mistakes[0].rightInARow, 0);
 

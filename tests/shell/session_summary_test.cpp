@@ -1,9 +1,12 @@
 // The coach's session summary: what the machines count, and how it reads.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <sstream>
 #include <string>
 
+#include "blackjack/blackjack_machine.h"
 #include "keno/keno_machine.h"
 #include "keno/keno_rig.h"
 #include "poker/play_poker.h"
@@ -72,11 +75,45 @@ TEST(SessionSummary, OneLinePerMachinePlayedWithTheHoldsOfVideoPoker) {
   EXPECT_EQ(Summary(session),
             "Zelvaro session summary\n"
             "Video Poker: 3 rounds, 9 coins bet, 12 coins won, return 133.3333 %\n"
-            "  best hold in 1 of 3 hands; the other 2 holds cost 1.2346 coins expected\n"
+            "  best hold in 1 of 3 hands; the other 2 cost 1.2346 coins expected\n"
             "Video Keno: 1 round, 5 coins bet, 0 coins won, return 0.0000 %\n");
 
   session.coach.TallyOf(kPokerId).decisions = {1, 1, 0};
   EXPECT_NE(Summary(session).find("  best hold in 1 of 1 hand\n"), std::string::npos) << Summary(session);
+}
+
+TEST(SessionSummary, InTheLanguageOfTheLastMachinePlayed) {
+  Session session;
+  session.lastPlayedLanguage = kSpanish;
+  EXPECT_EQ(Summary(session), "Resumen de la sesion de Zelvaro\nNo se jugo en ninguna maquina.\n");
+  session.coach.TallyOf(kPokerId) = {1, 1, 0, {2, 1, 0.5}};
+  session.coach.TallyOf(kKenoId) = {2, 3, 1, {}};
+  EXPECT_EQ(Summary(session),
+            "Resumen de la sesion de Zelvaro\n"
+            "Video Poker: 1 ronda, 1 moneda apostada, 0 monedas ganadas, retorno 0.0000 %\n"
+            "  mejor descarte en 1 de 2 manos; la otra costo 0.5000 monedas esperadas\n"
+            "Video Keno: 2 rondas, 3 monedas apostadas, 1 moneda ganada, retorno 33.3333 %\n");
+}
+
+TEST(SessionSummary, EveryLineFitsAtAnyCount) {
+  for (Language language : {kEnglish, kSpanish}) {
+    Session session;
+    session.lastPlayedLanguage = language;
+    const std::int64_t huge = std::numeric_limits<std::int64_t>::max() / 2;
+    const int many = std::numeric_limits<int>::max();
+    session.coach.TallyOf(kPokerId) = {many, huge, huge, {many, 1, 1e15}};
+    session.coach.TallyOf(kBlackjackId) = {many, huge, huge, {many, 1, 1e15}};
+    std::istringstream lines(Summary(session));
+    std::string all;
+    for (std::string line; std::getline(lines, line);) {
+      EXPECT_LE(line.size(), 78u) << line;
+      EXPECT_NE(line.back(), ' ') << line;
+      all += line + "\n";
+    }
+    // Broken at blanks only, each piece after the first indented further.
+    EXPECT_NE(all.find(std::to_string(huge)), std::string::npos) << all;
+    EXPECT_NE(all.find("\n    "), std::string::npos) << all;
+  }
 }
 
 }  // namespace

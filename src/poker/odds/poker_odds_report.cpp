@@ -30,7 +30,7 @@ void Row(std::ostream& out, std::string_view name, const std::string& small, con
 
 }  // namespace
 
-void WritePokerOddsReport(std::ostream& out) {
+std::string WritePokerOddsReport(std::ostream& out) {
   const PokerGameOdds small = AnalysePokerGame(PaysForBet(kSmallBet));
   const PokerGameOdds full = AnalysePokerGame(PaysForBet(kMaxCoins));
   out << "Video Poker: the best hold on each of the 2,598,960 deals; pays are per coin bet\n";
@@ -38,10 +38,18 @@ void WritePokerOddsReport(std::ostream& out) {
   Row(out, "Royal flush pays", std::to_string(PayPerCoin(kRoyalFlush, kSmallBet)),
       std::to_string(PayPerCoin(kRoyalFlush, kMaxCoins)));
   Row(out, "Return", PercentText(small.returnPerCoin), PercentText(full.returnPerCoin));
-  out << "  How often a round ends with each paying hand under best play:\n";
+  out << "  How often a round ends with each paying hand under best play (of holds\n"
+         "  worth the same, the one that keeps more cards):\n";
   for (int line = 0; line < kPayLineCount; ++line) {
     Row(out, HandName(line), OneInText(small.lineProbability[line]), OneInText(full.lineProbability[line]));
   }
+  const bool fullBetter = full.returnPerCoin > small.returnPerCoin;
+  return "Video Poker: bet " + std::string(fullBetter ? "5 coins" : "1 to 4 coins") +
+         "; with the best hold the machine then returns " +
+         PercentText(fullBetter ? full.returnPerCoin : small.returnPerCoin) + ", against " +
+         PercentText(fullBetter ? small.returnPerCoin : full.returnPerCoin) + " on the other bets, since the royal flush pays " +
+         std::to_string(PayPerCoin(kRoyalFlush, kMaxCoins)) + " per coin on 5 coins and " +
+         std::to_string(PayPerCoin(kRoyalFlush, kSmallBet)) + " below.";
 }
 
 }  // namespace zelvaro

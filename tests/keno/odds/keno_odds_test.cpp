@@ -9,10 +9,12 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "keno/keno_pay_table.h"
 #include "keno/odds/keno_odds.h"
 #include "keno/odds/keno_odds_report.h"
+#include "shell/report_format.h"
 
 namespace zelvaro {
 namespace {
@@ -66,7 +68,7 @@ TEST(KenoOdds, SpotsPickedTwiceHitOnceButPayByTheirCount) {
 TEST(KenoOdds, TheReportShowsEveryReturnAndPayWithItsChance) {
   const KenoPayTable pays = MachineTable();
   std::ostringstream out;
-  WriteKenoOddsReport(out, pays);
+  const std::string takeaway = WriteKenoOddsReport(out, pays);
   const std::string report = out.str();
   const std::regex returnLine(R"(^  (\d+) spots? +returns +([0-9.]+) %( +pays back more than it takes)?$)");
   const std::regex payLine(R"(^      (\d+) hits? +pays +(\d+) +1 in ([0-9,]+\.\d\d)$)");
@@ -102,6 +104,14 @@ TEST(KenoOdds, TheReportShowsEveryReturnAndPayWithItsChance) {
   }
   EXPECT_EQ(payLines, paying);
   EXPECT_EQ(paysBackMore, 1);  // seven spots, on this machine's table
+
+  // The take-away: the two counts that return most, best first.
+  std::vector<int> counts = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+  std::sort(counts.begin(), counts.end(), [&](int a, int b) { return KenoReturn(pays, a) > KenoReturn(pays, b); });
+  EXPECT_EQ(takeaway, "Video Keno: " + std::to_string(counts[0]) + " spots return the most, " +
+                          PercentText(KenoReturn(pays, counts[0])) + ", more than they take; the next best, " +
+                          std::to_string(counts[1]) + " spots, returns " + PercentText(KenoReturn(pays, counts[1])) +
+                          ".");
 }
 
 }  // namespace

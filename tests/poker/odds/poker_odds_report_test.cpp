@@ -12,6 +12,7 @@
 #include "poker/odds/poker_game_odds.h"
 #include "poker/odds/poker_odds_report.h"
 #include "poker/pay_table.h"
+#include "shell/report_format.h"
 
 namespace zelvaro {
 namespace {
@@ -23,7 +24,7 @@ double Number(std::string text) {
 
 TEST(PokerOddsReport, EachReturnIsWhatItsLineChancesPay) {
   std::ostringstream out;
-  WritePokerOddsReport(out);
+  const std::string takeaway = WritePokerOddsReport(out);
   std::istringstream lines(out.str());
   const std::regex returnLine(R"(^  Return +([0-9.]+) % +([0-9.]+) %$)");
   const std::regex handLine(R"(^  ([A-Z ]+?) +1 in ([0-9,.]+) +1 in ([0-9,.]+)$)");
@@ -59,6 +60,13 @@ TEST(PokerOddsReport, EachReturnIsWhatItsLineChancesPay) {
   }
   EXPECT_GT(returns[1], returns[0]);  // the full bet's royal flush pays more
   EXPECT_NE(out.str().find("Royal flush pays                  250                600"), std::string::npos);
+  // Which rule the frequencies follow where holds tie.
+  EXPECT_NE(out.str().find("(of holds\n  worth the same, the one that keeps more cards)"), std::string::npos) << out.str();
+  EXPECT_EQ(takeaway.rfind("Video Poker: bet 5 coins; with the best hold the machine then returns " +
+                               PercentText(odds[1].returnPerCoin) + ", against " + PercentText(odds[0].returnPerCoin),
+                           0),
+            0u)
+      << takeaway;
 }
 
 }  // namespace
