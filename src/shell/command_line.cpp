@@ -68,7 +68,8 @@ std::string Usage() {
   usage += "\n       zelvaro " + answers + "\n\n";
   usage +=
       "Video Poker, Video Keno, Video Blackjack and a Blackjack Strategy chart\n"
-      "on an 80x25 terminal, in English and in Spanish.\n\n";
+      "on an 80x25 terminal, in English and in Spanish. The keys of every\n"
+      "machine are in the manual page: man 6 zelvaro.\n\n";
   constexpr std::size_t kHelpColumn = 17;
   for (const Option& option : kOptions) {
     std::string names = option.shortName ? std::string("  -") + option.shortName + ", " : std::string(6, ' ');
@@ -83,14 +84,24 @@ std::string Usage() {
   return usage;
 }
 
-const Option* Find(std::string_view argument) {
+const Option* FindLong(std::string_view name) {
   for (const Option& option : kOptions) {
-    if (argument.size() > 2 && argument.substr(0, 2) == "--" && argument.substr(2) == option.longName) return &option;
-    if (option.shortName && argument.size() == 2 && argument[0] == '-' && argument[1] == option.shortName) {
-      return &option;
-    }
+    if (name == option.longName) return &option;
   }
   return nullptr;
+}
+
+const Option* FindShort(char name) {
+  for (const Option& option : kOptions) {
+    if (option.shortName != 0 && name == option.shortName) return &option;
+  }
+  return nullptr;
+}
+
+// The first argument not understood is the one the refusal names.
+void Refuse(CommandLine& command, std::string_view argument) {
+  if (command.action < CommandAction::Refuse) command.refused = argument;
+  Ask(command, CommandAction::Refuse);
 }
 
 // The argument as it can be shown safely: control codes would act on the
@@ -107,14 +118,21 @@ std::string Printable(std::string_view text) {
 
 CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
   CommandLine command;
+  bool options = true;
   for (std::string_view argument : arguments) {
-    const Option* option = Find(argument);
-    if (option == nullptr) {
-      command.action = CommandAction::Refuse;
-      command.refused = argument;
-      return command;
+    if (options && argument == "--") {
+      options = false;
+    } else if (options && argument.size() > 2 && argument.substr(0, 2) == "--") {
+      const Option* option = FindLong(argument.substr(2));
+      option ? option->apply(command) : Refuse(command, argument);
+    } else if (options && argument.size() > 1 && argument[0] == '-') {
+      for (char name : argument.substr(1)) {
+        const Option* option = FindShort(name);
+        option ? option->apply(command) : Refuse(command, std::string{'-', name});
+      }
+    } else {
+      Refuse(command, argument);
     }
-    option->apply(command);
   }
   return command;
 }

@@ -12,8 +12,9 @@
 namespace zelvaro {
 
 // What the command line asks for, the weaker first: of several, the
-// strongest is done (help before version, version before the odds).
-enum class CommandAction { Play, Record, Odds, Version, Help, Refuse };
+// strongest is done (help before a refusal, a refusal before version,
+// version before the odds, the odds before the record).
+enum class CommandAction { Play, Record, Odds, Version, Refuse, Help };
 
 struct CommandLine {
   CommandAction action = CommandAction::Play;
@@ -23,8 +24,10 @@ struct CommandLine {
   std::string refused;  // the first argument not understood
 };
 
-// The arguments after the program's name. An unknown argument anywhere
-// refuses the whole line.
+// The arguments after the program's name, read as GNU tools read them:
+// short options may be combined ("-ch"), "--" ends the options, and the
+// game takes no other arguments. An unknown argument anywhere refuses the
+// whole line, unless help is asked for too.
 CommandLine ParseCommandLine(std::span<const std::string_view> arguments);
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 

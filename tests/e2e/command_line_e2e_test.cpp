@@ -40,10 +40,19 @@ TEST(CommandLineEndToEnd, OptionsAnswerWithoutATerminal) {
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "zelvaro 4.10s\n");
 
-  for (const char* help : {"--help", "-h"}) {
-    const Piped run = RunPiped(help);
-    EXPECT_EQ(run.status, 0) << help;
-    EXPECT_EQ(run.out.rfind("Usage: zelvaro", 0), 0u) << run.out;
+  struct Case {
+    const char* arguments;
+    int status;
+    const char* start;
+  };
+  // Short options combine, help beats an unknown argument, "--" ends the
+  // options (what follows it is no option, so it is refused).
+  for (const Case& c : {Case{"--help", 0, "Usage: zelvaro"}, Case{"-h", 0, "Usage: zelvaro"},
+                        Case{"--nope -ch", 0, "Usage: zelvaro"},
+                        Case{"-- -c --help", 2, "zelvaro: unknown argument '-c'; see zelvaro --help\n"}}) {
+    const Piped run = RunPiped(c.arguments);
+    EXPECT_EQ(run.status, c.status) << c.arguments;
+    EXPECT_EQ(run.out.rfind(c.start, 0), 0u) << run.out;
   }
 
   const Piped unknown = RunPiped("--nope");

@@ -39,10 +39,22 @@ TEST(CommandLine, EachArgumentAndTheirCombinations) {
       {{"--odds", "--version", "-c"}, CommandAction::Version, true, ""},
       {{"--version", "-h"}, CommandAction::Help, false, ""},
       {{"-x"}, CommandAction::Refuse, false, "-x"},
-      {{"--coach", "odds", "--help"}, CommandAction::Refuse, true, "odds"},
+      {{"--coach", "odds", "--help"}, CommandAction::Help, true, "odds"},  // help beats a refusal
+      {{"--nope", "-h", "--bad"}, CommandAction::Help, false, "--nope"},
       {{"--COACH"}, CommandAction::Refuse, false, "--COACH"},
-      {{"-ch"}, CommandAction::Refuse, false, "-ch"},
+      {{"--coach=yes"}, CommandAction::Refuse, false, "--coach=yes"},
+      {{"--version", "-x"}, CommandAction::Refuse, false, "-x"},
       {{""}, CommandAction::Refuse, false, ""},
+      {{"-"}, CommandAction::Refuse, false, "-"},
+      // Short options combined; the letter not understood is named.
+      {{"-ch"}, CommandAction::Help, true, ""},
+      {{"-cx"}, CommandAction::Refuse, true, "-x"},
+      {{"-xy", "-z"}, CommandAction::Refuse, false, "-x"},
+      // "--" ends the options: what follows is an argument the game does not take.
+      {{"-c", "--"}, CommandAction::Play, true, ""},
+      {{"--", "-c"}, CommandAction::Refuse, false, "-c"},
+      {{"--", "--help"}, CommandAction::Refuse, false, "--help"},
+      {{"--", "--"}, CommandAction::Refuse, false, "--"},
       {{"--warn"}, CommandAction::Play, true, "", true},  // the warning is the coach's
       {{"-c", "--warn"}, CommandAction::Play, true, "", true},
       {{"--warn", "--odds"}, CommandAction::Odds, true, "", true},
@@ -93,6 +105,12 @@ TEST(CommandLine, AnswersOnStdoutWithStatusZero) {
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.err, "");
   EXPECT_EQ(help.out.rfind("Usage: zelvaro", 0), 0u) << help.out;
+  EXPECT_NE(help.out.find("man 6 zelvaro"), std::string::npos) << help.out;
+  // Help beats an argument not understood, as GNU tools do.
+  const Answer helped = AnswerFor({"--colour", "--help"});
+  EXPECT_EQ(helped.status, 0);
+  EXPECT_EQ(helped.err, "");
+  EXPECT_EQ(helped.out, help.out);
   for (const char* option : {"--coach", "-c", "--warn", "--odds", "--help", "-h", "--version"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
