@@ -198,11 +198,11 @@ void WriteLifetimeBeside(std::ostream& out, const Record& current) {
 
 void WriteRecordSummary(std::ostream& out, const RecordKeeper& keeper, const Session& session) {
   if (keeper.drill()) {
-    WriteDrillSummary(out, session.language, keeper.drillsPlayed(), keeper.drillsRight());
+    WriteDrillSummary(out, session.lastPlayedLanguage, keeper.drillsPlayed(), keeper.drillsRight());
     return;
   }
   Record current = keeper.Current(session.coach);
-  current.language = session.language;
+  current.language = session.lastPlayedLanguage;
   WriteLifetimeBeside(out, current);
 }
 
