@@ -13,9 +13,9 @@ game_packages=(cmake make g++ pkg-config libncurses-dev libportaudio2)
 # its runtime (libFuzzer and the sanitizers) for the fuzz targets; a sound
 # server, its recorder and the sound library's way to it for the sound tests;
 # the locale sources, to compile a Latin-1 locale inside a test; a virtual X
-# server, xterm with a font, and a way to type into it for a real terminal.
+# server, two real terminals with a font, and a way to type into them.
 test_packages=(libgtest-dev libvterm-dev clang libclang-rt-dev pulseaudio pulseaudio-utils libasound2-plugins locales
-               xvfb xterm xdotool fonts-dejavu-core)
+               xvfb xterm rxvt-unicode xdotool fonts-dejavu-core)
 # The browser edition: Emscripten; its tests drive headless Chromium and read
 # its screenshots.
 web_packages=(cmake make python3 emscripten)
