@@ -153,6 +153,60 @@ TEST(RecordEndToEnd, ADamagedRecordIsSetAsideWithOneLineAtExit) {
   fs::remove_all(root);
 }
 
+TEST(RecordEndToEnd, ADrillDealsARecordedMistakeWithoutStoredCredits) {
+  std::string pattern = (fs::temp_directory_path() / "zelvaro-drill-XXXXXX").string();
+  const fs::path root = ::mkdtemp(pattern.data());
+  const fs::path directory = root / "data" / "zelvaro";
+  fs::create_directories(directory);
+  // J♥ J♦ 3♣ 7♠ 9♥ at 2 coins: the jacks were thrown; keeping them is best.
+  Record recorded;
+  Mistake m;
+  m.poker = {{11, 24, 29, 46, 9}, 2, 0b00011, 0b11100};
+  m.cost = 2.5;
+  m.date = "2026-12-20";
+  recorded.mistakes.push_back(m);
+  std::ofstream(directory / "record") << FormatRecord(recorded);
+
+  PtyOptions options;
+  options.argv = {ZELVARO_BINARY, "--drill"};
+  options.workDir = root.string();
+  PtySession game(options);
+  ASSERT_TRUE(game.WaitForText("[F1]")) << game.Dump();
+  ASSERT_TRUE(game.WaitIdle());
+  game.Send(keys::F(1));
+  // No stored credits are offered: the coins question comes at once.
+  ASSERT_TRUE(game.WaitForTextAt(14, 30, " How many coins ? (1-5)")) << game.Dump();
+  EXPECT_FALSE(game.Contains("credits from a previous session"));
+  game.Send("2");
+  ASSERT_TRUE(game.WaitForTextAt(14, 19, "  Press numbers of cards you wish to discard")) << game.Dump();
+  ASSERT_TRUE(game.WaitIdle());
+  for (int p = 1; p <= 5; ++p) {
+    EXPECT_EQ(game.Text(5, 15 * p - 9, 2).substr(0, 1), std::string("JJ379").substr(p - 1, 1)) << p << game.Dump();
+  }
+  game.Send("12*");  // the same mistake again: warned, then drawn as it is
+  ASSERT_TRUE(game.WaitForText("[Enter] draw yours, other keys change it")) << game.Dump();
+  game.Send(keys::kEnter);
+  ASSERT_TRUE(game.WaitForTextAt(14, 30, " How many coins ? (1-5)", 40000ms)) << game.Dump();
+  ASSERT_TRUE(game.WaitIdle());
+  game.Send(keys::kEsc);
+  ASSERT_TRUE(game.WaitForText("[F1]")) << game.Dump();
+  EXPECT_FALSE(game.Contains("Store credits"));
+  ASSERT_TRUE(game.WaitIdle());
+  game.Send(keys::F(9));
+  ASSERT_EQ(game.WaitExit(), 0) << game.Dump();
+  EXPECT_NE(game.Output().find("Drill situations played right: 0 / 1"), std::string::npos) << game.Output();
+
+  auto after = ParseRecord(Slurp(directory / "record"));
+  ASSERT_TRUE(after);
+  ASSERT_EQ(after->mistakes.size(), 1u);
+  EXPECT_EQ(after->mistakes[0].rightInARow, 0);
+  EXPECT_EQ(after->lifetime[0].rounds, 0) << "a drill adds nothing to the lifetime";
+  for (const auto& entry : fs::directory_iterator(root)) {
+    EXPECT_TRUE(entry.is_directory()) << entry.path() << ": no credits file";
+  }
+  fs::remove_all(root);
+}
+
 TEST(RecordEndToEnd, ThePlainGameKeepsNoRecord) {
   PtySession game;
   ASSERT_TRUE(game.WaitForText("[F1]")) << game.Dump();

@@ -58,8 +58,13 @@ Decision FirstDecision(const BlackjackStart& s) {
 
 BlackjackStart FindBlackjackCloseCall(const AdviceTables& advice, const DrawCardOf& random) {
   // A start's values depend only on the cards' values and whether the two
-  // are a pair: worked out once each, they make later searches quick.
+  // are a pair: worked out once each, they make later searches quick. A
+  // search works out at most one start not yet known, once a close call is
+  // known at all, so that no search waits for more than one evaluation;
+  // the starts passed over meanwhile come up again in later searches.
   static std::map<std::tuple<int, int, bool, int>, bool> closeCalls;
+  static int closeCallsKnown = 0;
+  bool evaluated = false;
   for (;;) {
     const BlackjackStart start = DealStart(random);
     const Decision d = FirstDecision(start);
@@ -68,7 +73,11 @@ BlackjackStart FindBlackjackCloseCall(const AdviceTables& advice, const DrawCard
     const auto key = std::make_tuple(std::min(a, b), std::max(a, b), d.canSplit, ValueOf(start.up));
     auto known = closeCalls.find(key);
     if (known == closeCalls.end()) {
-      known = closeCalls.emplace(key, BestPlayMargin(ValuePlays(advice, d)) < kBlackjackCloseCall).first;
+      if (evaluated && closeCallsKnown > 0) continue;
+      evaluated = true;
+      const bool close = BestPlayMargin(ValuePlays(advice, d)) < kBlackjackCloseCall;
+      closeCallsKnown += close;
+      known = closeCalls.emplace(key, close).first;
     }
     if (known->second) return start;
   }
