@@ -21,6 +21,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The real calls but the two syncs.
+class NoSyncCalls final : public zelvaro::DiskCalls {
+ public:
+  int SyncFile(int) override { return 0; }
+  int SyncDirectory(int) override { return 0; }
+};
+
 double Millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 struct Spread {
@@ -92,8 +99,12 @@ int main() {
   PosixFiles files(directory);
   Print("record of 1,000 mistakes, written as text", Time(200, [&] { FormatRecord(record); }));
   Print("record of 1,000 mistakes, read from text", Time(200, [&] { ParseRecord(text); }));
-  // Saving syncs the file and its directory: the disk's time, mostly.
+  // Saving syncs the file and its directory: the disk's time, which other
+  // programs' writes lengthen; the rest is the game's own.
   Print("record of 1,000 mistakes, saved (target 5 ms)", Time(200, [&] { SaveRecord(files, record); }));
+  NoSyncCalls noSync;
+  PosixFiles unsynced(directory, noSync);
+  Print("record of 1,000 mistakes, saved but for the syncs", Time(200, [&] { SaveRecord(unsynced, record); }));
   Print("record of 1,000 mistakes, loaded (target 5 ms)", Time(200, [&] { LoadRecord(files, "bench"); }));
   std::printf("record of 1,000 mistakes: %zu bytes\n", text.size());
   const bool whole = LoadRecord(files, "bench").record.mistakes.size() == record.mistakes.size();

@@ -1,9 +1,9 @@
 #include "record/record_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <map>
-#include <set>
+#include <utility>
 #include <vector>
 
 #include "shell/report_format.h"
@@ -97,14 +97,35 @@ bool IsDate(std::string_view d) {
   return Whole(d.substr(0, 4), 1970, 9999) && Whole(d.substr(5, 2), 1, 12) && Whole(d.substr(8, 2), 1, 31);
 }
 
-// The name=value fields after a line's first words; each name once.
-std::optional<std::map<std::string_view, std::string_view>> Fields(const std::vector<std::string_view>& words,
-                                                                   std::size_t first) {
-  std::map<std::string_view, std::string_view> fields;
+// The name=value fields after a line's first words, each name once; a
+// handful a line, so a list searched in order.
+class Fields {
+ public:
+  bool Add(std::string_view name, std::string_view value) {
+    if (contains(name)) return false;
+    fields_.emplace_back(name, value);
+    return true;
+  }
+  bool contains(std::string_view name) const { return Find(name) != nullptr; }
+  std::string_view at(std::string_view name) const { return *Find(name); }
+  std::size_t size() const { return fields_.size(); }
+
+ private:
+  const std::string_view* Find(std::string_view name) const {
+    for (const auto& [n, v] : fields_) {
+      if (n == name) return &v;
+    }
+    return nullptr;
+  }
+  std::vector<std::pair<std::string_view, std::string_view>> fields_;
+};
+
+std::optional<Fields> FieldsOf(const std::vector<std::string_view>& words, std::size_t first) {
+  Fields fields;
   for (std::size_t i = first; i < words.size(); ++i) {
     std::size_t eq = words[i].find('=');
     if (eq == std::string_view::npos || eq == 0) return std::nullopt;
-    if (!fields.emplace(words[i].substr(0, eq), words[i].substr(eq + 1)).second) return std::nullopt;
+    if (!fields.Add(words[i].substr(0, eq), words[i].substr(eq + 1))) return std::nullopt;
   }
   return fields;
 }
@@ -118,7 +139,7 @@ std::optional<int> MachineNamed(std::string_view name) {
 
 constexpr std::int64_t kCountLimit = std::int64_t{1} << 53;
 
-std::optional<MachineFigures> ParseFigures(const std::map<std::string_view, std::string_view>& f) {
+std::optional<MachineFigures> ParseFigures(const Fields& f) {
   if (f.size() != 6 || !f.contains("rounds") || !f.contains("bet") || !f.contains("won") || !f.contains("judged") ||
       !f.contains("best") || !f.contains("cost")) {
     return std::nullopt;
@@ -134,7 +155,12 @@ std::optional<MachineFigures> ParseFigures(const std::map<std::string_view, std:
 }
 
 bool AllDifferent(const std::vector<int>& cards) {
-  return std::set<int>(cards.begin(), cards.end()).size() == cards.size();
+  std::array<bool, 53> seen{};
+  for (int card : cards) {
+    if (seen[card]) return false;
+    seen[card] = true;
+  }
+  return true;
 }
 
 std::optional<char> PlayLetter(std::string_view text) {
@@ -142,7 +168,7 @@ std::optional<char> PlayLetter(std::string_view text) {
   return text[0];
 }
 
-bool Has(const std::map<std::string_view, std::string_view>& f, std::initializer_list<std::string_view> names) {
+bool Has(const Fields& f, std::initializer_list<std::string_view> names) {
   if (f.size() != names.size()) return false;
   for (std::string_view name : names) {
     if (!f.contains(name)) return false;
@@ -150,7 +176,7 @@ bool Has(const std::map<std::string_view, std::string_view>& f, std::initializer
   return true;
 }
 
-std::optional<Mistake> ParseMistake(int machine, const std::map<std::string_view, std::string_view>& f) {
+std::optional<Mistake> ParseMistake(int machine, const Fields& f) {
   Mistake m;
   m.machine = static_cast<RecordedMachine>(machine);
   if (m.machine == RecordedMachine::Poker) {
@@ -225,7 +251,7 @@ std::optional<Record> ParseRecord(std::string_view text) {
     }
     if (words.size() < 3) return std::nullopt;
     auto machine = MachineNamed(words[1]);
-    auto fields = Fields(words, 2);
+    auto fields = FieldsOf(words, 2);
     if (!machine || !fields) return std::nullopt;
     if (words[0] == "lifetime" || words[0] == "session") {
       bool& seen = (words[0] == "lifetime" ? lifetime : session)[*machine];
