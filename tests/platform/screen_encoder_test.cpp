@@ -57,6 +57,16 @@ TEST(ScreenEncoder, TheBottomRightCellNeverScrolls) {
   }
 }
 
+// Without a clear, the first frame draws every cell, blanks included.
+TEST(ScreenEncoder, WithoutAClearEveryCellIsDrawn) {
+  TerminalStrings t;
+  t.cup = "\x1b[%i%p1%d;%p2%dH";
+  t.sgr0 = "\x1b[m";
+  ScreenEncoder encoder(t);
+  const std::vector<CellLook> cells(2 * 3);
+  EXPECT_EQ(encoder.Frame(cells, 2, 3, CursorWanted{}), "\x1b[m\x1b[1;1H   \x1b[2;1H   ");
+}
+
 // The frames of a fixed session: every screen the game presented, through
 // every machine and the chart, keys chosen by a seeded generator.
 struct Frame {

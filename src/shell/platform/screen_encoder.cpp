@@ -188,9 +188,17 @@ bool ScreenEncoder::Erasable(const CellLook& look) const {
 
 void ScreenEncoder::ClearTo(std::string& out, const CellLook& blank) {
   SetPen(out, PenOf(blank));
+  const std::size_t cells = static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_);
+  if (s_.clear.empty()) {
+    // Nothing to clear with: every cell is drawn, none taken as known.
+    CellLook unknown;
+    unknown.glyph = U'\uFFFF';
+    shown_.assign(cells, unknown);
+    return;
+  }
   out += Expand(s_.clear);
   row_ = column_ = 0;
-  shown_.assign(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_), blank);
+  shown_.assign(cells, blank);
 }
 
 // Clears the screen to the blank that most cells are to become, where that
