@@ -6,16 +6,21 @@
 # Usage: scripts/install-deps.sh [game|test|web|web-test]
 set -euo pipefail
 
-# A compiler, CMake, ncursesw, and the sound library (loaded at run time:
-# without it the game is silent, but equally timed).
-game_packages=(cmake make g++ pkg-config libncurses-dev libportaudio2)
+# A compiler, CMake, ncursesw, and the sound libraries (a sound server's
+# client library and ALSA's, loaded at run time: without them the game is
+# silent, but equally timed).
+game_packages=(cmake make g++ pkg-config libncurses-dev libpulse0 libasound2)
 # GoogleTest, the terminal emulator of the end-to-end tests, and clang with
-# its runtime (libFuzzer and the sanitizers) for the fuzz targets; a sound
-# server, its recorder and the sound library's way to it for the sound tests;
-# the locale sources, to compile a Latin-1 locale inside a test; a virtual X
-# server, two real terminals with a font, and a way to type into them.
-test_packages=(libgtest-dev libvterm-dev clang libclang-rt-dev pulseaudio pulseaudio-utils libasound2-plugins locales
-               xvfb xterm rxvt-unicode xdotool fonts-dejavu-core)
+# its runtime (libFuzzer and the sanitizers) for the fuzz targets; for the
+# sound tests, the sound server's recorder and tools, ALSA's way to it, and
+# the libraries the server itself needs (the server is never installed: it
+# would start for every user at login; the tests unpack its package in the
+# build tree, scripts/unpack-sound-server.sh); the locale sources, to compile
+# a Latin-1 locale inside a test; a virtual X server, two real terminals with
+# a font, and a way to type into them.
+test_packages=(libgtest-dev libvterm-dev clang libclang-rt-dev pulseaudio-utils libasound2-plugins
+               libltdl7 libcap2 libdbus-1-3 libsystemd0 libsndfile1 libtdb1 liborc-0.4-0 libsoxr0 libspeexdsp1
+               libx11-xcb1 libwrap0 libasyncns0 locales xvfb xterm rxvt-unicode xdotool fonts-dejavu-core)
 # The browser edition: Emscripten; its tests drive headless Chromium and read
 # its screenshots.
 web_packages=(cmake make python3 emscripten)

@@ -56,6 +56,7 @@ class Console {
   bool KeyWaiting();
   Key ReadKey();         // never waits: no key when none is waiting
   Key WaitKey();         // waits for a key and takes it
+  void RestSound() { ports_.clock.Rest(); }
   void WaitAnyKey() { WaitKey(); }
   void DiscardWaitingKeys();
   std::string ReadLine(int maxLength = kMaxLine);

@@ -90,6 +90,7 @@ void MainMenuLoop(Console& con, Session& session, const MenuEntries& entries) {
     session.language = kEnglish;
     DrawMainMenu(con);
     int choice = 0;
+    con.RestSound();
     while (choice == 0) {
       con.SetAttribute(kTextAttribute);
       con.SetCursor(11, 60);

@@ -45,6 +45,9 @@ class Clock {
   virtual void Tone(int hertz, int milliseconds) = 0;
   virtual void Delay(int milliseconds) = 0;
   virtual TimeOfDay Now() = 0;
+  // No tone comes until the player acts (the menu waits): the sound may
+  // pause until the next tone.
+  virtual void Rest() {}
 };
 
 class RandomSource {

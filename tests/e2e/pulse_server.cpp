@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -23,6 +24,34 @@ namespace zelvaro::e2e {
 namespace {
 
 using namespace std::chrono_literals;
+
+// The server's package unpacked in the build tree (never installed): its
+// program, modules and core library.
+struct UnpackedServer {
+  std::string program, modules, libraries;
+};
+
+UnpackedServer FindUnpackedServer() {
+  namespace fs = std::filesystem;
+  const fs::path root = ZELVARO_SOUND_SERVER;
+  UnpackedServer found;
+  std::error_code none;
+  if (fs::exists(root / "usr/bin/pulseaudio", none)) found.program = root / "usr/bin/pulseaudio";
+  for (const fs::directory_entry& e : fs::directory_iterator(root / "usr/lib", none)) {
+    if (e.path().filename().string().rfind("pulse-", 0) == 0) found.modules = e.path() / "modules";
+    if (fs::exists(e.path() / "pulseaudio", none)) found.libraries = e.path() / "pulseaudio";
+  }
+  if (found.program.empty() || found.modules.empty() || found.libraries.empty()) {
+    throw std::runtime_error(std::string("the sound server is not unpacked in ") + ZELVARO_SOUND_SERVER +
+                             " (the build does it: scripts/unpack-sound-server.sh)");
+  }
+  return found;
+}
+
+void WriteFile(const std::string& path, const std::string& text) {
+  std::ofstream out(path);
+  out << text;
+}
 
 bool OnPath(const char* program) {
   const char* path = std::getenv("PATH");
@@ -58,8 +87,12 @@ bool Answers(const std::string& socketPath) {
 
 }  // namespace
 
-PulseServer::PulseServer() {
-  for (const char* program : {"pulseaudio", "parec"}) {
+PulseServer::PulseServer(bool record) : record_(record) {
+  const UnpackedServer unpacked = FindUnpackedServer();
+  program_ = unpacked.program;
+  modules_ = unpacked.modules;
+  libraries_ = unpacked.libraries;
+  for (const char* program : {"parec", "pactl"}) {
     if (!OnPath(program)) {
       throw std::runtime_error(std::string(program) +
                                " is not installed: the sound tests need it (make test installs it)");
@@ -73,6 +106,11 @@ PulseServer::PulseServer() {
   socket_ = runDir_ + "/native";
   recording_ = dir_ + "/recorded.f32";
   mkdir(runDir_.c_str(), 0700);
+  // Neither the machine's server configuration nor its clients' is read.
+  daemonConfig_ = dir_ + "/daemon.conf";
+  clientConfig_ = dir_ + "/client.conf";
+  WriteFile(daemonConfig_, "");
+  WriteFile(clientConfig_, "autospawn = no\n");
   Start();
 }
 
@@ -89,12 +127,12 @@ PulseServer::~PulseServer() {
 }
 
 std::vector<std::string> PulseServer::GameEnvironment() const {
-  return {"ZELVARO_SOUND=pulse", "PULSE_SERVER=unix:" + socket_};
+  return {"ZELVARO_SOUND=auto", "PULSE_SERVER=unix:" + socket_, "PULSE_CLIENTCONFIG=" + clientConfig_};
 }
 
 void PulseServer::Start() {
   StartDaemon();
-  StartRecording();
+  if (record_) StartRecording();
 }
 
 void PulseServer::StartDaemon() {
@@ -121,10 +159,13 @@ void PulseServer::StartDaemon() {
     }
     unsetenv("PULSE_SERVER");
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
-    Exec({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm=yes",
+    setenv("PULSE_CONFIG", daemonConfig_.c_str(), 1);
+    setenv("LD_LIBRARY_PATH", libraries_.c_str(), 1);
+    Exec({program_, "-n", "--daemonize=no", "--dl-search-path=" + modules_, "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm=yes",
           "--realtime=no", "--high-priority=no", "--log-target=stderr",
           "-L", "module-null-sink sink_name=speaker rate=48000 channels=1 format=float32le",
-          "-L", "module-native-protocol-unix socket=" + socket_ + " auth-anonymous=1"});
+          "-L", "module-native-protocol-unix socket=" + socket_ + " auth-anonymous=1",
+          "-L", "module-suspend-on-idle timeout=1"});
   }
   for (auto until = std::chrono::steady_clock::now() + 10s; !Answers(socket_);) {
     int status = 0;
@@ -152,6 +193,7 @@ void PulseServer::StartRecording() {
     dup2(out, STDOUT_FILENO);
     if (null >= 0) dup2(null, STDERR_FILENO);
     setenv("PULSE_SERVER", ("unix:" + socket_).c_str(), 1);
+    setenv("PULSE_CLIENTCONFIG", clientConfig_.c_str(), 1);
     Exec({"parec", "-d", "speaker.monitor", "--raw", "--format=float32le", "--rate=48000", "--channels=1",
           "--latency-msec=5"});
   }
@@ -176,16 +218,57 @@ std::vector<float> PulseServer::Recorded() const {
 }
 
 void PulseServer::Kill() {
-  kill(daemon_, SIGKILL);
-  waitpid(daemon_, nullptr, 0);
-  daemon_ = -1;
   // The recording's data up to now stays in its file.
-  kill(recorder_, SIGKILL);
-  waitpid(recorder_, nullptr, 0);
-  recorder_ = -1;
+  for (pid_t* pid : {&daemon_, &recorder_}) {
+    if (*pid > 0) {
+      kill(*pid, SIGKILL);
+      waitpid(*pid, nullptr, 0);
+    }
+    *pid = -1;
+  }
 }
 
-void PulseServer::Freeze() { kill(daemon_, SIGSTOP); }
-void PulseServer::Thaw() { kill(daemon_, SIGCONT); }
+std::vector<std::string> PulseServer::Listed(const std::string& what) const {
+  const std::string command =
+      "PULSE_SERVER=unix:" + socket_ + " PULSE_CLIENTCONFIG=" + clientConfig_ + " pactl list short " + what + " 2>/dev/null";
+  std::vector<std::string> lines;
+  if (FILE* out = popen(command.c_str(), "r")) {
+    char line[512];
+    while (std::fgets(line, sizeof line, out)) lines.emplace_back(line);
+    pclose(out);
+  }
+  return lines;
+}
+
+std::string PulseServer::SinkState() const {
+  for (const std::string& line : Listed("sinks")) {
+    if (line.find("speaker") == std::string::npos) continue;
+    for (const char* state : {"SUSPENDED", "RUNNING", "IDLE"}) {
+      if (line.find(state) != std::string::npos) return state;
+    }
+  }
+  return "";
+}
+
+int PulseServer::Streams() const { return static_cast<int>(Listed("sink-inputs").size()); }
+
+bool PulseServer::WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) const {
+  for (auto until = std::chrono::steady_clock::now() + limit; !done();) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(5ms);  // polling the server's state
+  }
+  return true;
+}
+
+bool PulseServer::WaitRecorded(std::size_t samples, std::chrono::milliseconds limit) const {
+  return WaitUntil([&] { return RecordedSamples() >= samples; }, limit);
+}
+
+void PulseServer::Freeze() {
+  if (daemon_ > 0) kill(daemon_, SIGSTOP);
+}
+void PulseServer::Thaw() {
+  if (daemon_ > 0) kill(daemon_, SIGCONT);
+}
 
 }  // namespace zelvaro::e2e

@@ -1,7 +1,9 @@
 #pragma once
-// A private PulseAudio sound server for the sound tests: its own runtime
-// directory, no configuration of the machine's, one null sink whose samples
-// are recorded to a file. As root (CI) the daemon runs as "nobody", since
+// A private PulseAudio sound server for the sound tests, run from its package
+// unpacked in the build tree (never the machine's own, never installed): its
+// own runtime directory, no configuration of the machine's, one null sink
+// (suspended after a second unused) whose samples are recorded to a file by
+// a client at 5 ms latency. As root (CI) the daemon runs as "nobody", since
 // the server refuses to run as root outside system mode.
 //
 //   PulseServer server;                       // throws when it cannot start
@@ -12,6 +14,8 @@
 //   server.Kill(); server.Freeze(); server.Thaw(); server.Start();
 #include <sys/types.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,7 +25,9 @@ class PulseServer {
  public:
   static constexpr int kRate = 48000;
 
-  PulseServer();  // starts the server and the recording
+  // Starts the server, and the recording unless `record` is false (a
+  // recording keeps the sink from suspending).
+  explicit PulseServer(bool record = true);
   ~PulseServer();
   PulseServer(const PulseServer&) = delete;
   PulseServer& operator=(const PulseServer&) = delete;
@@ -34,6 +40,15 @@ class PulseServer {
   std::vector<float> Recorded() const;
   std::size_t RecordedSamples() const;
 
+  // The sink's state as the server says ("SUSPENDED", "RUNNING", "IDLE"), and
+  // the playback streams connected to it (the game's, once it is there).
+  std::string SinkState() const;
+  int Streams() const;
+  // Waits until `done` (a fact about the server), at most `limit`.
+  bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) const;
+  // Waits until the recording holds `samples`.
+  bool WaitRecorded(std::size_t samples, std::chrono::milliseconds limit) const;
+
   void Kill();    // kill -9 of the server (the recording ends with it)
   void Freeze();  // SIGSTOP
   void Thaw();    // SIGCONT
@@ -42,9 +57,11 @@ class PulseServer {
  private:
   void StartDaemon();
   void StartRecording();
-  void Reap();
+  std::vector<std::string> Listed(const std::string& what) const;
 
-  std::string dir_, runDir_, socket_, recording_;
+  bool record_;
+  std::string program_, modules_, libraries_;
+  std::string dir_, runDir_, socket_, recording_, daemonConfig_, clientConfig_;
   pid_t daemon_ = -1, recorder_ = -1;
 };
 

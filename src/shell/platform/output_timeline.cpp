@@ -1,82 +1,58 @@
 #include "shell/platform/output_timeline.h"
 
-#include <algorithm>
+#include <cmath>
 #include <cstdlib>
-
-#include "shell/platform/tone_queue.h"
 
 namespace zelvaro {
 namespace {
 
-// Milliseconds of the placement rules.
-// A buffer ends this far behind "now", so that a tone handed over as late as
-// a carried start allows is still heard whole.
-constexpr double kMarginMs = kToneCarry.count() + 2;
-constexpr double kPauseMs = 50;       // a longer pause between asks starts the measuring again
-constexpr double kBurstMs = 100;      // the device's start-up burst, not measured
-constexpr double kMeasureMs = 250;    // then measured for this long
-constexpr double kWindowMs = 100;     // drift is looked at over windows this long
-constexpr double kToleranceMs = 0.1;  // and taken back when larger than this
-constexpr double kJumpMs = 40;        // a stall this large is taken back at once
+constexpr double kWindowMs = 50;      // the error is averaged over this much sound
+constexpr double kToleranceMs = 0.2;  // and taken back when larger than this
+constexpr double kJumpMs = 20;        // this large at once (a resume, a stall)
+constexpr double kStallMs = 500;      // this large even inside a tone: it is lost anyway
 
 }  // namespace
 
 OutputTimeline::OutputTimeline(int rate) : rate_(rate) {}
 
-void OutputTimeline::Shift(std::int64_t samples) {
-  offset_ += samples;
-  if (windowMax_ != kNone) windowMax_ += samples;  // as if measured after it
+void OutputTimeline::Measure(std::int64_t error, unsigned long frames) {
+  if (std::llabs(error) > Ms(kJumpMs)) {
+    pending_ = -error;
+    errorSum_ = 0;
+    errorFrames_ = 0;
+    return;
+  }
+  errorSum_ += static_cast<double>(error) * static_cast<double>(frames);
+  errorFrames_ += static_cast<std::int64_t>(frames);
+  if (errorFrames_ < Ms(kWindowMs)) return;
+  double mean = errorSum_ / static_cast<double>(errorFrames_);
+  pending_ = std::fabs(mean) > static_cast<double>(Ms(kToleranceMs)) ? -std::llround(mean) : 0;
+  errorSum_ = 0;
+  errorFrames_ = 0;
 }
 
-std::optional<std::int64_t> OutputTimeline::Place(std::int64_t now, unsigned long frames,
-                                                  const ToneSynth& synth) {
-  const std::int64_t lead = rendered_ + static_cast<std::int64_t>(frames) - now;
-  if (!measured_) {
-    // Some devices ask for a first buffer or two and then pause (a sound
-    // server's stream starting up): the pace is measured once steady.
-    if (firstAsk_ == kNone || now - lastAsk_ > Ms(kPauseMs)) {
-      firstAsk_ = now;
-      maxLead_ = kNone;
-    }
-    lastAsk_ = now;
-    rendered_ += static_cast<std::int64_t>(frames);
-    if (now - firstAsk_ < Ms(kBurstMs)) return std::nullopt;
-    maxLead_ = std::max(maxLead_, lead);
-    if (now - firstAsk_ < Ms(kBurstMs + kMeasureMs)) return std::nullopt;
-    offset_ = -maxLead_ - Ms(kMarginMs);
-    measured_ = true;
-    windowStart_ = now;
-    return std::nullopt;
-  }
-  // 0 when this buffer ends exactly the margin behind now; above 0 closer.
-  const std::int64_t error = lead + offset_ + Ms(kMarginMs);
-  if (std::llabs(error) > Ms(kJumpMs)) {  // the device stalled: no waiting
-    Shift(-error);
+std::int64_t OutputTimeline::Place(std::int64_t target, unsigned long frames, const ToneSynth& synth,
+                                   const ToneQueue& queue) {
+  std::int64_t first = target;
+  if (!placed_) {
+    std::optional<std::int64_t> due = synth.Upcoming(queue);
+    if (due && *due < target && *due >= target - Ms(kReachMs)) first = *due - synth.FadeLead();
+    placed_ = true;
     pending_ = 0;
-    windowMax_ = kNone;
-    windowStart_ = now;
+    errorSum_ = 0;
+    errorFrames_ = 0;
   } else {
-    windowMax_ = std::max(windowMax_, error);
-    if (now - windowStart_ >= Ms(kWindowMs)) {
-      pending_ = std::llabs(windowMax_) > Ms(kToleranceMs) ? -windowMax_ : 0;
-      windowMax_ = kNone;
-      windowStart_ = now;
-    }
-    // All at once where nothing sounds; inside a tone a sample per buffer,
-    // which only stretches or shortens it by that sample: the wave itself
-    // goes on unbroken.
-    const std::int64_t first = rendered_ + offset_;
-    if (pending_ != 0 && synth.Quiet(first) && synth.Quiet(first + pending_)) {
-      Shift(pending_);
+    first = next_;
+    Measure(first - target, frames);
+    if (pending_ != 0 &&
+        ((synth.Quiet(queue, first) && synth.Quiet(queue, first + pending_)) || std::llabs(pending_) > Ms(kStallMs))) {
+      first += pending_;
       pending_ = 0;
-    } else if (pending_ != 0) {
-      std::int64_t step = pending_ > 0 ? 1 : -1;
-      Shift(step);
-      pending_ -= step;
+      errorSum_ = 0;
+      errorFrames_ = 0;
     }
   }
-  const std::int64_t first = rendered_ + offset_;
-  rendered_ += static_cast<std::int64_t>(frames);
+  next_ = first + static_cast<std::int64_t>(frames);
   return first;
 }
 

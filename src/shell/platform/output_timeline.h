@@ -1,18 +1,23 @@
 #pragma once
-// Where on the tone timeline each buffer that the device asks for begins, so
-// that every tone is heard the same time after the game scheduled it: the
-// first of a session, the first after a silence and every later one.
+// Where on the tone timeline each buffer handed to the device begins, so
+// that every tone is heard the same time after the game scheduled it.
 //
-// The device asks for samples at its own pace and clock. The timeline runs
-// on the monotonic clock. A buffer is placed so that its end lies a margin
-// behind "now" at the times the device asks soonest; that placement is
-// measured once the device's start-up burst is over, and kept: drift between
-// the two clocks is taken back where nothing sounds, or a sample at a time
-// inside a tone, and at once only after the device stalled.
+// The device (a sound server, or ALSA) says how long until the first frame
+// of the buffer it asks for is heard; from that, the buffer's "target" is
+// the timeline sample it should carry to be heard at the constant latency.
+// Buffers follow each other without a gap; where they drift from their
+// target (the clocks differ a little, the server's figure moves when others
+// play) the difference is taken back where nothing sounds, so a tone is
+// never cut or stretched.
+//
+// After the stream was paused (or at its start) the first buffer is placed
+// at its target, unless a tone is already due: it is then placed at the
+// tone's start, so the tone is heard whole, late by what the resume cost;
+// the lateness is taken back in the next silence.
 #include <cstdint>
-#include <limits>
 #include <optional>
 
+#include "shell/platform/tone_queue.h"
 #include "shell/platform/tone_synth.h"
 
 namespace zelvaro {
@@ -21,29 +26,29 @@ class OutputTimeline {
  public:
   explicit OutputTimeline(int rate);
 
-  // The device asks for `frames` when the timeline is at `now`; returns the
-  // timeline sample of the buffer's first frame, or nothing while the
-  // placement is still being measured (the buffer is then silence).
-  std::optional<std::int64_t> Place(std::int64_t now, unsigned long frames, const ToneSynth& synth);
+  // The timeline sample of the first frame of a buffer of `frames` whose
+  // target is `target`.
+  std::int64_t Place(std::int64_t target, unsigned long frames, const ToneSynth& synth, const ToneQueue& queue);
 
-  bool Measured() const { return measured_; }
+  // The stream was emptied and stopped: the next buffer is placed anew.
+  void Restart() { placed_ = false; }
+  bool Placed() const { return placed_; }
+
+  // A tone this far past its start when the stream resumes is not waited
+  // for: it is heard from where it is, shortened.
+  static constexpr double kReachMs = 250;
 
  private:
-  static constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::min();
-
-  void Shift(std::int64_t samples);
   std::int64_t Ms(double ms) const { return static_cast<std::int64_t>(ms * rate_ / 1000); }
+  void Measure(std::int64_t error, unsigned long frames);
 
   int rate_;
-  std::int64_t rendered_ = 0;  // frames given to the device so far
-  std::int64_t offset_ = 0;    // timeline sample of frame 0
-  std::int64_t firstAsk_ = kNone;
-  std::int64_t lastAsk_ = kNone;
-  std::int64_t maxLead_ = kNone;
-  bool measured_ = false;
-  std::int64_t windowStart_ = 0;
-  std::int64_t windowMax_ = kNone;
-  std::int64_t pending_ = 0;  // a shift to make where nothing sounds
+  bool placed_ = false;
+  std::int64_t next_ = 0;  // timeline sample after the last buffer
+  // The mean error over a window of buffers, and the shift it asks for.
+  double errorSum_ = 0;
+  std::int64_t errorFrames_ = 0;
+  std::int64_t pending_ = 0;
 };
 
 }  // namespace zelvaro

@@ -1,10 +1,11 @@
 #pragma once
 // The sound device, kept by a thread of its own so that nothing the sound
-// library does can hold up the game: it opens the device at start-up, watches
-// that the device keeps asking for samples, closes a device that stops (a
-// killed, frozen or unplugged sound server) and tries again a few seconds
-// later. The game only appends timed tones to a queue that the device's
-// callback plays; while no device plays, tones are timed but silent.
+// libraries do can hold up the game: it connects to a sound server (else
+// opens an ALSA device) at start-up, pauses the stream while there is
+// nothing to play, notices a device that stops (a killed, frozen or
+// unplugged server) and looks again a few seconds later. The game only
+// appends timed tones to a queue and wakes the thread; while no device
+// plays, tones are timed but silent.
 #include <chrono>
 #include <memory>
 #include <string>
@@ -14,7 +15,8 @@
 namespace zelvaro {
 
 // What ZELVARO_SOUND asks for: "auto" (or nothing) the default device, "off"
-// no sound at all, anything else the device of that name.
+// no sound at all (both in any letter case), anything else the device of
+// that name.
 struct SoundSetting {
   bool on = false;
   std::string device;  // empty: the default one
@@ -25,11 +27,7 @@ struct SoundSetting {
 
 class SoundDevice {
  public:
-  // How long the device may go without asking for samples before it counts
-  // as stopped, and the pause before it is looked for again.
-  static constexpr auto kStallLimit = std::chrono::milliseconds(200);
-  // A sound server's stream may take a second to start asking at all.
-  static constexpr auto kStartLimit = std::chrono::seconds(3);
+  // The pause before a lost or missing device is looked for again.
   static constexpr auto kRetryPause = std::chrono::seconds(3);
 
   // Starts the device thread; `epoch` is the start of the tone timeline.
@@ -38,10 +36,12 @@ class SoundDevice {
   SoundDevice(const SoundDevice&) = delete;
   SoundDevice& operator=(const SoundDevice&) = delete;
 
-  // Schedules a tone over [start, end) of the monotonic clock; silent unless
-  // the device is playing. Never blocks.
+  // Schedules a tone over [start, end) of the monotonic clock; silent while
+  // no device plays. Never blocks.
   void Play(int hertz, MonoTime start, MonoTime end);
-  bool Playing() const;
+  // The game waits for the player where no tone can come soon (the menu):
+  // the stream may pause at once instead of after a few seconds.
+  void Rest();
 
   // Stops the device thread, waiting at most `grace` for it. False when it
   // is still inside the sound library (a hung server): it is then left

@@ -35,6 +35,10 @@ void ToneClock::Delay(int milliseconds) {
   waiter_.WaitUntil(next_);
 }
 
+void ToneClock::Rest() {
+  if (device_) device_->Rest();
+}
+
 TimeOfDay ToneClock::Now() {
   timespec ts{};
   clock_gettime(CLOCK_REALTIME, &ts);

@@ -24,6 +24,7 @@ class ToneClock final : public Clock {
   void Tone(int hertz, int milliseconds) override;
   void Delay(int milliseconds) override;
   TimeOfDay Now() override;
+  void Rest() override;
 
   // Ends the sound (see SoundDevice::Close); false when the sound library
   // hangs and the process should end without exit handlers.

@@ -38,8 +38,16 @@ double ToneSynth::Ramp(std::int64_t k) const {
   return 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(k) / static_cast<double>(fade_));
 }
 
-bool ToneSynth::Quiet(std::int64_t x) const {
-  return !current_ || (!joinedBefore_ && x < current_->start - half_);
+bool ToneSynth::Quiet(const ToneQueue& queue, std::int64_t x) const {
+  if (current_) return !joinedBefore_ && x < current_->start - half_;
+  const ToneEvent* front = queue.Peek();
+  return front == nullptr || x < front->start - half_;
+}
+
+std::optional<std::int64_t> ToneSynth::Upcoming(const ToneQueue& queue) const {
+  if (current_) return current_->start;
+  if (const ToneEvent* front = queue.Peek()) return front->start;
+  return std::nullopt;
 }
 
 // Brings current_ to the event that sounds (or fades) at x; false when none.

@@ -23,9 +23,13 @@ class ToneSynth {
   // comes after its start is shortened to fade in where it is first heard.
   void Render(ToneQueue& queue, float* out, unsigned long frames, std::int64_t first);
 
-  // Nothing sounds or fades at `x`, nor is about to: the timeline may be
-  // moved here without cutting into a tone.
-  bool Quiet(std::int64_t x) const;
+  // Nothing sounds or fades at `x`, nor is about to (in `queue` or under
+  // way): the timeline may be moved here without cutting into a tone.
+  bool Quiet(const ToneQueue& queue, std::int64_t x) const;
+  // The start of the tone under way or next in `queue`, if any.
+  std::optional<std::int64_t> Upcoming(const ToneQueue& queue) const;
+  // How far before its start a tone's fade begins.
+  std::int64_t FadeLead() const { return half_; }
 
   int rate() const { return rate_; }
 
