@@ -56,7 +56,11 @@ class Console {
   bool KeyWaiting();
   Key ReadKey();         // never waits: no key when none is waiting
   Key WaitKey();         // waits for a key and takes it
-  void RestSound() { ports_.clock.Rest(); }
+  // Shows the screen, then lets the sound rest until the next tone.
+  void RestSound() {
+    Present();
+    ports_.clock.Rest();
+  }
   void WaitAnyKey() { WaitKey(); }
   void DiscardWaitingKeys();
   std::string ReadLine(int maxLength = kMaxLine);

@@ -76,7 +76,8 @@ TEST(SoundSetting, OffAutoOrADeviceName) {
     std::string device;
   };
   for (const Case& c : {Case{nullptr, true, ""}, Case{"", true, ""}, Case{"auto", true, ""},
-                        Case{"off", false, ""}, Case{"pulse", true, "pulse"}, Case{"Off", true, "Off"}}) {
+                        Case{"off", false, ""}, Case{"pulse", true, "pulse"}, Case{"OFF", false, ""},
+                        Case{"Off", false, ""}, Case{"AUTO", true, ""}, Case{"offline", true, "offline"}}) {
     SoundSetting s = SoundSetting::FromText(c.text);
     EXPECT_EQ(s.on, c.on) << (c.text ? c.text : "(unset)");
     EXPECT_EQ(s.device, c.device) << (c.text ? c.text : "(unset)");

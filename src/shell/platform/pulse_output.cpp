@@ -34,6 +34,7 @@ class PulsePlayer {
  private:
   static int Poll(pollfd* fds, unsigned long count, int timeout, void* user);
   static void Asked(pa_stream* s, std::size_t bytes, void* user);
+  static void Uncorked(pa_stream* s, int success, void* user);
   static void Listed(pa_context*, const pa_sink_info* info, int eol, void* user);
 
   // One pass of the main loop, waiting at most `timeoutMs` (-1: no limit).
@@ -117,6 +118,14 @@ void PulsePlayer::Listed(pa_context*, const pa_sink_info* info, int eol, void* u
   self.sinks_.push_back({info->name ? info->name : "", info->description ? info->description : ""});
 }
 
+// What the server asked for while the stream was paused is written once it
+// plays again.
+void PulsePlayer::Uncorked(pa_stream* s, int, void* user) {
+  auto& self = *static_cast<PulsePlayer*>(user);
+  std::size_t room = self.pa_.stream_writable_size(s);
+  if (!self.corked_ && room > 0 && room != static_cast<std::size_t>(-1)) self.Fill(room);
+}
+
 void PulsePlayer::Asked(pa_stream*, std::size_t bytes, void* user) {
   auto& self = *static_cast<PulsePlayer*>(user);
   if (!self.corked_) self.Fill(bytes);
@@ -160,7 +169,9 @@ OutputEnd PulsePlayer::Run(const std::string& device) {
   stream_ = pa_.stream_new(context_, "Tones", &spec, nullptr);
   if (stream_ == nullptr) return OutputEnd::Unavailable;
   pa_.stream_set_write_callback(stream_, &Asked, this);
-  const pa_buffer_attr attr{~0U, kBufferMs * kBytesPerMs, ~0U, kRequestMs * kBytesPerMs, ~0U};
+  // Playback starts once a request's worth is there: the server's first
+  // request after a resume may be for less than the whole buffer.
+  const pa_buffer_attr attr{~0U, kBufferMs * kBytesPerMs, kRequestMs * kBytesPerMs, kRequestMs * kBytesPerMs, ~0U};
   const unsigned flags =
       PA_STREAM_START_CORKED | PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_ADJUST_LATENCY;
   if (pa_.stream_connect_playback(stream_, sink.empty() ? nullptr : sink.c_str(), &attr, flags, nullptr, nullptr) < 0) {
@@ -174,15 +185,12 @@ OutputEnd PulsePlayer::Run(const std::string& device) {
     if (!ContextOk() || !StreamOk()) return OutputEnd::Lost;
     const MonoTime now = steady_clock::now();
     if (corked_ && feed_.Wanted()) {
-      // The buffer's old silence goes; the server asks for a full one anew.
+      // What the buffer still holds (silence) plays first; the server's
+      // latency figure counts it.
       feed_.Restart();
       corked_ = false;
       lastAsk_ = now;
-      Forget(pa_.stream_flush(stream_, nullptr, nullptr));
-      Forget(pa_.stream_cork(stream_, 0, nullptr, nullptr));
-      if (std::size_t room = pa_.stream_writable_size(stream_); room > 0 && room != static_cast<std::size_t>(-1)) {
-        Fill(room);
-      }
+      Forget(pa_.stream_cork(stream_, 0, &Uncorked, this));
     } else if (!corked_ && feed_.Idle(now)) {
       corked_ = true;
       Forget(pa_.stream_cork(stream_, 1, nullptr, nullptr));

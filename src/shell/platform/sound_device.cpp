@@ -1,7 +1,6 @@
 #include "shell/platform/sound_device.h"
 
 #include <pthread.h>
-#include <sched.h>
 #include <signal.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -78,23 +77,13 @@ namespace {
 
 using Shared = SoundDevice::Shared;
 
-// While it loads the sound libraries and connects, the device thread runs
-// only when nothing else wants the CPU, so on one core the game's first
-// screen never waits for it; then it runs as any thread.
-void Background(bool on) {
-  sched_param none{};
-  pthread_setschedparam(pthread_self(), on ? SCHED_IDLE : SCHED_OTHER, &none);
-}
-
 // The device thread: a sound server if one answers, else ALSA; when the
 // one in use is lost, both are looked for again after a pause.
 void Run(std::shared_ptr<Shared> shared) {
   const OutputControl control{shared->wake, &shared->stop};
   for (;;) {
-    Background(true);
     OutputEnd end = PlayThroughPulse(shared->feed, control, shared->device);
     if (end == OutputEnd::Unavailable) end = PlayThroughAlsa(shared->feed, control, shared->device);
-    Background(false);
     if (end == OutputEnd::Stopped ||
         shared->StopWithin(std::chrono::duration_cast<std::chrono::milliseconds>(SoundDevice::kRetryPause))) {
       break;
@@ -134,7 +123,11 @@ class MaskedSignals {
 }  // namespace
 
 SoundDevice::SoundDevice(std::string device, MonoTime epoch)
-    : shared_(std::make_shared<Shared>(std::move(device), epoch)) {
+    : shared_(std::make_shared<Shared>(std::move(device), epoch)) {}
+
+void SoundDevice::Start() {
+  if (started_) return;
+  started_ = true;
   MaskedSignals masked;
   std::thread(Run, shared_).detach();
 }
@@ -142,6 +135,7 @@ SoundDevice::SoundDevice(std::string device, MonoTime epoch)
 SoundDevice::~SoundDevice() { Close(); }
 
 void SoundDevice::Play(int hertz, MonoTime start, MonoTime end) {
+  Start();
   const SoundFeed& feed = shared_->feed;
   shared_->feed.Rest(false);
   std::int64_t first = feed.SampleAt(start);
@@ -149,6 +143,7 @@ void SoundDevice::Play(int hertz, MonoTime start, MonoTime end) {
 }
 
 void SoundDevice::Rest() {
+  Start();
   shared_->feed.Rest(true);
   shared_->Wake();
 }
@@ -156,6 +151,7 @@ void SoundDevice::Rest() {
 bool SoundDevice::Close(std::chrono::milliseconds grace) {
   if (closed_) return clean_;
   closed_ = true;
+  if (!started_) return clean_;
   std::unique_lock lock(shared_->mutex);
   shared_->stop.store(true, std::memory_order_release);
   shared_->changed.notify_all();

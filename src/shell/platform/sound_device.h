@@ -30,7 +30,9 @@ class SoundDevice {
   // The pause before a lost or missing device is looked for again.
   static constexpr auto kRetryPause = std::chrono::seconds(3);
 
-  // Starts the device thread; `epoch` is the start of the tone timeline.
+  // `epoch` is the start of the tone timeline. The device thread starts at
+  // the first Rest (the menu is out, so loading the sound libraries never
+  // delays the first screen) or the first tone, whichever comes first.
   SoundDevice(std::string device, MonoTime epoch);
   ~SoundDevice();  // Close(kCloseGrace)
   SoundDevice(const SoundDevice&) = delete;
@@ -42,6 +44,7 @@ class SoundDevice {
   // The game waits for the player where no tone can come soon (the menu):
   // the stream may pause at once instead of after a few seconds.
   void Rest();
+  void Start();
 
   // Stops the device thread, waiting at most `grace` for it. False when it
   // is still inside the sound library (a hung server): it is then left
@@ -53,6 +56,7 @@ class SoundDevice {
 
  private:
   std::shared_ptr<Shared> shared_;
+  bool started_ = false;
   bool closed_ = false;
   bool clean_ = true;
 };

@@ -24,8 +24,10 @@ enum class OutputEnd {
 };
 
 // An output gets this long without a request for samples, while playing,
-// before it counts as lost (a frozen or killed server, a pulled device).
-inline constexpr auto kOutputStall = std::chrono::milliseconds(300);
+// before it counts as lost (a frozen or killed server, a pulled device). A
+// server's output that wakes from idle may first render a long stretch at
+// once, and ask for nothing meanwhile.
+inline constexpr auto kOutputStall = std::chrono::milliseconds(2500);
 // Connecting or opening may take this long.
 inline constexpr auto kOutputOpenLimit = std::chrono::seconds(2);
 
