@@ -694,16 +694,31 @@ int main(int argc, char** argv) {
     Failed("poker counts", e, failures);
   }
 
+  for (const auto& [recorderMs, who] : {std::pair<int, const char*>{200, "alone"}, {5, "with a 5 ms client"}}) {
+    try {
+      const SoundFigure f = MeasureSound(game, recorderMs);
+      if (f.maxErrorMs > 0.25) ++gMissedTargets;
+      if (f.latencySpreadMs > 2.0) ++gMissedTargets;
+      Row(std::string("sound ") + who + ": tone durations", Format("max error %.3f ms", f.maxErrorMs),
+          Format("mean %.3f ms over %.0f tones and runs", f.meanErrorMs, static_cast<double>(f.tones)) +
+              (f.maxErrorMs <= 0.25 ? "  ok" : "  OVER 0.25 ms"));
+      Row(std::string("sound ") + who + ": mark to sound", Format("%.1f ms", f.latencyMs),
+          Format("spread %.2f ms over %.0f picks after silences (goal: 30 ms, +-1 ms)", f.latencySpreadMs,
+                 static_cast<double>(f.picks)));
+      Row(std::string("sound ") + who + ": start-up to the stream", Format("%.0f ms", f.readyMs),
+          "the game's stream on the server (goal: a tone heard whole from 200 ms)");
+    } catch (const std::exception& e) {
+      Failed("sound", e, failures);
+    }
+  }
   try {
-    const SoundFigure f = MeasureSound(game);
-    if (f.maxErrorMs > 1.0) ++gMissedTargets;
-    Row("sound, recorded: tone durations", Format("max error %.3f ms", f.maxErrorMs),
-        Format("mean %.3f ms over %.0f tones and runs", f.meanErrorMs, static_cast<double>(f.tones)) +
-            (f.maxErrorMs <= 1.0 ? "  ok" : "  OVER 1 ms"));
-    Row("sound, recorded: start after the mark", Format("spread %.2f ms", f.latencySpreadMs),
-        Format("%.0f picks after silences, the session's first among them", static_cast<double>(f.picks)));
+    const IdleSoundFigure f = MeasureIdleSound(game, 60);
+    if (f.gameCpuPercent > 0.005 || !f.wholeAfter) ++gMissedTargets;
+    Row("sound: 60 s at the menu, CPU", Format("game %.2f %%", f.gameCpuPercent),
+        Format("server %.2f %%", f.serverCpuPercent) + ", its output " + f.sinkState + " (all threads)");
+    Row("sound: a tone after 60 s at the menu", f.wholeAfter ? "whole" : "NOT WHOLE", f.wholeAfter ? "" : f.heard);
   } catch (const std::exception& e) {
-    Failed("sound", e, failures);
+    Failed("idle sound", e, failures);
   }
 
   if (haveSession) {

@@ -5,11 +5,15 @@
 #include <cmath>
 #include <numeric>
 #include <stdexcept>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 #include <vector>
 
 #include "e2e/pty_session.h"
 #include "e2e/pulse_server.h"
+#include <unistd.h>
 #include "e2e/tone_capture.h"
 #include "support/screen_places.h"
 
@@ -32,16 +36,14 @@ void Need(bool ok, const std::string& what, const PtySession& game) {
 
 double Ms(double samples) { return samples * 1000.0 / kRate; }
 
-}  // namespace
+void WaitRecorded(const e2e::PulseServer& server, std::chrono::milliseconds more) {
+  if (!server.WaitRecorded(server.RecordedSamples() + static_cast<std::size_t>(more.count()) * kRate / 1000,
+                           more + 10000ms)) {
+    throw std::runtime_error("the recording stopped");
+  }
+}
 
-SoundFigure MeasureSound(const std::string& gamePath) {
-  e2e::PulseServer server;
-  e2e::PtyOptions options;
-  options.argv = {gamePath};
-  options.env = server.GameEnvironment();
-  PtySession game(options);
-  Need(game.WaitForText("[F2]", 5000ms), "no menu", game);
-  std::this_thread::sleep_for(2500ms);  // the device opens meanwhile
+void EnterKeno(PtySession& game) {
   game.Send(keys::F(2));
   Need(game.WaitForText("Do you have credits from a previous session?"), "no load question", game);
   game.Send("N");
@@ -49,6 +51,74 @@ SoundFigure MeasureSound(const std::string& gamePath) {
   game.Send("1");
   Need(game.WaitForTextAt(20, 18, "PICK YOUR SPOTS (1-10)"), "no spot picking", game);
   game.Settle();
+}
+
+// Clock ticks of every thread of a process.
+long CpuTicks(pid_t pid) {
+  long ticks = 0;
+  std::error_code none;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", none)) {
+    std::ifstream in(task.path() / "stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), {});
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+      if (i == 14 || i == 15) ticks += std::stol(field);
+    }
+  }
+  return ticks;
+}
+
+}  // namespace
+
+IdleSoundFigure MeasureIdleSound(const std::string& gamePath, int seconds) {
+  e2e::PulseServer server(true, 200);
+  e2e::PtyOptions options;
+  options.argv = {gamePath};
+  options.env = server.GameEnvironment();
+  PtySession game(options);
+  Need(game.WaitForText("[F2]", 5000ms), "no menu", game);
+  game.Settle();
+  const long hz = sysconf(_SC_CLK_TCK);
+  const long game0 = CpuTicks(game.Pid()), server0 = CpuTicks(server.DaemonPid());
+  const Clock::time_point t0 = Clock::now();
+  std::this_thread::sleep_for(std::chrono::seconds(seconds));
+  const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+  IdleSoundFigure f;
+  f.gameCpuPercent = 100.0 * static_cast<double>(CpuTicks(game.Pid()) - game0) / hz / wall;
+  f.serverCpuPercent = 100.0 * static_cast<double>(CpuTicks(server.DaemonPid()) - server0) / hz / wall;
+  f.sinkState = server.SinkState();
+  EnterKeno(game);
+  const std::size_t from = server.RecordedSamples();
+  game.Send("7" + std::string(keys::kEnter));
+  Need(game.WaitFor([&] { return game.Attr(KenoRow(7), KenoColumn(7)) == 0x24; }), "spot not marked", game);
+  WaitRecorded(server, 500ms);
+  std::vector<float> all = server.Recorded();
+  std::vector<float> part(all.begin() + static_cast<long>(std::min(from, all.size())), all.end());
+  std::vector<CapturedRun> runs = e2e::FindRuns(part, kRate, {660, 880});
+  f.heard = e2e::Describe(runs, kRate);
+  f.wholeAfter = runs.size() == 1 && runs[0].tones.size() == 1 && runs[0].lowestLevel > 0.9 &&
+                 std::fabs(Ms(runs[0].end - runs[0].start) - 100) <= 1.0;
+  game.Send(keys::kEsc);
+  game.WaitForText("Store credits for a future session?");
+  game.Send("N");
+  game.WaitForText("[F2]");
+  game.Send(keys::F(9));
+  game.WaitExit(3000ms);
+  return f;
+}
+
+SoundFigure MeasureSound(const std::string& gamePath, int recorderMs) {
+  e2e::PulseServer server(true, recorderMs);
+  e2e::PtyOptions options;
+  options.argv = {gamePath};
+  options.env = server.GameEnvironment();
+  const Clock::time_point spawned = Clock::now();
+  PtySession game(options);
+  if (!server.WaitUntil([&] { return server.Streams() >= 1; }, 10000ms)) throw std::runtime_error("no stream");
+  const double readyMs = std::chrono::duration<double, std::milli>(Clock::now() - spawned).count();
+  Need(game.WaitForText("[F2]", 5000ms), "no menu", game);
+  EnterKeno(game);
   const std::size_t from = server.RecordedSamples();
   const Clock::time_point t0 = Clock::now();
 
@@ -62,16 +132,17 @@ SoundFigure MeasureSound(const std::string& gamePath) {
     game.Send(std::to_string(n) + keys::kEnter);
     Need(game.WaitFor([&] { return game.Attr(KenoRow(n), KenoColumn(n)) == 0x24; }), "spot not marked", game);
     shown.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
-    if (i < pauses.size()) std::this_thread::sleep_for(pauses[i]);
+    if (i + 1 == pauses.size()) std::this_thread::sleep_until(Clock::now() + pauses[i]);  // a carried start
+    else if (i < pauses.size()) WaitRecorded(server, pauses[i]);
   }
-  std::this_thread::sleep_for(400ms);
+  WaitRecorded(server, 400ms);
   game.Settle();
   game.Send("*");
   Need(game.WaitForTextAt(20, 30, "Play again ?", 10000ms), "no Play again ?", game);
   game.Settle();
   int hits = 0;
   for (int n = 1; n <= 80; ++n) hits += game.Attr(KenoRow(n), KenoColumn(n)) == 0x6e;
-  std::this_thread::sleep_for(500ms);
+  WaitRecorded(server, 500ms);
 
   std::vector<float> all = server.Recorded();
   std::vector<float> part(all.begin() + static_cast<long>(std::min(from, all.size())), all.end());
@@ -82,6 +153,7 @@ SoundFigure MeasureSound(const std::string& gamePath) {
                              e2e::Describe(runs, kRate));
   }
   SoundFigure f;
+  f.readyMs = readyMs;
   std::vector<double> errors;
   for (std::size_t i = 0; i + 1 < spots.size(); ++i) {
     errors.push_back(Ms(runs[i].end - runs[i].start) - (i + 2 == spots.size() ? 200 : 100));
@@ -119,6 +191,10 @@ SoundFigure MeasureSound(const std::string& gamePath) {
     hi = std::max(hi, r);
   }
   f.latencySpreadMs = hi - lo;
+  // The recording's sample `from` was the newest when t0 was taken.
+  for (std::size_t i = 0; i < n; ++i) {
+    f.latencyMs += (Ms(onsets[i] - static_cast<double>(from)) - shown[i] * 1000) / static_cast<double>(n);
+  }
 
   game.Send("N");
   game.WaitForText("Store credits for a future session?");

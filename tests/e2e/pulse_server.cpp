@@ -87,7 +87,7 @@ bool Answers(const std::string& socketPath) {
 
 }  // namespace
 
-PulseServer::PulseServer(bool record) : record_(record) {
+PulseServer::PulseServer(bool record, int recorderMs) : record_(record), recorderMs_(recorderMs) {
   const UnpackedServer unpacked = FindUnpackedServer();
   program_ = unpacked.program;
   modules_ = unpacked.modules;
@@ -195,7 +195,7 @@ void PulseServer::StartRecording() {
     setenv("PULSE_SERVER", ("unix:" + socket_).c_str(), 1);
     setenv("PULSE_CLIENTCONFIG", clientConfig_.c_str(), 1);
     Exec({"parec", "-d", "speaker.monitor", "--raw", "--format=float32le", "--rate=48000", "--channels=1",
-          "--latency-msec=5"});
+          "--latency-msec=" + std::to_string(recorderMs_)});
   }
   // Running once the first samples come in.
   for (auto until = std::chrono::steady_clock::now() + 5s; RecordedSamples() == 0;) {

@@ -27,7 +27,10 @@ class PulseServer {
 
   // Starts the server, and the recording unless `record` is false (a
   // recording keeps the sink from suspending).
-  explicit PulseServer(bool record = true);
+  // `recorderMs` is the recorder's latency: 5 ms makes it a second
+  // low-latency client on the output; a large one leaves the output's
+  // latency to the game.
+  explicit PulseServer(bool record = true, int recorderMs = 5);
   ~PulseServer();
   PulseServer(const PulseServer&) = delete;
   PulseServer& operator=(const PulseServer&) = delete;
@@ -49,6 +52,8 @@ class PulseServer {
   // Waits until the recording holds `samples`.
   bool WaitRecorded(std::size_t samples, std::chrono::milliseconds limit) const;
 
+  pid_t DaemonPid() const { return daemon_; }
+
   void Kill();    // kill -9 of the server (the recording ends with it)
   void Freeze();  // SIGSTOP
   void Thaw();    // SIGCONT
@@ -60,6 +65,7 @@ class PulseServer {
   std::vector<std::string> Listed(const std::string& what) const;
 
   bool record_;
+  int recorderMs_;
   std::string program_, modules_, libraries_;
   std::string dir_, runDir_, socket_, recording_, daemonConfig_, clientConfig_;
   pid_t daemon_ = -1, recorder_ = -1;

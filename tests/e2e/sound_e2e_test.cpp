@@ -296,6 +296,38 @@ TEST(SoundEndToEnd, AToneSoonAfterStartUpIsHeardWhole) {
   EXPECT_EQ(game.WaitExit(), 0);
 }
 
+// Where no sound server is asked for, ALSA's own library plays: here its
+// device "pulse" (no server output has that name), which ALSA's plugin sends
+// to the same server.
+TEST(SoundEndToEnd, ThroughAlsaTonesAreWholeAfterSilences) {
+  PulseServer server;
+  PtyOptions options;
+  options.env = server.GameEnvironment();
+  options.env.push_back("ZELVARO_SOUND=pulse");
+  PtySession game(options);
+  ASSERT_TRUE(game.WaitForText("[F2]", 5000ms)) << game.Dump();
+  EnterKeno(game);
+  const std::size_t from = server.RecordedSamples();
+  for (int n : {7, 23, 40}) {
+    Pick(game, n);
+    Recorded(server, n == 23 ? 4000ms : 300ms);  // the device stopped in the longer silence
+  }
+  std::vector<CapturedRun> runs = RunsFrom(server, from);
+  const std::string seen = Describe(runs, kRate);
+  ASSERT_EQ(runs.size(), 3u) << seen;
+  for (const CapturedRun& run : runs) {
+    ExpectWhole(run, seen);
+    ASSERT_EQ(run.tones.size(), 1u) << seen;
+    ExpectTone(run.tones[0], 880, 100, seen);
+  }
+  game.Send(keys::kEsc);
+  ASSERT_TRUE(game.WaitForText("Store credits for a future session?")) << game.Dump();
+  game.Send("N");
+  ASSERT_TRUE(game.WaitForText("[F2]")) << game.Dump();
+  game.Send(keys::F(9));
+  EXPECT_EQ(game.WaitExit(), 0);
+}
+
 // CPU time of every thread of the process, in clock ticks.
 long CpuTicks(pid_t pid) {
   long ticks = 0;
