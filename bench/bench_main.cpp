@@ -694,7 +694,11 @@ int main(int argc, char** argv) {
     Failed("poker counts", e, failures);
   }
 
-  for (const auto& [recorderMs, who] : {std::pair<int, const char*>{200, "alone"}, {5, "with a 5 ms client"}}) {
+  // The sink is recorded by a client at 5 ms latency: a second low-latency
+  // client on the output. (A recorder of long latency does not give the
+  // game the output alone: the null sink's monitor then jumps where the
+  // sink rewinds, so the recording's timeline is not the server's.)
+  for (const auto& [recorderMs, who] : {std::pair<int, const char*>{5, "beside a 5 ms client"}}) {
     try {
       const SoundFigure f = MeasureSound(game, recorderMs);
       if (f.maxErrorMs > 0.25) ++gMissedTargets;
@@ -702,9 +706,8 @@ int main(int argc, char** argv) {
       Row(std::string("sound ") + who + ": tone durations", Format("max error %.3f ms", f.maxErrorMs),
           Format("mean %.3f ms over %.0f tones and runs", f.meanErrorMs, static_cast<double>(f.tones)) +
               (f.maxErrorMs <= 0.25 ? "  ok" : "  OVER 0.25 ms"));
-      Row(std::string("sound ") + who + ": mark to sound", Format("%.1f ms", f.latencyMs),
-          Format("spread %.2f ms over %.0f picks after silences (goal: 30 ms, +-1 ms)", f.latencySpreadMs,
-                 static_cast<double>(f.picks)));
+      Row(std::string("sound ") + who + ": mark to sound", Format("spread %.2f ms", f.latencySpreadMs),
+          Format("over %.0f picks after silences of 0.15-2 s (goal +-1 ms)", static_cast<double>(f.picks)));
       Row(std::string("sound ") + who + ": start-up to the stream", Format("%.0f ms", f.readyMs),
           "the game's stream on the server (goal: a tone heard whole from 200 ms)");
     } catch (const std::exception& e) {

@@ -72,7 +72,7 @@ long CpuTicks(pid_t pid) {
 }  // namespace
 
 IdleSoundFigure MeasureIdleSound(const std::string& gamePath, int seconds) {
-  e2e::PulseServer server(true, 200);
+  e2e::PulseServer server(false);  // a recording would keep the output awake
   e2e::PtyOptions options;
   options.argv = {gamePath};
   options.env = server.GameEnvironment();
@@ -88,6 +88,7 @@ IdleSoundFigure MeasureIdleSound(const std::string& gamePath, int seconds) {
   f.gameCpuPercent = 100.0 * static_cast<double>(CpuTicks(game.Pid()) - game0) / hz / wall;
   f.serverCpuPercent = 100.0 * static_cast<double>(CpuTicks(server.DaemonPid()) - server0) / hz / wall;
   f.sinkState = server.SinkState();
+  server.Record();
   EnterKeno(game);
   const std::size_t from = server.RecordedSamples();
   game.Send("7" + std::string(keys::kEnter));
@@ -191,10 +192,6 @@ SoundFigure MeasureSound(const std::string& gamePath, int recorderMs) {
     hi = std::max(hi, r);
   }
   f.latencySpreadMs = hi - lo;
-  // The recording's sample `from` was the newest when t0 was taken.
-  for (std::size_t i = 0; i < n; ++i) {
-    f.latencyMs += (Ms(onsets[i] - static_cast<double>(from)) - shown[i] * 1000) / static_cast<double>(n);
-  }
 
   game.Send("N");
   game.WaitForText("Store credits for a future session?");

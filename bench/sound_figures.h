@@ -13,7 +13,6 @@ struct SoundFigure {
   double meanErrorMs = 0;      // the mean of the errors' sizes
   double latencySpreadMs = 0;  // largest minus smallest start offset
   int picks = 0;               // picks whose start offsets were compared
-  double latencyMs = 0;        // mean from the mark to the sound (the recorder's own delay in it)
   double readyMs = 0;          // from start-up to the game's stream on the server
 };
 

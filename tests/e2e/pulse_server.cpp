@@ -204,6 +204,12 @@ void PulseServer::StartRecording() {
   }
 }
 
+void PulseServer::Record() {
+  if (recorder_ > 0) return;
+  record_ = true;
+  StartRecording();
+}
+
 std::size_t PulseServer::RecordedSamples() const {
   struct stat st {};
   return stat(recording_.c_str(), &st) == 0 ? static_cast<std::size_t>(st.st_size) / sizeof(float) : 0;

@@ -53,6 +53,8 @@ class PulseServer {
   bool WaitRecorded(std::size_t samples, std::chrono::milliseconds limit) const;
 
   pid_t DaemonPid() const { return daemon_; }
+  // Starts the recording of a server made without one.
+  void Record();
 
   void Kill();    // kill -9 of the server (the recording ends with it)
   void Freeze();  // SIGSTOP
