@@ -50,7 +50,7 @@ void EnterKeno(PtySession& game) {
   Need(game.WaitForTextAt(20, 23, "  How many coins (1-5) ?"), "no coins question", game);
   game.Send("1");
   Need(game.WaitForTextAt(20, 18, "PICK YOUR SPOTS (1-10)"), "no spot picking", game);
-  game.Settle();
+  game.WaitIdle();
 }
 
 // Clock ticks of every thread of a process.
@@ -78,7 +78,7 @@ IdleSoundFigure MeasureIdleSound(const std::string& gamePath, int seconds) {
   options.env = server.GameEnvironment();
   PtySession game(options);
   Need(game.WaitForText("[F2]", 5000ms), "no menu", game);
-  game.Settle();
+  game.WaitIdle();
   const long hz = sysconf(_SC_CLK_TCK);
   const long game0 = CpuTicks(game.Pid()), server0 = CpuTicks(server.DaemonPid());
   const Clock::time_point t0 = Clock::now();
@@ -137,10 +137,10 @@ SoundFigure MeasureSound(const std::string& gamePath, int recorderMs) {
     else if (i < pauses.size()) WaitRecorded(server, pauses[i]);
   }
   WaitRecorded(server, 400ms);
-  game.Settle();
+  game.WaitIdle();
   game.Send("*");
   Need(game.WaitForTextAt(20, 30, "Play again ?", 10000ms), "no Play again ?", game);
-  game.Settle();
+  game.WaitIdle();
   int hits = 0;
   for (int n = 1; n <= 80; ++n) hits += game.Attr(KenoRow(n), KenoColumn(n)) == 0x6e;
   WaitRecorded(server, 500ms);
