@@ -1,7 +1,8 @@
-// A sound device that will not close (its server frozen) must not hold up
-// the end: the game then ends with _exit, so no exit handler can wait for
-// the library stuck inside it. A preloaded marker shows whether the exit
-// handlers ran.
+// A frozen sound server must not hold up the end. The device thread never
+// waits for the server, so it closes even then and the game ends as usual,
+// its exit handlers run (were the thread stuck in a library call, the game
+// would end with _exit instead, so no exit handler could wait for it). A
+// preloaded marker shows whether the exit handlers ran.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -35,7 +36,7 @@ TEST(SoundClose, ADeviceThatWillNotCloseEndsTheGameWithoutItsExitHandlers) {
     const char* what;
     bool soundOn, frozen, handlersRun;
   };
-  for (Case c : {Case{"sound off", false, false, true}, Case{"server frozen", true, true, false}}) {
+  for (Case c : {Case{"sound off", false, false, true}, Case{"server frozen", true, true, true}}) {
     SCOPED_TRACE(c.what);
     std::optional<PulseServer> server;
     PtyOptions options;
@@ -45,7 +46,7 @@ TEST(SoundClose, ADeviceThatWillNotCloseEndsTheGameWithoutItsExitHandlers) {
     ASSERT_TRUE(game.WaitForText("[F2]", 5000ms)) << game.Dump();
     ASSERT_TRUE(game.WaitIdle()) << game.Dump();
     if (c.soundOn) {
-      // The stream plays from the start, so the library holds the device.
+      // The stream is connected (paused) once the menu is out.
       ASSERT_TRUE(game.WaitFor([&] { return Streams(server->GameEnvironment()) > 0; }, 10000ms))
           << "the game's stream never showed on the server";
     }
