@@ -31,7 +31,7 @@ int Streams(const std::vector<std::string>& serverEnvironment) {
   return lines;
 }
 
-TEST(SoundClose, ADeviceThatWillNotCloseEndsTheGameWithoutItsExitHandlers) {
+TEST(SoundClose, AFrozenServerDoesNotHoldUpTheEnd) {
   struct Case {
     const char* what;
     bool soundOn, frozen, handlersRun;

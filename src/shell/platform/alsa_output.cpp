@@ -18,7 +18,7 @@ using namespace alsa;
 using std::chrono::steady_clock;
 
 // The device's whole buffer; it wakes the thread every quarter of it.
-constexpr unsigned kBufferUs = 20000;
+constexpr unsigned kBufferUs = 12000;
 
 // The PCM that ALSA lists under that name (exactly, or as a whole word of
 // its name or description).

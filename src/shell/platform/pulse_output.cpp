@@ -20,8 +20,8 @@ using std::chrono::steady_clock;
 constexpr std::uint32_t kBytesPerMs = SoundFeed::kRate / 1000 * sizeof(float);
 // The whole of the stream's buffering (with the server's own); requests for
 // more come when this much is played.
-constexpr std::uint32_t kBufferMs = 20;
-constexpr std::uint32_t kRequestMs = 5;
+constexpr std::uint32_t kBufferMs = 12;
+constexpr std::uint32_t kRequestMs = 3;
 
 class PulsePlayer {
  public:

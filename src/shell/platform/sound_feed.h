@@ -22,7 +22,7 @@ class SoundFeed {
   // From the game's schedule to the speaker. It covers a carried start (a
   // tone handed over that long after its start is still heard whole) and the
   // device's own buffer.
-  static constexpr auto kLatency = std::chrono::milliseconds(50);
+  static constexpr auto kLatency = std::chrono::milliseconds(30);
   // A stream with nothing to play this long is paused.
   static constexpr auto kIdleAfter = std::chrono::seconds(3);
 
