@@ -49,6 +49,7 @@ class OutputTimeline {
   double errorSum_ = 0;
   std::int64_t errorFrames_ = 0;
   std::int64_t pending_ = 0;
+  std::int64_t sincePlaced_ = 0;  // frames placed since the last restart
 };
 
 }  // namespace zelvaro
