@@ -21,6 +21,7 @@
 #include "e2e/pty_session.h"
 #include "e2e/pulse_server.h"
 #include "e2e/tone_capture.h"
+#include "shell/platform/tone_queue.h"
 
 namespace zelvaro::e2e {
 namespace {
@@ -394,17 +395,21 @@ Reveal TimedReveal(PtySession& game, const std::string& key,
 // not held up by the sound (the bound is loose enough for a loaded machine;
 // the bench has the figures).
 void ExpectPaced(const Reveal& r, double extraToneMs = 0) {
-  EXPECT_GT(r.ms, r.expectedMs() + extraToneMs - 5);
+  // A sequence called just after the last one ended carries on from its end,
+  // which may lie that much before the key.
+  const double carried = std::chrono::duration<double, std::milli>(kToneCarry).count();
+  EXPECT_GT(r.ms, r.expectedMs() + extraToneMs - carried - 5);
   EXPECT_LT(r.ms, r.expectedMs() + extraToneMs + 1000);
 }
 
 // "Play again ?", one coin, the same spots: they are marked again with a
 // 10 ms tone each, then the draw.
-Reveal PlayAgainSameSpots(PtySession& game) {
+Reveal PlayAgainSameSpots(PtySession& game, const std::function<void()>& beforeReveal = [] {}) {
   game.Send("Y");
   EXPECT_TRUE(game.WaitForTextAt(20, 23, kKenoCoins)) << game.Dump();
   game.Send("1");
   EXPECT_TRUE(game.WaitIdle()) << game.Dump();
+  beforeReveal();
   return TimedReveal(game, "Y");
 }
 
@@ -426,7 +431,8 @@ void LeaveAndExit(PtySession& game, std::chrono::milliseconds exitWithin = 3000m
 void ExpectSoundBack(PulseServer& server, PtySession& game) {
   WaitForGameStream(server);
   const std::size_t from = server.RecordedSamples();
-  Reveal r = PlayAgainSameSpots(game);
+  // Whatever sounded before is out, so the reveal is a run of its own.
+  Reveal r = PlayAgainSameSpots(game, [&] { Recorded(server, 200ms); });
   ExpectPaced(r, 30);
   Recorded(server, 300ms);
   std::vector<CapturedRun> runs = RunsFrom(server, from);
