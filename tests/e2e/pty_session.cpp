@@ -307,9 +307,25 @@ char PtySession::ProcessState() const {
   return (n > 0 && close && close[1] == ' ') ? close[2] : '?';
 }
 
+// The length of an unfinished UTF-8 character at the end of `text`, 0 if none.
+static std::size_t UnfinishedTail(std::string_view text) {
+  for (std::size_t back = 1; back <= 3 && back <= text.size(); ++back) {
+    const auto c = static_cast<unsigned char>(text[text.size() - back]);
+    if ((c & 0xC0) == 0x80) continue;  // a continuation byte: look further back
+    const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    return length > back ? back : 0;
+  }
+  return 0;
+}
+
 void PtySession::Feed(const char* bytes, std::size_t n) {
   output_.append(bytes, n);
-  vterm_input_write(vt_, bytes, n);
+  // libvterm drops a character split across two writes, so the part of one
+  // that a read cut off waits for the next read.
+  pendingUtf8_.append(bytes, n);
+  const std::size_t whole = pendingUtf8_.size() - UnfinishedTail(pendingUtf8_);
+  vterm_input_write(vt_, pendingUtf8_.data(), whole);
+  pendingUtf8_.erase(0, whole);
 }
 
 void PtySession::Pump(Millis timeout) {

@@ -175,6 +175,7 @@ class PtySession {
   bool ownWorkDir_ = false;
   std::string sanitizerDir_;
   std::string output_;
+  std::string pendingUtf8_;  // an unfinished character held for the next read
   bool altScreen_ = false, cursorVisible_ = true;
   int cursorRow_ = 0, cursorCol_ = 0, bells_ = 0;
 

@@ -27,6 +27,17 @@ TEST(PtySession, ReadsCellsColoursAndExitStatus) {
   EXPECT_TRUE(std::filesystem::exists(s.WorkDir() + "/got.txt"));
 }
 
+TEST(PtySession, ACharacterSplitBetweenTwoReadsIsShownWhole) {
+  PtyOptions options;
+  // The read between the halves makes the harness take them in two reads.
+  options.argv = {"/bin/sh", "-c", "stty -echo; printf ' \\342'; read line; printf '\\225\\221 done'; read line"};
+  PtySession s(options);
+  ASSERT_TRUE(s.WaitIdle()) << s.Dump();
+  s.Send("\r");
+  ASSERT_TRUE(s.WaitForText("done")) << s.Dump();
+  EXPECT_EQ(s.Char(1, 2), U'║') << s.Dump();
+}
+
 TEST(PtySession, ResizeReachesTheProgram) {
   PtyOptions options;
   options.argv = {"/bin/sh", "-c", "trap 'stty size' WINCH; echo ready; while :; do sleep 0.05; done"};
