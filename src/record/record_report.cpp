@@ -171,6 +171,21 @@ bool AnythingPlayed(const Record& r) {
   return std::any_of(r.lifetime.begin(), r.lifetime.end(), [](const MachineFigures& f) { return f.rounds > 0; });
 }
 
+bool AnythingJudged(const Record& r) {
+  for (int m = 0; m < kRecordedMachines; ++m) {
+    if (Decides(m) && r.lifetime[m].judged > 0) return true;
+  }
+  return false;
+}
+
+// The rates per 100 decisions, with the blank line before them; nothing at
+// all while no decision has been judged, so no heading stands alone.
+void WritePer100Part(std::ostream& out, const Words& w, const Record& r) {
+  if (!AnythingJudged(r)) return;
+  out << '\n';
+  WritePer100Table(out, w, r.lastSession, r.lifetime);
+}
+
 }  // namespace
 
 void WriteRecordReport(std::ostream& out, const Record& record) {
@@ -181,8 +196,7 @@ void WriteRecordReport(std::ostream& out, const Record& record) {
     return;
   }
   WriteFiguresTable(out, w, w.lifetime, record.lifetime);
-  out << '\n';
-  WritePer100Table(out, w, record.lastSession, record.lifetime);
+  WritePer100Part(out, w, record);
   out << '\n';
   WriteCostliest(out, w, record.mistakes);
 }
@@ -192,8 +206,7 @@ void WriteLifetimeBeside(std::ostream& out, const Record& current) {
   const Words& w = WordsFor(current.language);
   out << '\n';
   WriteFiguresTable(out, w, w.lifetime, current.lifetime);
-  out << '\n';
-  WritePer100Table(out, w, current.lastSession, current.lifetime);
+  WritePer100Part(out, w, current);
 }
 
 void WriteRecordSummary(std::ostream& out, const RecordKeeper& keeper, const Session& session) {

@@ -55,6 +55,19 @@ TEST(RecordReport, FitsIn78ColumnsAndNamesTheCostliestFirst) {
     EXPECT_NE(text.find("10. 2026-12-25"), std::string::npos);
     EXPECT_EQ(text.find("11. "), std::string::npos);
   }
+  // Rounds played but no decision judged (a poker hand left before its draw,
+  // keno only): the per-100 table would be a heading with nothing under it.
+  Record unjudged;
+  unjudged.lifetime[0] = MachineFigures{1, 2, 0, 0, 0, 0};
+  unjudged.lifetime[1] = MachineFigures{3, 3, 1, 0, 0, 0};
+  std::ostringstream noDecisions;
+  WriteRecordReport(noDecisions, unjudged);
+  EXPECT_EQ(noDecisions.str().find("Per 100"), std::string::npos) << noDecisions.str();
+  EXPECT_NE(noDecisions.str().find("Video Keno"), std::string::npos) << noDecisions.str();
+  std::ostringstream judged;
+  WriteRecordReport(judged, Full(0));
+  EXPECT_NE(judged.str().find("Per 100"), std::string::npos);
+
   std::ostringstream empty;
   WriteRecordReport(empty, Record{});
   EXPECT_EQ(empty.str(), "Zelvaro record\n\nNothing played with the coach yet.\n");
