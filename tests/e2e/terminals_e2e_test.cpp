@@ -97,13 +97,21 @@ TEST(TerminalsEndToEnd, AnEscWaitsBrieflyForTheRestOfItsSequence) {
     EXPECT_TRUE(game.WaitForText(kLoadQuestion)) << "F1 split after its Esc\n" << game.Dump();
     break;
   }
-  PtySession game;
-  ASSERT_TRUE(game.WaitForText(kMenuLine)) << game.Dump();
-  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
-  game.Send(keys::kEsc);
-  std::this_thread::sleep_for(30ms);
-  game.Send(keys::F(1).substr(1));
-  EXPECT_EQ(game.WaitExit(), 0) << "a lone Esc leaves the menu\n" << game.Dump();
+  for (int attempt = 0;; ++attempt) {
+    PtySession game;
+    ASSERT_TRUE(game.WaitForText(kMenuLine)) << game.Dump();
+    ASSERT_TRUE(game.WaitIdle()) << game.Dump();
+    game.Send(keys::kEsc);
+    std::this_thread::sleep_for(30ms);
+    game.Send(keys::F(1).substr(1));
+    std::optional<int> status;
+    game.WaitFor([&] { return (status = game.WaitExit(0ms)) || game.Contains(kLoadQuestion); });
+    // A loaded machine may not have run the game before the rest arrived:
+    // then it rightly read one F1. A wait that is too long does so every time.
+    if (!status && attempt < 5) continue;
+    EXPECT_EQ(status, 0) << "a lone Esc leaves the menu\n" << game.Dump();
+    break;
+  }
 }
 
 TEST(TerminalsEndToEnd, EscThenAKeyAtOnceAreBothActedOn) {
