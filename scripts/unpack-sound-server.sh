@@ -21,10 +21,15 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"  # apt's download user writes here
-if ! (cd "$work" && apt-get download -q "pulseaudio=$version" >"$work/log" 2>&1); then
-  cat "$work/log" >&2
-  echo "unpack-sound-server: could not download pulseaudio $version" >&2
-  exit 1
+download() { (cd "$work" && apt-get download -q "pulseaudio=$version" >"$work/log" 2>&1); }
+if ! download; then
+  # The package lists may be missing (a freshly cleaned image): read them once.
+  if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
+  if ! { "${sudo[@]}" apt-get update -qq >>"$work/log" 2>&1 && download; }; then
+    cat "$work/log" >&2
+    echo "unpack-sound-server: could not download pulseaudio $version" >&2
+    exit 1
+  fi
 fi
 rm -rf "$dir"
 mkdir -p "$dir"
