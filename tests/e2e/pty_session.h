@@ -105,7 +105,10 @@ class PtySession {
   // blocked in a wait for input with no timeout, nothing unread on the pty in
   // either direction, and woken at least once since the last Send, Resize or
   // Signal (so that input is not still on its way). False on timeout or when
-  // the program has ended.
+  // the program has ended. Bytes still on their way through the kernel's pty
+  // buffer are not seen, so after several Sends in a row the wake-up for an
+  // earlier one may pass for the last one's: send keys that belong together
+  // in one Send.
   bool WaitIdle(Millis timeout = 5000ms);
   bool Idle();  // the same condition, checked once
   // Deprecated quiet-time wait, kept while callers move to WaitIdle.
