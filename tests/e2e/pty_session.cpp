@@ -407,17 +407,6 @@ bool PtySession::WaitIdle(Millis timeout) {
   }
 }
 
-bool PtySession::Settle(Millis quiet, Millis timeout) {
-  auto deadline = Clock::now() + timeout;
-  for (;;) {
-    std::size_t before = output_.size();
-    Pump(quiet);
-    if (output_.size() == before) return true;  // nothing for `quiet`
-    // Something came: Pump returned at once; wait a full quiet time again.
-    if (Clock::now() >= deadline) return false;
-  }
-}
-
 void PtySession::Reap(bool block) {
   if (pid_ <= 0 || status_) return;
   int raw = 0;

@@ -111,8 +111,6 @@ class PtySession {
   // in one Send.
   bool WaitIdle(Millis timeout = 5000ms);
   bool Idle();  // the same condition, checked once
-  // Deprecated quiet-time wait, kept while callers move to WaitIdle.
-  bool Settle(Millis quiet = 40ms, Millis timeout = 3000ms);
   // The exit status, 128 + signal number when killed by a signal, or nothing
   // on timeout. Reads the output to its end first.
   std::optional<int> WaitExit(Millis timeout = 3000ms);

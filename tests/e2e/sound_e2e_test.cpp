@@ -22,9 +22,13 @@
 #include "e2e/pulse_server.h"
 #include "e2e/tone_capture.h"
 #include "shell/platform/tone_queue.h"
+#include "support/screen_places.h"
 
 namespace zelvaro::e2e {
 namespace {
+
+using zelvaro::places::KenoColumn;
+using zelvaro::places::KenoRow;
 
 using Clock = std::chrono::steady_clock;
 constexpr int kRate = PulseServer::kRate;
@@ -50,12 +54,6 @@ double Ms(double samples) { return samples * kSampleMs; }
 double SecondsSince(Clock::time_point t0, Clock::time_point t) {
   return std::chrono::duration<double>(t - t0).count();
 }
-
-int KenoRow(int n) {
-  int band = (n - 1) / 10;
-  return band < 4 ? 2 + 2 * band : 11 + 2 * (band - 4);
-}
-int KenoColumn(int n) { return 5 * ((n - 1) % 10 + 1) + 1; }
 
 struct SoundSession {
   explicit SoundSession(PulseServer& server) : game(Options(server)) {}
