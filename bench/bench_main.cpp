@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "screen_watch.h"
+#include "shell/platform/terminal_colours.h"
 #include "sound_figures.h"
 #include "tone_pacing.h"
 #include "support/screen_places.h"
@@ -224,6 +225,12 @@ struct SessionFigure {
   std::vector<std::string> notes;
 };
 
+// Whether a cell shown as `shown` is the game's `attribute`: an 8-colour
+// terminal shows some pairs as the nearest legible one.
+bool LooksLike(int shown, std::uint8_t attribute) {
+  return shown == attribute || shown == EightColourAttribute(attribute);
+}
+
 void LeaveMachine(ScreenWatch& w, const std::string& key) {
   PtySession& g = w.game();
   g.Send(key);
@@ -283,7 +290,7 @@ SessionFigure ScriptedSession(const std::string& gamePath, Millis cpuTime, const
   Need(w.WaitForTextAt(20, 18, kKenoPick, 5000ms), "no spot picking", g);
   w.Settle();
   const std::vector<int> spots = {7, 23, 40, 41, 80};
-  auto marked = [&](int n) { return g.Attr(KenoRow(n), KenoColumn(n)) == 0x24; };
+  auto marked = [&](int n) { return LooksLike(g.Attr(KenoRow(n), KenoColumn(n)), 0x24); };
   for (int n : {7, 23, 40, 41}) {
     g.Send(std::to_string(n) + keys::kEnter);
     Need(w.WaitFor([&] { return marked(n); }, 5000ms), "spot not marked", g);
@@ -307,9 +314,9 @@ SessionFigure ScriptedSession(const std::string& gamePath, Millis cpuTime, const
              if (!firstMarkMs) {
                for (int n = 1; n <= 80; ++n) {
                  const int a = g.Attr(KenoRow(n), KenoColumn(n));
-                 if (a == 0x5e || a == 0x6e) {
+                 if (LooksLike(a, 0x5e) || LooksLike(a, 0x6e)) {
                    firstMarkMs = MsSince(reveal);
-                   firstWasHit = a == 0x6e;
+                   firstWasHit = LooksLike(a, 0x6e);
                    break;
                  }
                }
@@ -323,8 +330,8 @@ SessionFigure ScriptedSession(const std::string& gamePath, Millis cpuTime, const
   int hits = 0, drawn = 0;
   for (int n = 1; n <= 80; ++n) {
     const int a = g.Attr(KenoRow(n), KenoColumn(n));
-    drawn += a == 0x5e || a == 0x6e;
-    hits += a == 0x6e;
+    drawn += LooksLike(a, 0x5e) || LooksLike(a, 0x6e);
+    hits += LooksLike(a, 0x6e);
   }
   Need(drawn == 20, "the board does not show 20 drawn numbers", g);
   const double expected = 20 * 100 + hits * 100;
