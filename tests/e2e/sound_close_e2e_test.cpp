@@ -58,5 +58,23 @@ TEST(SoundClose, AFrozenServerDoesNotHoldUpTheEnd) {
   }
 }
 
+// Where the sound library itself never returns, nothing can wait for the
+// thread inside it: the game ends at once with _exit, its status kept.
+TEST(SoundClose, ALibraryCallThatNeverReturnsDoesNotHoldUpTheEnd) {
+  PtyOptions options;
+  // No server answers, so the game goes to ALSA, whose stand-in hangs.
+  options.env = {"ZELVARO_SOUND=auto", "PULSE_SERVER=unix:/nonexistent/zelvaro-test", "PULSE_CLIENTCONFIG=/dev/null",
+                 "LD_LIBRARY_PATH=" ZELVARO_STUCK_ALSA_DIR, "LD_PRELOAD=" ZELVARO_EXIT_MARKER};
+  PtySession game(options);
+  ASSERT_TRUE(game.WaitForText("[F2]", 5000ms)) << game.Dump();
+  ASSERT_TRUE(game.WaitFor([&] { return std::filesystem::exists(game.WorkDir() + "/alsa-open-stuck"); }, 10000ms))
+      << "the game never opened the ALSA device";
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
+  game.Send(keys::F(9));
+  EXPECT_EQ(game.WaitExit(), 0);
+  EXPECT_TRUE(game.TerminalCooked());
+  EXPECT_FALSE(std::filesystem::exists(game.WorkDir() + "/exit-handlers-ran"));
+}
+
 }  // namespace
 }  // namespace zelvaro::e2e
