@@ -39,7 +39,8 @@ play: build
 
 # Every test: the suite on the plain build (the default compiler), the same
 # suite built with clang under AddressSanitizer and UndefinedBehaviorSanitizer,
-# the platform tests under ThreadSanitizer, and then the fuzz targets (their
+# the platform tests under ThreadSanitizer, the browser page in headless
+# Chromium, and then the fuzz targets (their
 # saved corpus, then a short random run). Each part runs even when one before
 # it failed; the failed ones are named at the end.
 test: deps-test
