@@ -160,7 +160,9 @@ void PulseServer::StartDaemon() {
     unsetenv("PULSE_SERVER");
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
     setenv("PULSE_CONFIG", daemonConfig_.c_str(), 1);
-    setenv("LD_LIBRARY_PATH", libraries_.c_str(), 1);
+    // The modules find their helper libraries (the native protocol's among
+    // them) by an installed path, which the unpacked copy does not have.
+    setenv("LD_LIBRARY_PATH", (libraries_ + ":" + modules_).c_str(), 1);
     Exec({program_, "-n", "--daemonize=no", "--dl-search-path=" + modules_, "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm=yes",
           "--realtime=no", "--high-priority=no", "--log-target=stderr",
           "-L", "module-null-sink sink_name=speaker rate=48000 channels=1 format=float32le",
