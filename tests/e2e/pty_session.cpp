@@ -320,8 +320,8 @@ static std::size_t UnfinishedTail(std::string_view text) {
 
 void PtySession::Feed(const char* bytes, std::size_t n) {
   output_.append(bytes, n);
-  // libvterm drops a character split across two writes, so the part of one
-  // that a read cut off waits for the next read.
+  // libvterm drops a character split across two writes, so the bytes of one
+  // that a read cut off wait for the next read.
   pendingUtf8_.append(bytes, n);
   const std::size_t whole = pendingUtf8_.size() - UnfinishedTail(pendingUtf8_);
   vterm_input_write(vt_, pendingUtf8_.data(), whole);

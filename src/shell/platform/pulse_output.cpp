@@ -165,8 +165,8 @@ OutputEnd PulsePlayer::Run(const std::string& device) {
     sink = sinks_[*match][0];
   }
 
-  const pa_sample_spec spec{PA_SAMPLE_FLOAT32LE, SoundFeed::kRate, 1};
-  stream_ = pa_.stream_new(context_, "Tones", &spec, nullptr);
+  const pa_sample_spec format{PA_SAMPLE_FLOAT32LE, SoundFeed::kRate, 1};
+  stream_ = pa_.stream_new(context_, "Tones", &format, nullptr);
   if (stream_ == nullptr) return OutputEnd::Unavailable;
   pa_.stream_set_write_callback(stream_, &Asked, this);
   // Playback starts once a request's worth is there: the server's first
