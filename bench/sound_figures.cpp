@@ -15,6 +15,7 @@
 #include "e2e/pulse_server.h"
 #include <unistd.h>
 #include "e2e/tone_capture.h"
+#include "support/process_cpu.h"
 #include "support/screen_places.h"
 
 namespace zelvaro::bench {
@@ -22,6 +23,7 @@ namespace {
 
 using zelvaro::places::KenoColumn;
 using zelvaro::places::KenoRow;
+using zelvaro::support::CpuTicks;
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
@@ -51,22 +53,6 @@ void EnterKeno(PtySession& game) {
   game.Send("1");
   Need(game.WaitForTextAt(20, 18, "PICK YOUR SPOTS (1-10)"), "no spot picking", game);
   game.WaitIdle();
-}
-
-// Clock ticks of every thread of a process.
-long CpuTicks(pid_t pid) {
-  long ticks = 0;
-  std::error_code none;
-  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", none)) {
-    std::ifstream in(task.path() / "stat");
-    std::string stat((std::istreambuf_iterator<char>(in)), {});
-    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-    std::string field;
-    for (int i = 3; i <= 15 && fields >> field; ++i) {
-      if (i == 14 || i == 15) ticks += std::stol(field);
-    }
-  }
-  return ticks;
 }
 
 }  // namespace

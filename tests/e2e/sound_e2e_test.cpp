@@ -20,6 +20,7 @@
 
 #include "e2e/pty_session.h"
 #include "e2e/pulse_server.h"
+#include "support/process_cpu.h"
 #include "e2e/tone_capture.h"
 #include "shell/platform/tone_queue.h"
 #include "support/screen_places.h"
@@ -29,6 +30,7 @@ namespace {
 
 using zelvaro::places::KenoColumn;
 using zelvaro::places::KenoRow;
+using zelvaro::support::CpuTicks;
 
 using Clock = std::chrono::steady_clock;
 constexpr int kRate = PulseServer::kRate;
@@ -327,22 +329,6 @@ TEST(SoundEndToEnd, ThroughAlsaTonesAreWholeAfterSilences) {
   ASSERT_TRUE(game.WaitForText("[F2]")) << game.Dump();
   game.Send(keys::F(9));
   EXPECT_EQ(game.WaitExit(), 0);
-}
-
-// CPU time of every thread of the process, in clock ticks.
-long CpuTicks(pid_t pid) {
-  long ticks = 0;
-  std::error_code none;
-  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", none)) {
-    std::ifstream in(task.path() / "stat");
-    std::string stat((std::istreambuf_iterator<char>(in)), {});
-    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-    std::string field;
-    for (int i = 3; i <= 15 && fields >> field; ++i) {
-      if (i == 14 || i == 15) ticks += std::stol(field);
-    }
-  }
-  return ticks;
 }
 
 // Back at the menu after a tone, the stream is paused: the server's output

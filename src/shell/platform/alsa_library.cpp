@@ -1,7 +1,5 @@
 #include "shell/platform/alsa_library.h"
 
-#include <mutex>
-
 #include "shell/platform/library_loader.h"
 
 namespace zelvaro::alsa {
@@ -28,11 +26,6 @@ const Library* Open() {
 
 }  // namespace
 
-const Library* Load() {
-  static std::once_flag once;
-  static const Library* library = nullptr;
-  std::call_once(once, [] { library = Open(); });
-  return library;
-}
+const Library* Load() { return LoadOnce(&Open); }
 
 }  // namespace zelvaro::alsa

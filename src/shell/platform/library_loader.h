@@ -3,6 +3,8 @@
 // The library is never closed: threads it started may outlive their use.
 #include <dlfcn.h>
 
+#include <mutex>
+
 namespace zelvaro {
 
 class LibraryLoader {
@@ -18,5 +20,15 @@ class LibraryLoader {
  private:
   void* handle_;
 };
+
+// A library's table of entry points, made by `open` on the first call from
+// any thread and kept for the process (null where the library is missing).
+template <typename Library>
+const Library* LoadOnce(const Library* (*open)()) {
+  static std::once_flag once;
+  static const Library* library = nullptr;
+  std::call_once(once, [open] { library = open(); });
+  return library;
+}
 
 }  // namespace zelvaro
