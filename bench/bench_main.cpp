@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "screen_watch.h"
-#include "shell/platform/terminal_colours.h"
+#include "platform/terminal/terminal_colours.h"
 #include "sound_figures.h"
 #include "tone_pacing.h"
 #include "support/screen_places.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "e2e/pty_session.h"
-#include "shell/platform/screen_encoder.h"
+#include "platform/terminal/screen_encoder.h"
 
 namespace zelvaro::bench {
 

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "e2e/pty_session.h"
-#include "shell/platform/terminal.h"
-#include "shell/platform/tone_clock.h"
+#include "platform/terminal/terminal.h"
+#include "platform/sound/tone_clock.h"
 
 namespace zelvaro::bench {
 namespace {

@@ -15,7 +15,7 @@
 #include "poker/odds/poker_close_call.h"
 #include "record/record_format.h"
 #include "record/record_store.h"
-#include "shell/platform/posix_files.h"
+#include "platform/posix/posix_files.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "require.h"
 #include "shell/console.h"
-#include "shell/platform/key_decoder.h"
+#include "platform/terminal/key_decoder.h"
 
 using zelvaro::Key;
 using zelvaro::KeyDecoder;

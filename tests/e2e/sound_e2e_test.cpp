@@ -22,7 +22,7 @@
 #include "e2e/pulse_server.h"
 #include "support/process_cpu.h"
 #include "e2e/tone_capture.h"
-#include "shell/platform/tone_queue.h"
+#include "platform/sound/tone_queue.h"
 #include "support/screen_places.h"
 
 namespace zelvaro::e2e {

@@ -1,0 +1,129 @@
+// The way to ALSA where no sound server answers: the device is opened once
+// and stopped (its buffer dropped) while the game has nothing to play, so it
+// may power down; it is started again at the next tone.
+#include <poll.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "platform/sound/alsa_library.h"
+#include "platform/sound/device_name.h"
+#include "platform/sound/sound_output.h"
+
+namespace zelvaro {
+namespace {
+
+using namespace alsa;
+using std::chrono::steady_clock;
+
+// The device's whole buffer; it wakes the thread every quarter of it.
+constexpr unsigned kBufferUs = 12000;
+
+// The PCM that ALSA lists under that name (exactly, or as a whole word of
+// its name or description).
+std::string FindPcm(const Library& lib, const std::string& wanted) {
+  void** hints = nullptr;
+  if (lib.device_name_hint(-1, "pcm", &hints) < 0 || hints == nullptr) return wanted;
+  std::vector<std::vector<std::string>> devices;
+  for (void** h = hints; *h != nullptr; ++h) {
+    std::vector<std::string> names;
+    for (const char* id : {"NAME", "DESC"}) {
+      char* text = lib.device_name_get_hint(*h, id);
+      names.emplace_back(text ? text : "");
+      std::free(text);
+    }
+    devices.push_back(std::move(names));
+  }
+  lib.device_name_free_hint(hints);
+  std::optional<std::size_t> match = MatchDeviceName(wanted, devices);
+  return match ? devices[*match][0] : wanted;  // a name ALSA does not list may still open
+}
+
+class AlsaPlayer {
+ public:
+  AlsaPlayer(const Library& lib, SoundFeed& feed, const OutputControl& control)
+      : lib_(lib), feed_(feed), control_(control) {}
+  ~AlsaPlayer() {
+    if (pcm_ != nullptr) lib_.pcm_close(pcm_);
+  }
+  OutputEnd Run(const std::string& device);
+
+ private:
+  // Waits for the game's wake-up at most `ms` (-1: no limit).
+  void WaitForGame(int ms) const {
+    pollfd fd{control_.wake, POLLIN, 0};
+    poll(&fd, 1, ms);
+  }
+  bool Write();
+
+  const Library& lib_;
+  SoundFeed& feed_;
+  const OutputControl& control_;
+  snd_pcm_t* pcm_ = nullptr;
+  std::vector<float> samples_;
+};
+
+bool AlsaPlayer::Write() {
+  snd_pcm_sframes_t room = lib_.pcm_avail_update(pcm_);
+  if (room < 0) return lib_.pcm_recover(pcm_, static_cast<int>(room), 1) >= 0;
+  if (room == 0) return true;
+  snd_pcm_sframes_t delay = 0;
+  if (lib_.pcm_delay(pcm_, &delay) < 0 || delay < 0) delay = 0;
+  samples_.resize(static_cast<std::size_t>(room));
+  feed_.Fill(samples_.data(), static_cast<unsigned long>(room),
+             std::chrono::nanoseconds(delay * 1'000'000'000LL / SoundFeed::kRate));
+  snd_pcm_sframes_t written = lib_.pcm_writei(pcm_, samples_.data(), static_cast<snd_pcm_uframes_t>(room));
+  if (written < 0 && written != -EAGAIN) return lib_.pcm_recover(pcm_, static_cast<int>(written), 1) >= 0;
+  return true;
+}
+
+OutputEnd AlsaPlayer::Run(const std::string& device) {
+  const std::string name = device.empty() ? "default" : FindPcm(lib_, device);
+  // Not blocking: a device another program holds is not waited for.
+  if (lib_.pcm_open(&pcm_, name.c_str(), SND_PCM_STREAM_PLAYBACK, 1) < 0) {
+    pcm_ = nullptr;
+    return OutputEnd::Unavailable;
+  }
+  if (lib_.pcm_set_params(pcm_, SND_PCM_FORMAT_FLOAT_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 1, SoundFeed::kRate, 1,
+                          kBufferUs) < 0) {
+    return OutputEnd::Unavailable;
+  }
+  bool running = false;
+  MonoTime lastWrite = steady_clock::now();
+  for (;;) {
+    control_.Drain();
+    if (control_.Stopping()) return OutputEnd::Stopped;
+    const MonoTime now = steady_clock::now();
+    if (!running) {
+      if (!feed_.Wanted()) {
+        WaitForGame(-1);
+        continue;
+      }
+      if (lib_.pcm_prepare(pcm_) < 0) return OutputEnd::Lost;
+      feed_.Restart();
+      running = true;
+      lastWrite = now;
+    } else if (feed_.Idle(now)) {
+      lib_.pcm_drop(pcm_);
+      running = false;
+      continue;
+    }
+    snd_pcm_sframes_t before = lib_.pcm_avail_update(pcm_);
+    if (!Write()) return OutputEnd::Lost;
+    if (before != 0) lastWrite = now;
+    if (steady_clock::now() - lastWrite > kOutputStall) return OutputEnd::Lost;
+    lib_.pcm_wait(pcm_, 10);
+  }
+}
+
+}  // namespace
+
+OutputEnd PlayThroughAlsa(SoundFeed& feed, const OutputControl& control, const std::string& device) {
+  const Library* lib = alsa::Load();
+  if (lib == nullptr) return OutputEnd::Unavailable;
+  AlsaPlayer player(*lib, feed, control);
+  return player.Run(device);
+}
+
+}  // namespace zelvaro
