@@ -10,14 +10,13 @@
 #include "blackjack/split_and_double.h"
 #include "record/record_keeper.h"
 #include "shell/report_format.h"
+#include "odds/tie_rule.h"
 
 namespace zelvaro {
 namespace {
 
 constexpr int kNoticeRow = 5;
 constexpr int kNoticeColumn = 50;
-// Values closer than this are the same value, computed two ways.
-constexpr double kSameValue = 1e-9;
 
 char AdviceCode(Play play) {
   switch (play) {
@@ -83,7 +82,7 @@ std::string YourPlayText(const Session& s, Play play, double value) {
 
 std::string AgainText(const Session& s) { return Say<std::string>(s, "again: yours", "otra vez: suya"); }
 
-bool PlayJudgement::TakenIsBest() const { return takenValue >= bestValue - kSameValue; }
+bool PlayJudgement::TakenIsBest() const { return !WorseThan(takenValue, bestValue); }
 
 PlayJudgement JudgePlay(const BlackjackGame& g, Play play) {
   PlayJudgement j;

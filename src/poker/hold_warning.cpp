@@ -4,6 +4,7 @@
 #include "poker/poker_screen.h"
 #include "shell/credits_dialogues.h"
 #include "shell/report_format.h"
+#include "odds/tie_rule.h"
 
 namespace zelvaro {
 namespace {
@@ -12,7 +13,6 @@ constexpr int kMessageCentre = 42;  // of columns 17 to 66
 constexpr TextAttribute kWarningAttribute = 0x1e;
 // Holds whose values differ by less are as good as each other, as the
 // verdict after the draw judges them.
-constexpr double kTie = 1e-9;
 
 }  // namespace
 
@@ -32,7 +32,7 @@ std::optional<Key> WarnOfWeakerHold(Console& con, const Session& session, const 
   const HoldAnalysis analysis(PaysForBet(coinsBet));
   const auto values = analysis.Values(dealt);
   const HoldValue best = analysis.Best(dealt);
-  if (values[discard] >= best.expectedPerCoin - kTie) return std::nullopt;
+  if (!WorseThan(values[discard], best.expectedPerCoin)) return std::nullopt;
   const HoldWarningTexts texts = HoldWarning(session, dealt, best, discard, values[discard]);
   const TextAttribute saved = con.Attribute();
   ClearMessageArea(con, session);

@@ -7,6 +7,7 @@
 #include "record/record_keeper.h"
 #include "shell/credits_dialogues.h"
 #include "shell/report_format.h"
+#include "odds/tie_rule.h"
 
 namespace zelvaro {
 namespace {
@@ -15,7 +16,6 @@ constexpr int kMessageCentre = 42;  // of columns 17 to 66
 constexpr int kVerdictRow = 15;     // between the coins question and its Esc hint
 constexpr TextAttribute kVerdictAttribute = 0x1e;
 // Holds whose values differ by less are as good as each other.
-constexpr double kTie = 1e-9;
 
 void PrintCentred(Console& con, int row, const std::string& text) { con.PrintCentred(row, kMessageCentre, text); }
 
@@ -99,7 +99,7 @@ void JudgeHold(Console& con, Session& session, const PokerHand& dealt, DiscardMa
   const HoldValue best = analysis.Best(dealt);
   DecisionTally& tally = session.coach.TallyOf(kPokerId).decisions;
   ++tally.judged;
-  const bool right = values[discard] >= best.expectedPerCoin - kTie;
+  const bool right = !WorseThan(values[discard], best.expectedPerCoin);
   const double cost = (best.expectedPerCoin - values[discard]) * coinsBet;
   if (RecordKeeper* record = RecordOf(session)) {
     record->DrillDecision(right);

@@ -8,11 +8,11 @@
 
 #include "blackjack/hand_total.h"
 #include "cards/card.h"
+#include "odds/tie_rule.h"
 
 namespace zelvaro {
 namespace {
 
-constexpr double kTie = 1e-9;
 
 int ValueOf(int number) { return CardValue(Card::FromNumber(number).rank); }
 
@@ -39,7 +39,7 @@ double BestPlayMargin(const PlayValues& values) {
   const double best = *values.Of(values.Best());
   double weaker = -std::numeric_limits<double>::infinity();
   for (const auto& v : values.value) {
-    if (v && *v < best - kTie) weaker = std::max(weaker, *v);
+    if (v && WorseThan(*v, best)) weaker = std::max(weaker, *v);
   }
   return best - weaker;
 }

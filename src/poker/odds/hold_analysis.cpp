@@ -6,6 +6,7 @@
 
 #include "cards/card.h"
 #include "poker/odds/draw_counts.h"
+#include "odds/tie_rule.h"
 
 namespace zelvaro {
 namespace {
@@ -62,8 +63,9 @@ HoldValue HoldAnalysis::Best(const PokerHand& hand) const {
   const auto values = Values(hand);
   HoldValue best{0, values[0]};
   for (DiscardMask discard = 1; discard < kDiscardMaskCount; ++discard) {
-    const bool tie = values[discard] == best.expectedPerCoin;
-    if (values[discard] > best.expectedPerCoin || (tie && std::popcount(discard) < std::popcount(best.discard))) {
+    const bool tie = SameValue(values[discard], best.expectedPerCoin);
+    if ((!tie && values[discard] > best.expectedPerCoin) ||
+        (tie && std::popcount(discard) < std::popcount(best.discard))) {
       best = {discard, values[discard]};
     }
   }

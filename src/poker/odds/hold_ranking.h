@@ -11,12 +11,11 @@ struct RankedHold {
   DiscardMask discard = 0;
   double expectedPerCoin = 0;
   int rank = 1;       // 1 + the number of holds worth more
-  bool tied = false;  // another hold is worth exactly as much
+  bool tied = false;  // another hold is worth the same (odds/tie_rule.h)
 };
 
-// All 32 holds, the best first. Of equal ones, the hold that discards fewer
-// cards comes first, as HoldAnalysis::Best chooses, then by mask. Values are
-// exact ratios rounded once, so equal doubles are equal ratios.
+// All 32 holds, the best first. Of tied ones, the hold that discards fewer
+// cards comes first, as HoldAnalysis::Best chooses, then by mask.
 std::vector<RankedHold> RankHolds(const std::array<double, kDiscardMaskCount>& values);
 
 }  // namespace zelvaro

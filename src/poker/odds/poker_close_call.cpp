@@ -1,4 +1,5 @@
 #include "poker/odds/poker_close_call.h"
+#include "odds/tie_rule.h"
 
 #include <algorithm>
 #include <limits>
@@ -8,7 +9,6 @@ namespace zelvaro {
 namespace {
 
 // Values closer than this are the same value computed two ways.
-constexpr double kTie = 1e-9;
 
 PokerHand DealFive(const DrawOneOf& random) {
   std::array<int, 53> deck{};
@@ -29,7 +29,7 @@ double BestHoldMargin(const std::array<double, kDiscardMaskCount>& values) {
   const double best = *std::max_element(values.begin(), values.end());
   double weaker = -std::numeric_limits<double>::infinity();
   for (double v : values) {
-    if (v < best - kTie) weaker = std::max(weaker, v);
+    if (WorseThan(v, best)) weaker = std::max(weaker, v);
   }
   return best - weaker;
 }

@@ -2,6 +2,7 @@
 
 #include "poker/odds/distinct_deals.h"
 #include "poker/odds/draw_counts.h"
+#include "odds/tie_rule.h"
 
 namespace zelvaro {
 namespace {
@@ -11,16 +12,16 @@ struct BestHold {
   unsigned held = 0;
 };
 
-// Each hold valued by what its draws pay in all: the sums are whole numbers
-// and division rounds equal ratios equally, so holds of equal value compare
-// equal. Of those, the one that keeps the most cards wins, as at the table;
+// Each hold valued by what its draws pay in all. Of tied holds, the one that
+// keeps the most cards wins, as at the table;
 // the return is the same either way, the chances of the hands are not (at 5
 // coins, three to a royal flush and four to a flush around them tie).
 BestHold FindBestHold(const std::array<std::int64_t, 32>& paid) {
   BestHold best;
   for (unsigned held = 0; held < 32; ++held) {
     const double perCoin = double(paid[held]) / DrawCount(HeldCount(held));
-    if (perCoin > best.perCoin || (perCoin == best.perCoin && HeldCount(held) > HeldCount(best.held))) {
+    const bool tie = SameValue(perCoin, best.perCoin);
+    if ((!tie && perCoin > best.perCoin) || (tie && HeldCount(held) > HeldCount(best.held))) {
       best = {perCoin, held};
     }
   }
