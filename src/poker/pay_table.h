@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "poker/poker_game.h"
 #include "shell/console.h"
 #include "shell/session.h"
 
@@ -39,7 +40,7 @@ inline constexpr std::array<PayLine, kPayLineCount> kPayLines{{
     {"JACKS OR BETTER = ", "SOTA O MEJOR             = ", 1},
 }};
 
-inline constexpr int kMaxCoins = 5;
+
 // The royal flush pays a bonus on the full bet.
 inline constexpr int kRoyalFlushFullBet = 600;
 

@@ -97,6 +97,8 @@ inline constexpr TextAttribute kPlainAttribute = 0x07;
 inline constexpr int kHearts = 3, kDiamonds = 4, kClubs = 5, kSpades = 6;
 inline constexpr int kAce = 1, kTen = 10, kJack = 11, kQueen = 12, kKing = 13;
 inline constexpr int kDeckSize = 52;
+// The joker of the 53-card deck: after the king, in no suit, numbered 53.
+inline constexpr int kJokerRank = 14;
 
 // A playing card. The deck numbers its cards 1..52: hearts, diamonds, clubs,
 // spades in blocks of thirteen, ace low; FromNumber and Number convert.
@@ -105,13 +107,15 @@ struct Card {
   int suit = 0;  // kHearts .. kSpades
 
   static constexpr Card FromNumber(int n) {
+    if (n == kDeckSize + 1) return Card{kJokerRank, 0};
     Card c;
     c.suit = n > 39 ? kSpades : n > 26 ? kClubs : n > 13 ? kDiamonds : kHearts;
     c.rank = n;
     while (c.rank > 13) c.rank -= 13;
     return c;
   }
-  constexpr int Number() const { return 13 * (suit - kHearts) + rank; }
+  constexpr int Number() const { return rank == kJokerRank ? kDeckSize + 1 : 13 * (suit - kHearts) + rank; }
+  constexpr bool IsJoker() const { return rank == kJokerRank; }
 
   // "A", "2".."10", "J", "Q", "K".
   constexpr std::string_view RankText() const {
