@@ -29,8 +29,11 @@ int Weight(const SuitMasks& s) {
   return kFactorial[kSuits] / same;
 }
 
+// The natural cards ascending; a fifth place they leave empty is the joker,
+// after them all.
 std::array<int, 5> CardsOf(const SuitMasks& s) {
   std::array<int, 5> cards{};
+  cards.fill(kRanks * kSuits);
   int n = 0;
   for (int suit = 0; suit < kSuits; ++suit) {
     for (int rank = 0; rank < kRanks; ++rank) {
@@ -81,6 +84,11 @@ class DealChooser {
 
 void ForEachDistinctDeal(const std::function<void(const std::array<int, 5>& ascendingCards, int weight)>& visit) {
   DealChooser(visit).Choose(0, 5, (1u << kRanks) - 1);
+}
+
+void ForEachDistinctDealWithJoker(
+    const std::function<void(const std::array<int, 5>& ascendingCards, int weight)>& visit) {
+  DealChooser(visit).Choose(0, 4, (1u << kRanks) - 1);
 }
 
 }  // namespace zelvaro

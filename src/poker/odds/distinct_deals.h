@@ -11,5 +11,9 @@ namespace zelvaro {
 // rank-major (see draw_counts.h) and ascending, and the number of the
 // 2,598,960 deals that are that one with the suits renamed.
 void ForEachDistinctDeal(const std::function<void(const std::array<int, 5>& ascendingCards, int weight)>& visit);
+// The same for the 270,725 deals of the 53-card deck that hold the joker
+// (rank-major 52, the last card): four cards of the 52 and the joker.
+void ForEachDistinctDealWithJoker(
+    const std::function<void(const std::array<int, 5>& ascendingCards, int weight)>& visit);
 
 }  // namespace zelvaro

@@ -1,18 +1,19 @@
 #include "poker/odds/draw_counts.h"
 
 #include "cards/card.h"
-#include "poker/value_hand.h"
+#include "poker/family_hands.h"
 
 namespace zelvaro {
 namespace {
 
-constexpr int kRanks = 13, kSuits = 4, kCards = 52;
+constexpr int kRanks = 14, kSuits = 4, kMostCards = kDeckSize + 1;  // the joker a rank of its own
 constexpr int kRankKeys = kRanks * kRanks * kRanks * kRanks * kRanks;
+constexpr int kJokerIndex = kRanks - 1;
 
-// Binomial(n, k) for n 0..52, k 0..5.
+// Binomial(n, k) for n 0..53, k 0..5.
 constexpr auto kBinomial = [] {
-  std::array<std::array<std::int32_t, 6>, kCards + 1> c{};
-  for (int n = 0; n <= kCards; ++n) {
+  std::array<std::array<std::int32_t, 6>, kMostCards + 1> c{};
+  for (int n = 0; n <= kMostCards; ++n) {
     c[n][0] = 1;
     for (int k = 1; k <= 5 && k <= n; ++k) c[n][k] = c[n - 1][k - 1] + (k <= n - 1 ? c[n - 1][k] : 0);
   }
@@ -32,34 +33,8 @@ int RankKey(const std::array<int, 5>& ascending) {
   return key;
 }
 
-bool IsFlush(const std::array<int, 5>& cards) {
-  for (int card : cards) {
-    if (card % kSuits != cards[0] % kSuits) return false;
-  }
-  return true;
-}
-
-// The machine's line for five ranks (1..13) in the given suit codes, valued
-// in a deal order of which only those are read.
-int MachineLine(DealOrder& deal, const std::array<int, 5>& ranks, const std::array<int, 5>& suitCodes) {
-  for (int p = 1; p <= 5; ++p) deal.card[p] = Card{ranks[p - 1], suitCodes[p - 1]};
-  return PayLineOf(deal);
-}
-
-// Calls visit(cards) for every ascending choice of size cards of 0..51.
-template <typename Visit>
-void ForEachSubset(int size, Visit&& visit) {
-  std::array<int, 5> cards{};
-  for (int j = 0; j < size; ++j) cards[j] = j;
-  while (true) {
-    visit(cards);
-    int j = size - 1;
-    while (j >= 0 && cards[j] == kCards - size + j) --j;
-    if (j < 0) return;
-    ++cards[j];
-    for (int i = j + 1; i < size; ++i) cards[i] = cards[i - 1] + 1;
-  }
-}
+// At most one suit among the natural cards.
+constexpr bool OneSuit(unsigned suitBits) { return (suitBits & (suitBits - 1)) == 0; }
 
 // The cards of a held set, in ascending order, by the set's mask over the
 // deal's ascending cards.
@@ -98,44 +73,27 @@ void ExcludeDiscards(std::array<Value, 32>& byHeld, Subtract subtract) {
 }
 
 template <typename Count>
-LineCounts Widen(const std::array<Count, kPayLineCount>& counts) {
+LineCounts Widen(const std::array<Count, kMaxPayLines>& counts) {
   LineCounts wide{};
-  for (int line = 0; line < kPayLineCount; ++line) wide[line] = static_cast<std::int32_t>(counts[line]);
+  for (int line = 0; line < kMaxPayLines; ++line) wide[line] = static_cast<std::int32_t>(counts[line]);
   return wide;
 }
 
 }  // namespace
 
-std::int32_t DrawCount(int heldCards) { return kBinomial[kCards - 5][5 - heldCards]; }
+std::int32_t DrawCount(int heldCards, int deckSize) { return kBinomial[deckSize - 5][5 - heldCards]; }
 
-DrawCounts::DrawCounts() : plainLine_(kRankKeys, kPayLineCount), flushLine_(kRankKeys, kPayLineCount) {
-  // Every ascending choice of five ranks with no rank five times; a flush
-  // only where all five differ.
-  DealOrder scratch;
-  std::array<int, 5> r{};
-  for (r[0] = 0; r[0] < kRanks; ++r[0])
-    for (r[1] = r[0]; r[1] < kRanks; ++r[1])
-      for (r[2] = r[1]; r[2] < kRanks; ++r[2])
-        for (r[3] = r[2]; r[3] < kRanks; ++r[3])
-          for (r[4] = r[3]; r[4] < kRanks; ++r[4]) {
-            if (r[0] == r[4]) continue;
-            std::array<int, 5> ranks{}, suits{};
-            bool allDiffer = true;
-            for (int i = 0; i < 5; ++i) {
-              ranks[i] = r[i] + 1;
-              int copiesBefore = 0;
-              for (int j = 0; j < i; ++j) copiesBefore += r[j] == r[i];
-              allDiffer = allDiffer && copiesBefore == 0;
-              suits[i] = kHearts + copiesBefore;
-            }
-            int key = 0;
-            for (int rank : r) key = key * kRanks + rank;
-            if (allDiffer) {
-              flushLine_[key] = static_cast<std::uint8_t>(MachineLine(scratch, ranks, suits));
-              suits[4] = kDiamonds;
-            }
-            plainLine_[key] = static_cast<std::uint8_t>(MachineLine(scratch, ranks, suits));
-          }
+DrawCounts::DrawCounts(PokerFamily family)
+    : family_(family),
+      deckSize_(RulesOf(family).deckSize),
+      lineCount_(RulesOf(family).lineCount),
+      plainLine_(kRankKeys, kNoPayLine),
+      suitedLine_(kRankKeys, kNoPayLine) {
+  for (int card = 0; card < deckSize_; ++card) {
+    const int rank = card == kDeckSize ? kJokerRank : card / kSuits + 1;
+    suitBit_[card] = IsWild(family, rank) ? 0 : static_cast<std::uint8_t>(1u << (card % kSuits));
+  }
+  ValueEveryRankSet();
   CountFourCardSubsets();
   CountSmallerSubsets(four_, 4, three_);
   CountSmallerSubsets(three_, 3, two_);
@@ -143,29 +101,73 @@ DrawCounts::DrawCounts() : plainLine_(kRankKeys, kPayLineCount), flushLine_(kRan
   CountSmallerSubsets(one_, 1, none_);
 }
 
+// Every ascending choice of five rank indices that a deck of the family can
+// deal, valued by the family's rules with its natural cards in one suit and
+// in more than one.
+void DrawCounts::ValueEveryRankSet() {
+  const int ranks = deckSize_ > kDeckSize ? kRanks : kRanks - 1;
+  std::array<int, 5> r{};
+  for (r[0] = 0; r[0] < ranks; ++r[0])
+    for (r[1] = r[0]; r[1] < ranks; ++r[1])
+      for (r[2] = r[1]; r[2] < ranks; ++r[2])
+        for (r[3] = r[2]; r[3] < ranks; ++r[3])
+          for (r[4] = r[3]; r[4] < ranks; ++r[4]) {
+            if (r[0] == r[4] || (r[3] == kJokerIndex && r[4] == kJokerIndex)) continue;
+            std::array<int, 5> cardRanks{};
+            int key = 0;
+            for (int i = 0; i < 5; ++i) {
+              cardRanks[i] = r[i] == kJokerIndex ? kJokerRank : r[i] + 1;
+              key = key * kRanks + r[i];
+            }
+            plainLine_[key] = static_cast<std::uint8_t>(LineOfRanks(family_, cardRanks, false));
+            suitedLine_[key] = static_cast<std::uint8_t>(LineOfRanks(family_, cardRanks, true));
+          }
+}
+
+bool DrawCounts::Suited(const std::array<int, 5>& ascendingCards) const {
+  unsigned bits = 0;
+  for (int card : ascendingCards) bits |= suitBit_[card];
+  return OneSuit(bits);
+}
+
 int DrawCounts::LineOfHand(const std::array<int, 5>& ascendingCards) const {
   const int key = RankKey(ascendingCards);
-  return IsFlush(ascendingCards) ? flushLine_[key] : plainLine_[key];
+  return Suited(ascendingCards) ? suitedLine_[key] : plainLine_[key];
+}
+
+// Calls visit(cards) for every ascending choice of size cards of the deck.
+template <typename Visit>
+void DrawCounts::ForEachSubset(int size, Visit&& visit) const {
+  std::array<int, 5> cards{};
+  for (int j = 0; j < size; ++j) cards[j] = j;
+  while (true) {
+    visit(cards);
+    int j = size - 1;
+    while (j >= 0 && cards[j] == deckSize_ - size + j) --j;
+    if (j < 0) return;
+    ++cards[j];
+    for (int i = j + 1; i < size; ++i) cards[i] = cards[i - 1] + 1;
+  }
 }
 
 // Every paying hand adds one to the counts of its five four-card subsets.
-// The loops carry the ranks, the suit and the colex terms of the outer cards
-// down to the innermost one.
+// The loops carry the ranks, the suits and the colex terms of the outer
+// cards down to the innermost one.
 void DrawCounts::CountFourCardSubsets() {
-  four_.assign(kBinomial[kCards][4], {});
+  const int n = deckSize_;
+  four_.assign(kBinomial[n][4], {});
   const auto& k = kBinomial;
-  for (int a = 0; a < kCards; ++a)
-    for (int b = a + 1; b < kCards; ++b)
-      for (int c = b + 1; c < kCards; ++c)
-        for (int d = c + 1; d < kCards; ++d) {
+  for (int a = 0; a < n; ++a)
+    for (int b = a + 1; b < n; ++b)
+      for (int c = b + 1; c < n; ++c)
+        for (int d = c + 1; d < n; ++d) {
           const int key4 = ((a / kSuits * kRanks + b / kSuits) * kRanks + c / kSuits) * kRanks + d / kSuits;
-          const int suit = a % kSuits;
-          const bool suited4 = b % kSuits == suit && c % kSuits == suit && d % kSuits == suit;
+          const unsigned suits4 = suitBit_[a] | suitBit_[b] | suitBit_[c] | suitBit_[d];
           const int withoutLast = k[a][1] + k[b][2] + k[c][3] + k[d][4];
-          for (int e = d + 1; e < kCards; ++e) {
+          for (int e = d + 1; e < n; ++e) {
             const int key = key4 * kRanks + e / kSuits;
-            const int line = suited4 && e % kSuits == suit ? flushLine_[key] : plainLine_[key];
-            if (line == kPayLineCount) continue;
+            const int line = OneSuit(suits4 | suitBit_[e]) ? suitedLine_[key] : plainLine_[key];
+            if (line == kNoPayLine) continue;
             const int last = k[e][4];
             ++four_[withoutLast][line];
             ++four_[k[a][1] + k[b][2] + k[c][3] + last][line];
@@ -180,8 +182,8 @@ void DrawCounts::CountFourCardSubsets() {
 // cards that contain it: add each bigger subset's counts to its smaller ones
 // and divide by that.
 template <typename Big, typename Small>
-void DrawCounts::CountSmallerSubsets(const Table<Big>& from, int fromSize, Table<Small>& into) {
-  into.assign(kBinomial[kCards][fromSize - 1], {});
+void DrawCounts::CountSmallerSubsets(const Table<Big>& from, int fromSize, Table<Small>& into) const {
+  into.assign(kBinomial[deckSize_][fromSize - 1], {});
   ForEachSubset(fromSize, [&](const std::array<int, 5>& cards) {
     const auto& counts = from[ColexIndex(cards, fromSize)];
     for (int left = 0; left < fromSize; ++left) {
@@ -190,7 +192,7 @@ void DrawCounts::CountSmallerSubsets(const Table<Big>& from, int fromSize, Table
         if (j != left) rest[k++] = cards[j];
       }
       auto& sum = into[ColexIndex(rest, fromSize - 1)];
-      for (int line = 0; line < kPayLineCount; ++line) sum[line] += counts[line];
+      for (int line = 0; line < lineCount_; ++line) sum[line] += counts[line];
     }
   });
   for (auto& counts : into) {
@@ -204,7 +206,7 @@ LineCounts DrawCounts::Containing(const std::array<int, 5>& ascendingCards, unsi
     case 5: {
       LineCounts hand{};
       const int line = LineOfHand(ascendingCards);
-      if (line != kPayLineCount) hand[line] = 1;
+      if (line != kNoPayLine) hand[line] = 1;
       return hand;
     }
     case 4: return Widen(four_[index]);
@@ -218,8 +220,9 @@ LineCounts DrawCounts::Containing(const std::array<int, 5>& ascendingCards, unsi
 HoldLineCounts DrawCounts::ForDeal(const std::array<int, 5>& ascendingCards) const {
   HoldLineCounts byHeld{};
   for (unsigned held = 0; held < 32; ++held) byHeld[held] = Containing(ascendingCards, held);
-  ExcludeDiscards(byHeld, [](LineCounts& hold, const LineCounts& withMore) {
-    for (int line = 0; line < kPayLineCount; ++line) hold[line] -= withMore[line];
+  const int lines = lineCount_;
+  ExcludeDiscards(byHeld, [lines](LineCounts& hold, const LineCounts& withMore) {
+    for (int line = 0; line < lines; ++line) hold[line] -= withMore[line];
   });
   return byHeld;
 }
@@ -231,7 +234,7 @@ LineCounts DrawCounts::DrawnTo(const std::array<int, 5>& ascendingCards, unsigne
   for (unsigned extra = discards;; extra = (extra - 1) & discards) {
     const LineCounts containing = Containing(ascendingCards, held | extra);
     const int sign = kHeld[extra].count % 2 ? -1 : 1;
-    for (int line = 0; line < kPayLineCount; ++line) drawn[line] += sign * containing[line];
+    for (int line = 0; line < lineCount_; ++line) drawn[line] += sign * containing[line];
     if (extra == 0) break;
   }
   return drawn;
@@ -245,7 +248,7 @@ SubsetPays DrawCounts::PaidBySubset(const PaysPerCoin& pays) const {
     into.resize(table.size());
     for (std::size_t i = 0; i < table.size(); ++i) {
       std::int64_t sum = 0;
-      for (int line = 0; line < kPayLineCount; ++line) sum += std::int64_t(table[i][line]) * pays[line];
+      for (int line = 0; line < lineCount_; ++line) sum += std::int64_t(table[i][line]) * pays[line];
       into[i] = sum;
     }
   };
@@ -261,7 +264,7 @@ std::array<std::int64_t, 32> SubsetPays::Containing(const std::array<int, 5>& as
   std::array<std::int64_t, 32> paid{};
   for (unsigned held = 0; held < 31; ++held) paid[held] = bySize_[kHeld[held].count][HeldIndex(ascendingCards, held)];
   const int line = counts_->LineOfHand(ascendingCards);
-  paid[31] = line == kPayLineCount ? 0 : pays_[line];
+  paid[31] = line == kNoPayLine ? 0 : pays_[line];
   return paid;
 }
 
@@ -273,9 +276,30 @@ std::array<std::int64_t, 32> SubsetPays::DrawnTo(const std::array<int, 5>& ascen
 
 int HeldCount(unsigned held) { return kHeld[held].count; }
 
-const DrawCounts& SharedDrawCounts() {
-  static const DrawCounts counts;
-  return counts;
+const DrawCounts& SharedDrawCounts(PokerFamily family) {
+  // Each family's tables on its first use; a function-local static is built
+  // once even when two threads ask at the same time.
+  switch (family) {
+    case PokerFamily::kJacks: {
+      static const DrawCounts jacks(PokerFamily::kJacks);
+      return jacks;
+    }
+    case PokerFamily::kBonus: {
+      static const DrawCounts bonus(PokerFamily::kBonus);
+      return bonus;
+    }
+    case PokerFamily::kDoubleDoubleBonus: {
+      static const DrawCounts doubleDouble(PokerFamily::kDoubleDoubleBonus);
+      return doubleDouble;
+    }
+    case PokerFamily::kDeuces: {
+      static const DrawCounts deuces(PokerFamily::kDeuces);
+      return deuces;
+    }
+    case PokerFamily::kJoker: break;
+  }
+  static const DrawCounts joker(PokerFamily::kJoker);
+  return joker;
 }
 
 }  // namespace zelvaro

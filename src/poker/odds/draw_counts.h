@@ -5,27 +5,32 @@
 // also avoid its discards follow from those by inclusion and exclusion.
 //
 // Cards here are numbered rank-major, 0..51: (rank - 1) * 4 + (suit code -
-// 3), so that cards in ascending order have ascending ranks.
+// 3), so that cards in ascending order have ascending ranks; the joker of
+// the 53-card deck is 52, after them all.
 #include <array>
 #include <cstdint>
 #include <vector>
 
 #include "poker/odds/hold_analysis.h"
+#include "poker/poker_game.h"
 #include "shell/types.h"
 
 namespace zelvaro {
 
-constexpr int RankMajorCard(const Card& card) { return (card.rank - 1) * 4 + (card.suit - kHearts); }
+constexpr int RankMajorCard(const Card& card) {
+  return card.IsJoker() ? kDeckSize : (card.rank - 1) * 4 + (card.suit - kHearts);
+}
 
-using LineCounts = std::array<std::int32_t, kPayLineCount>;
+// By line of the family's pay table.
+using LineCounts = std::array<std::int32_t, kMaxPayLines>;
 
 // By held set over the deal's cards in ascending rank-major order (bit j:
 // the j-th lowest card is held): the hands of each line that drawing to that
 // hold can end with.
 using HoldLineCounts = std::array<LineCounts, 32>;
 
-// The number of draws for a hold of held cards: C(47, 5 - held).
-std::int32_t DrawCount(int heldCards);
+// The number of draws for a hold of held cards: C(deck - 5, 5 - held).
+std::int32_t DrawCount(int heldCards, int deckSize = kDeckSize);
 // The number of cards a held set keeps.
 int HeldCount(unsigned held);
 
@@ -33,7 +38,11 @@ class SubsetPays;
 
 class DrawCounts {
  public:
-  DrawCounts();
+  explicit DrawCounts(PokerFamily family);
+
+  PokerFamily Family() const { return family_; }
+  int DeckSize() const { return deckSize_; }
+  std::int32_t Draws(int heldCards) const { return DrawCount(heldCards, deckSize_); }
 
   // The deal's five cards, rank-major, strictly ascending, throughout.
   HoldLineCounts ForDeal(const std::array<int, 5>& ascendingCards) const;
@@ -46,21 +55,30 @@ class DrawCounts {
   // What the hands that contain each subset pay in all, for one pay table.
   SubsetPays PaidBySubset(const PaysPerCoin& pays) const;
 
-  // The line of five cards, rank-major and ascending; kPayLineCount when it
+  // The line of five cards, rank-major and ascending; kNoPayLine when it
   // pays nothing.
   int LineOfHand(const std::array<int, 5>& ascendingCards) const;
 
  private:
   template <typename Count>
-  using Table = std::vector<std::array<Count, kPayLineCount>>;
+  using Table = std::vector<std::array<Count, kMaxPayLines>>;
 
+  void ValueEveryRankSet();
   void CountFourCardSubsets();
   template <typename Big, typename Small>
-  static void CountSmallerSubsets(const Table<Big>& from, int fromSize, Table<Small>& into);
+  void CountSmallerSubsets(const Table<Big>& from, int fromSize, Table<Small>& into) const;
+  bool Suited(const std::array<int, 5>& ascendingCards) const;
+  template <typename Visit>
+  void ForEachSubset(int size, Visit&& visit) const;
 
-  // Lines of five ascending ranks (0..12) as a base-13 number, without and
-  // with a flush; taken from the machine's own valuation.
-  std::vector<std::uint8_t> plainLine_, flushLine_;
+  PokerFamily family_;
+  int deckSize_;
+  int lineCount_;
+  // By card: its suit's bit, none for a wild card.
+  std::array<std::uint8_t, kDeckSize + 1> suitBit_{};
+  // Lines of five ascending rank indices (0..12, the joker 13) as a base-14
+  // number, with the natural cards of more than one suit and of one.
+  std::vector<std::uint8_t> plainLine_, suitedLine_;
   // Paying hands containing each subset of 4, 3, 2, 1 and 0 cards, by the
   // subset's combinatorial (colex) index.
   Table<std::uint8_t> four_;
@@ -84,6 +102,6 @@ class SubsetPays {
 };
 
 // Built on first use, shared by every caller for the rest of the process.
-const DrawCounts& SharedDrawCounts();
+const DrawCounts& SharedDrawCounts(PokerFamily family = PokerFamily::kJacks);
 
 }  // namespace zelvaro

@@ -18,12 +18,12 @@ struct SortedHand {
   std::array<int, 5> position{};
 };
 
-SortedHand Sort(const PokerHand& hand) {
+SortedHand Sort(const PokerHand& hand, int deckSize) {
   SortedHand sorted;
-  std::array<bool, 53> seen{};
+  std::array<bool, kJokerNumber + 1> seen{};
   for (int p = 0; p < 5; ++p) {
     const int n = hand[p];
-    if (n < 1 || n > kDeckSize || seen[n]) throw std::invalid_argument("a poker hand is five different cards 1..52");
+    if (n < 1 || n > deckSize || seen[n]) throw std::invalid_argument("a poker hand is five different cards of the deck");
     seen[n] = true;
     sorted.position[p] = p;
   }
@@ -41,11 +41,20 @@ PaysPerCoin PaysForBet(int coinsBet) {
   return pays;
 }
 
-HoldAnalysis::HoldAnalysis(const PaysPerCoin& pays) : pays_(pays) { SharedDrawCounts(); }
+PaysPerCoin PaysForBet(const PokerTable& table, int coinsBet) {
+  PaysPerCoin pays{};
+  for (int line = 0; line < table.LineCount(); ++line) pays[line] = table.PayPerCoin(line, coinsBet);
+  return pays;
+}
+
+HoldAnalysis::HoldAnalysis(const PaysPerCoin& pays, PokerFamily family) : pays_(pays), family_(family) {
+  SharedDrawCounts(family);
+}
 
 std::array<double, kDiscardMaskCount> HoldAnalysis::Values(const PokerHand& hand) const {
-  const SortedHand sorted = Sort(hand);
-  const HoldLineCounts counts = SharedDrawCounts().ForDeal(sorted.cards);
+  const DrawCounts& draws = SharedDrawCounts(family_);
+  const SortedHand sorted = Sort(hand, draws.DeckSize());
+  const HoldLineCounts counts = draws.ForDeal(sorted.cards);
   std::array<double, kDiscardMaskCount> values{};
   for (unsigned held = 0; held < 32; ++held) {
     DiscardMask discard = 0;
@@ -53,8 +62,8 @@ std::array<double, kDiscardMaskCount> HoldAnalysis::Values(const PokerHand& hand
       if (!(held & (1u << j))) discard |= 1u << sorted.position[j];
     }
     double paid = 0;
-    for (int line = 0; line < kPayLineCount; ++line) paid += double(counts[held][line]) * pays_[line];
-    values[discard] = paid / DrawCount(HeldCount(held));
+    for (int line = 0; line < kMaxPayLines; ++line) paid += double(counts[held][line]) * pays_[line];
+    values[discard] = paid / draws.Draws(HeldCount(held));
   }
   return values;
 }

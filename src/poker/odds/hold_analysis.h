@@ -9,16 +9,19 @@
 
 namespace zelvaro {
 
-// Five cards as deck numbers 1..52 in the deck's numbering (Card::FromNumber's).
+// Five cards as deck numbers 1..52 in the deck's numbering (Card::FromNumber's),
+// the joker 53.
 using PokerHand = std::array<int, 5>;
 // Bit p-1 set: the card at position p (1..5) is discarded.
 using DiscardMask = unsigned;
 inline constexpr int kDiscardMaskCount = 32;
-// The pay per coin of each of the nine lines for one bet, in kPayLines order.
-using PaysPerCoin = std::array<int, kPayLineCount>;
+// The pay per coin of each line of a family for one bet, in its order (the
+// classic machine's: kPayLines order); lines past the family's pay nothing.
+using PaysPerCoin = std::array<int, kMaxPayLines>;
 
-// The machine's own pays per coin for a bet of 1..5 coins.
+// The classic machine's pays per coin for a bet of 1..5 coins; a table's.
 PaysPerCoin PaysForBet(int coinsBet);
+PaysPerCoin PaysForBet(const PokerTable& table, int coinsBet);
 
 struct HoldValue {
   DiscardMask discard = 0;
@@ -30,11 +33,12 @@ struct HoldValue {
 // afterwards; their cost is measured by bench/poker_odds.cpp.
 class HoldAnalysis {
  public:
-  explicit HoldAnalysis(const PaysPerCoin& pays);
+  explicit HoldAnalysis(const PaysPerCoin& pays, PokerFamily family = PokerFamily::kJacks);
+  HoldAnalysis(const PokerTable& table, int coinsBet) : HoldAnalysis(PaysForBet(table, coinsBet), table.family) {}
 
   // The expected pay per coin of every discard set, indexed by its mask.
   // Throws std::invalid_argument unless the hand is five different cards
-  // 1..52.
+  // of the family's deck.
   std::array<double, kDiscardMaskCount> Values(const PokerHand& hand) const;
   // A discard set of the highest value; of equal ones, one that discards the
   // fewest cards. Values of equal ratio compare equal: they are divisions of
@@ -43,6 +47,7 @@ class HoldAnalysis {
 
  private:
   PaysPerCoin pays_;
+  PokerFamily family_;
 };
 
 }  // namespace zelvaro

@@ -16,10 +16,10 @@ struct BestHold {
 // keeps the most cards wins, as at the table;
 // the return is the same either way, the chances of the hands are not (at 5
 // coins, three to a royal flush and four to a flush around them tie).
-BestHold FindBestHold(const std::array<std::int64_t, 32>& paid) {
+BestHold FindBestHold(const std::array<std::int64_t, 32>& paid, const DrawCounts& draws) {
   BestHold best;
   for (unsigned held = 0; held < 32; ++held) {
-    const double perCoin = double(paid[held]) / DrawCount(HeldCount(held));
+    const double perCoin = double(paid[held]) / draws.Draws(HeldCount(held));
     const bool tie = SameValue(perCoin, best.perCoin);
     if ((!tie && perCoin > best.perCoin) || (tie && HeldCount(held) > HeldCount(best.held))) {
       best = {perCoin, held};
@@ -30,23 +30,25 @@ BestHold FindBestHold(const std::array<std::int64_t, 32>& paid) {
 
 }  // namespace
 
-PokerGameOdds AnalysePokerGame(const PaysPerCoin& pays) {
-  const DrawCounts& draws = SharedDrawCounts();
+PokerGameOdds AnalysePokerGame(const PaysPerCoin& pays, PokerFamily family) {
+  const DrawCounts& draws = SharedDrawCounts(family);
   const SubsetPays paid = draws.PaidBySubset(pays);
   double returned = 0, deals = 0;
-  std::array<double, kPayLineCount> ends{};
+  std::array<double, kMaxPayLines> ends{};
   // Only the best hold of a deal needs its hands line by line.
-  ForEachDistinctDeal([&](const std::array<int, 5>& cards, int weight) {
-    const BestHold best = FindBestHold(paid.DrawnTo(cards));
+  const auto visit = [&](const std::array<int, 5>& cards, int weight) {
+    const BestHold best = FindBestHold(paid.DrawnTo(cards), draws);
     const LineCounts drawn = draws.DrawnTo(cards, best.held);
-    const double share = double(weight) / DrawCount(HeldCount(best.held));
+    const double share = double(weight) / draws.Draws(HeldCount(best.held));
     returned += weight * best.perCoin;
-    for (int line = 0; line < kPayLineCount; ++line) ends[line] += share * drawn[line];
+    for (int line = 0; line < kMaxPayLines; ++line) ends[line] += share * drawn[line];
     deals += weight;
-  });
+  };
+  ForEachDistinctDeal(visit);
+  if (draws.DeckSize() > kDeckSize) ForEachDistinctDealWithJoker(visit);
   PokerGameOdds odds;
   odds.returnPerCoin = returned / deals;
-  for (int line = 0; line < kPayLineCount; ++line) odds.lineProbability[line] = ends[line] / deals;
+  for (int line = 0; line < kMaxPayLines; ++line) odds.lineProbability[line] = ends[line] / deals;
   return odds;
 }
 
