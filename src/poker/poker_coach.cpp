@@ -35,11 +35,13 @@ DiscardMask DiscardedPositions(const PokerHand& dealt, const DealOrder& deal) {
   return discard;
 }
 
-HoldValue BestHold(const PokerHand& hand, int coinsBet) { return HoldAnalysis(PaysForBet(coinsBet)).Best(hand); }
+HoldValue BestHold(const PokerTable& table, const PokerHand& hand, int coinsBet) {
+  return HoldAnalysis(table, coinsBet).Best(hand);
+}
 
-void PrepareCoach(const Session& session) {
+void PrepareCoach(const Session& session, const PokerTable& table) {
   if (!session.coach.on) return;
-  [[maybe_unused]] const HoldAnalysis firstUse(PaysForBet(1));
+  [[maybe_unused]] const HoldAnalysis firstUse(table, 1);
 }
 
 std::string PositionsText(DiscardMask discard) {
@@ -92,9 +94,10 @@ std::string HoldVerdictText(const Session& session, const PokerHand& dealt, cons
          DecimalText(yours, 4);
 }
 
-void JudgeHold(Console& con, Session& session, const PokerHand& dealt, DiscardMask discard, int coinsBet) {
+void JudgeHold(Console& con, Session& session, const PokerTable& table, const PokerHand& dealt, DiscardMask discard,
+               int coinsBet) {
   if (!session.coach.on) return;
-  const HoldAnalysis analysis(PaysForBet(coinsBet));
+  const HoldAnalysis analysis(table, coinsBet);
   const auto values = analysis.Values(dealt);
   const HoldValue best = analysis.Best(dealt);
   DecisionTally& tally = session.coach.TallyOf(kPokerId).decisions;

@@ -19,12 +19,12 @@ DiscardMask DiscardedPositions(const PokerHand& dealt, const DealOrder& deal);
 // The best hold, per coin of the bet. The draw tables behind it are built
 // on the first call (see HoldAnalysis), so a game without the coach never
 // builds them.
-HoldValue BestHold(const PokerHand& hand, int coinsBet);
+HoldValue BestHold(const PokerTable& table, const PokerHand& hand, int coinsBet);
 
 // Builds the draw tables behind the analysis as the player enters the
 // machine, so that no answer of the coach waits for them. Nothing without
 // the coach.
-void PrepareCoach(const Session& session);
+void PrepareCoach(const Session& session, const PokerTable& table);
 
 // The positions of a mask, "2 4"; empty for none.
 std::string PositionsText(DiscardMask discard);
@@ -44,7 +44,8 @@ std::string HoldVerdictText(const Session& session, const PokerHand& dealt, cons
 // After the pay-out count: counts the hold for the summary and, when it was
 // worse than the best one, shows the verdict on the middle row of the
 // message area. Nothing without the coach.
-void JudgeHold(Console& con, Session& session, const PokerHand& dealt, DiscardMask discard, int coinsBet);
+void JudgeHold(Console& con, Session& session, const PokerTable& table, const PokerHand& dealt, DiscardMask discard,
+               int coinsBet);
 
 // A weaker hold as the record keeps it; cost in expected coins.
 Mistake PokerMistakeOf(const PokerHand& dealt, int coinsBet, DiscardMask taken, DiscardMask best, double cost);

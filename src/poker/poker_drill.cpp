@@ -7,7 +7,7 @@
 
 namespace zelvaro {
 
-void DealDrill(Console& con, Session& session, DealOrder& deal, int coinsBet) {
+void DealDrill(Console& con, Session& session, const PokerGame& game, DealOrder& deal, int coinsBet) {
   con.Reseed();
   const auto random = [&con](int n) { return con.Random(n); };
   PokerHand hand{};
@@ -16,11 +16,12 @@ void DealDrill(Console& con, Session& session, DealOrder& deal, int coinsBet) {
     hand = mistake->poker.dealt;
   } else {
     if (record) record->DrillCloseCall();
-    hand = FindPokerCloseCall(coinsBet, random);
+    hand = FindPokerCloseCall(game.table, coinsBet, random);
   }
-  std::array<int, kDeckSize> rest{};
+  const int deckSize = RulesOf(game.table.family).deckSize;
+  std::array<int, kJokerNumber> rest{};
   int n = 0;
-  for (int card = 1; card <= kDeckSize; ++card) {
+  for (int card = 1; card <= deckSize; ++card) {
     if (std::find(hand.begin(), hand.end(), card) == hand.end()) rest[n++] = card;
   }
   for (int p = 1; p <= kDeckSize; ++p) {
