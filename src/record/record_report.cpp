@@ -75,8 +75,15 @@ std::string Coins(double coins, std::size_t width) {
 
 bool Decides(int machine) { return machine != static_cast<int>(RecordedMachine::Keno); }
 
-void WriteFiguresTable(std::ostream& out, const Words& w, std::string_view heading,
-                       const std::array<MachineFigures, kRecordedMachines>& figures) {
+// Each machine's row adds up all its tables.
+std::array<MachineFigures, kRecordedMachines> ByMachine(const FigureTable& all) {
+  std::array<MachineFigures, kRecordedMachines> figures;
+  for (int m = 0; m < kRecordedMachines; ++m) figures[m] = MachineTotal(all, static_cast<RecordedMachine>(m));
+  return figures;
+}
+
+void WriteFiguresTable(std::ostream& out, const Words& w, std::string_view heading, const FigureTable& all) {
+  const auto figures = ByMachine(all);
   out << Left(heading, 15) << Right(w.rounds, 7) << Right(w.bet, 10) << Right(w.won, 10) << Right(w.ret, 11)
       << Right(w.judged, 9) << Right(w.best, 8) << Right(w.cost, 8) << '\n';
   for (int m = 0; m < kRecordedMachines; ++m) {
@@ -96,8 +103,10 @@ std::string Per100(std::int64_t judged, double amount, int decimals) {
   return judged > 0 ? DecimalText(100 * amount / static_cast<double>(judged), decimals) : "-";
 }
 
-void WritePer100Table(std::ostream& out, const Words& w, const std::array<MachineFigures, kRecordedMachines>& session,
-                      const std::array<MachineFigures, kRecordedMachines>& lifetime) {
+void WritePer100Table(std::ostream& out, const Words& w, const FigureTable& sessionTables,
+                      const FigureTable& lifetimeTables) {
+  const auto session = ByMachine(sessionTables);
+  const auto lifetime = ByMachine(lifetimeTables);
   out << Left(w.per100, 15) << Right(w.mistakesSession, 20) << Right(w.lifetimeColumn, 10)
       << Right(w.costSession, 20) << Right(w.lifetimeColumn, 10) << '\n';
   for (int m = 0; m < kRecordedMachines; ++m) {
@@ -168,12 +177,14 @@ void WriteCostliest(std::ostream& out, const Words& w, const std::deque<Mistake>
 }
 
 bool AnythingPlayed(const Record& r) {
-  return std::any_of(r.lifetime.begin(), r.lifetime.end(), [](const MachineFigures& f) { return f.rounds > 0; });
+  const auto figures = ByMachine(r.lifetime);
+  return std::any_of(figures.begin(), figures.end(), [](const MachineFigures& f) { return f.rounds > 0; });
 }
 
 bool AnythingJudged(const Record& r) {
+  const auto figures = ByMachine(r.lifetime);
   for (int m = 0; m < kRecordedMachines; ++m) {
-    if (Decides(m) && r.lifetime[m].judged > 0) return true;
+    if (Decides(m) && figures[m].judged > 0) return true;
   }
   return false;
 }
