@@ -98,7 +98,7 @@ Visit PlayRound(Console& con, Session& session, const PokerGame& game) {
     return Visit::Leaves;
   }
   TakeBet(con, session, coinsBet);
-  session.coach.TallyOf(kPokerId).Bet(coinsBet);
+  session.coach.TallyOf(PokerTableId(game)).Bet(coinsBet);
   ClearMessageArea(con, session);
   ShowPayTable(con, session, game, coinsBet);
   DrawCardRow(con, session);
@@ -113,9 +113,9 @@ Visit PlayRound(Console& con, Session& session, const PokerGame& game) {
   const PokerHand dealt = HandOf(deal);
   if (DiscardEntry(con, session, game, deal, coinsBet) == Visit::Leaves) return Visit::Leaves;
   const int payMultiplier = PayOf(game, deal, coinsBet);
-  session.coach.TallyOf(kPokerId).coinsWon += payMultiplier * coinsBet;
+  session.coach.TallyOf(PokerTableId(game)).coinsWon += payMultiplier * coinsBet;
   CountPayout(con, session, payMultiplier, coinsBet);
-  JudgeHold(con, session, game.table, dealt, DiscardedPositions(dealt, deal), coinsBet);
+  JudgeHold(con, session, game, dealt, DiscardedPositions(dealt, deal), coinsBet);
   return Visit::GoesOn;
 }
 

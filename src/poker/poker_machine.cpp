@@ -6,6 +6,16 @@
 
 namespace zelvaro {
 
+std::string PokerTableId(const PokerGame& game) {
+  if (game.table == ClassicGame().table) return std::string(kPokerId);
+  std::string id = game.id;
+  for (char& c : id) {
+    if (c == ':' || c == ',') c = '.';
+    if (c == '/') c = '_';
+  }
+  return std::string(kPokerId) + ":" + id;
+}
+
 Machine PokerMachine(const PokerGame& game) {
   return {
       .id = kPokerId,

@@ -85,11 +85,12 @@ std::optional<double> Cost(std::string_view text) {
   return value;
 }
 
-std::optional<std::vector<int>> Cards(std::string_view text) {
+// Deck numbers 1..52; up to 53, the joker, where the table's deck has one.
+std::optional<std::vector<int>> Cards(std::string_view text, std::int64_t highest = 52) {
   std::vector<int> cards;
   if (text == "-") return cards;
   for (std::string_view part : Split(text, ',')) {
-    auto card = Whole(part, 1, 52);
+    auto card = Whole(part, 1, highest);
     if (!card) return std::nullopt;
     cards.push_back(static_cast<int>(*card));
   }
@@ -171,7 +172,7 @@ std::optional<FigureTable::Entry> ParseFigures(std::string_view table, const Fie
 }
 
 bool AllDifferent(const std::vector<int>& cards) {
-  std::array<bool, 53> seen{};
+  std::array<bool, 54> seen{};
   for (int card : cards) {
     if (seen[card]) return false;
     seen[card] = true;
@@ -220,7 +221,8 @@ std::optional<Mistake> ParseMistake(int machine, Fields f) {
   }
   if (m.machine == RecordedMachine::Poker) {
     if (!Has(f, kPokerFields)) return std::nullopt;
-    auto dealt = Cards(f.at("dealt"));
+    // A poker game's table other than the classic one may deal the joker.
+    auto dealt = Cards(f.at("dealt"), m.table.empty() ? 52 : 53);
     auto coins = Whole(f.at("coins"), 1, kMaxCoins);
     auto taken = Whole(f.at("taken"), 0, 31);
     auto best = Whole(f.at("best"), 0, 31);
