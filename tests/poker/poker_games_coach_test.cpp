@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "poker/play_poker.h"
@@ -11,6 +12,7 @@
 #include "poker/poker_machine.h"
 #include "record/record_format.h"
 #include "record/record_keeper.h"
+#include "record/record_report.h"
 #include "support/deck_numbers.h"
 #include "support/test_rig.h"
 
@@ -62,6 +64,21 @@ TEST(PokerGamesCoach, AGameKeepsItsOwnFiguresAndMistakes) {
   ASSERT_EQ(saved.mistakes.size(), 1u);
   EXPECT_EQ(saved.mistakes[0].table, "poker:deuces-wild");
   EXPECT_EQ(saved.mistakes[0].poker.taken, 0b10001u);
+
+  // A classic round after it: the report shows the machine and each game.
+  coached.rig.random.StackDeal({H(2), D(7), C(9), S(4), H(13), D(12), C(1), C(2), C(4), C(5)});
+  coached.Play(ClassicGame(), "N1*");
+  std::ostringstream report;
+  WriteRecordReport(report, coached.Saved());
+  const std::string text = report.str();
+  const auto row = [&](const std::string& name) {
+    const std::size_t at = text.find("\n" + name + " ");
+    return at == std::string::npos ? std::string() : text.substr(at + 1, text.find('\n', at + 1) - at - 1);
+  };
+  EXPECT_NE(row("Video Poker").find("      2 "), std::string::npos) << text;  // both rounds
+  EXPECT_NE(row("  classic").find("      1 "), std::string::npos) << text;
+  EXPECT_NE(row("  deuces-wild").find("      1 "), std::string::npos) << text;
+  EXPECT_NE(text.find("Video Poker deuces-wild, 5 coins"), std::string::npos) << text;
 }
 
 TEST(PokerGamesCoach, RankedHoldsAndTheWarningValueTheGamesTable) {
