@@ -256,7 +256,8 @@ TEST(RecordEndToEnd, TwoGamesAtOnceOnOneRecordKeepEveryRound) {
 }
 
 // A record planted as a link is not "nothing played": the printout names
-// it and fails, and a coached game keeps no record through a linked folder.
+// it and fails, a coached game names it and leaves it alone, and keeps no
+// record through a linked folder either.
 TEST(RecordEndToEnd, ALinkInTheRecordsPlaceIsNamed) {
   std::string pattern = (fs::temp_directory_path() / "zelvaro-link-XXXXXX").string();
   const fs::path root = ::mkdtemp(pattern.data());
@@ -268,6 +269,20 @@ TEST(RecordEndToEnd, ALinkInTheRecordsPlaceIsNamed) {
   EXPECT_EQ(refused.status, 1);
   EXPECT_EQ(refused.out, "zelvaro: the record cannot be read: " + (directory / "record").string() +
                              " is a symbolic link\n");
+  {
+    PtyOptions options;
+    options.argv = {ZELVARO_BINARY, "--coach"};
+    options.workDir = root.string();
+    PtySession game(options);
+    PlayOneWrongHand(game);
+    ASSERT_EQ(game.WaitExit(), 0) << game.Dump();
+    EXPECT_NE(game.Output().find("zelvaro: no record kept: the record cannot be read: " +
+                                 (directory / "record").string() + " is a symbolic link"),
+              std::string::npos)
+        << game.Output();
+    EXPECT_TRUE(fs::is_symlink(directory / "record"));
+    EXPECT_EQ(Slurp(root / "planted"), FormatRecord(Record{}));
+  }
 
   fs::remove_all(directory);
   fs::create_directory(root / "real");

@@ -69,6 +69,11 @@ struct KeptRecord {
       messages.push_back("zelvaro: no record kept: " + why);
       return nullptr;
     }
+    // Taken for none, it would be written over.
+    if (const std::string why = zelvaro::RecordUnreadable(*directory); !why.empty()) {
+      messages.push_back("zelvaro: no record kept: the record cannot be read: " + why);
+      return nullptr;
+    }
     files.emplace(*directory);
     keeper.emplace(*files, zelvaro::TodayText(), zelvaro::NowStamp(), *directory + "/record");
     return &*keeper;
