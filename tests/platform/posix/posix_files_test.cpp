@@ -119,12 +119,14 @@ TEST(PosixFiles, CodePageLettersAreUtf8OnDisk) {
   EXPECT_EQ(files.Read("JOS\x82.PKR"), "x");
 }
 
-TEST(PosixFiles, AFailureAtAnyStepKeepsTheOldFileWhole) {
+// Once the new file is renamed into place it is the file: a failing
+// directory sync is not told as a full disk.
+TEST(PosixFiles, AFailureAtAnyStepKeepsTheOldFileWholeOrTheNewOneInPlace) {
   struct Case { Step step; FileError error; bool replaced; };
   for (Case c : {Case{Step::CreateTemp, FileError::Disk, false}, {Step::SetMode, FileError::Disk, false},
                  {Step::Write, FileError::DiskFull, false},
                  {Step::SyncFile, FileError::DiskFull, false}, {Step::Rename, FileError::DiskFull, false},
-                 {Step::SyncDirectory, FileError::DiskFull, true}}) {
+                 {Step::SyncDirectory, FileError::None, true}}) {
     TempDir t;
     FaultyDiskCalls disk;
     disk.failAt = [&](Step step) { return step == c.step; };
