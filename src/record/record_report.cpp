@@ -84,7 +84,7 @@ std::array<MachineFigures, kRecordedMachines> ByMachine(const FigureTable& all) 
 
 void WriteFiguresRow(std::ostream& out, std::string_view name, const MachineFigures& f, bool decides) {
   // A name too long for its column stands on a line of its own.
-  if (Columns(name) >= 15) {
+  if (Columns(name) > 15) {
     out << name << '\n';
     name = {};
   }
