@@ -176,7 +176,8 @@ void TypeHandToAnalyse(Console& con, const Session& session, const PokerGame& ga
     con.PrintCentred(14, 42, Say<std::string>(session, "Type five cards (AH KH QH JH 2C), [Enter]",
                                               "Escriba cinco cartas (AH KH QH JH 2C), [Enter]"));
     con.PrintCentred(16, 42, problem.empty() ? Say<std::string>(session, "an empty line returns", "una linea vacia vuelve")
-                                             : problem.substr(0, 50));
+                                             : Say(session, problem.substr(0, problem.find(" (")).substr(0, 50),
+                                                   std::string("cinco cartas distintas, por favor")));
     con.SetAttribute(kTextAttribute);
     con.SetCursor(15, 22);
     con.ShowCursor(true);

@@ -165,6 +165,17 @@ TEST(PokerGamesCoach, AHandTypedAtTheMachineIsAnalysedThenTheScreenComesBack) {
   EXPECT_NE(first.rig.Row(3).find("  1  2♣ K♥ Q♥ J♥ 10♥"), std::string::npos) << first.rig.Row(3);
   EXPECT_NE(first.rig.Row(3).find("25.0000"), std::string::npos) << first.rig.Row(3);
 
+  // What is not a hand is said on the message area's last row, and the
+  // cards are asked for again.
+  CoachedRig wrong;
+  wrong.rig.keys.Type("NAah kh qh jh xx\r");
+  try {
+    PlayPoker(wrong.rig.con, wrong.rig.session, Game("deuces-wild"));
+  } catch (const ScriptExhausted&) {
+  }
+  EXPECT_NE(wrong.rig.Row(16).find("'xx' is not a card"), std::string::npos) << wrong.rig.Row(16);
+  EXPECT_NE(wrong.rig.Row(14).find("Type five cards"), std::string::npos) << wrong.rig.Row(14);
+
   // Esc on a page gives every cell back, the coins question as it was.
   CoachedRig back;
   back.rig.keys.Type("N");
