@@ -39,7 +39,7 @@ std::optional<int> AnswerCommandLine(const CommandLine& command, std::ostream& o
     std::string error;
     const std::optional<PokerGame> game = ChosenGame(command, error);
     if (!game) {
-      err << "zelvaro: --game: " << error << '\n';
+      err << "zelvaro: --game: " << Printable(error) << '\n';
       return 2;
     }
     unloaded.poker = *game;
