@@ -14,7 +14,9 @@
 #include "record/record_keeper.h"
 #include "record/record_report.h"
 #include "support/deck_numbers.h"
+#include "shell/session_summary.h"
 #include "support/test_rig.h"
+#include "zelvaro.h"
 
 namespace zelvaro {
 namespace {
@@ -105,6 +107,18 @@ TEST(PokerGamesCoach, RankedHoldsAndTheWarningValueTheGamesTable) {
   EXPECT_NE(ranked.rig.Row(19).find("1  keep 2♣ K♥ Q♥ J♥ 10♥"), std::string::npos) << ranked.rig.Row(19);
   EXPECT_NE(ranked.rig.Row(19).find("25.0000"), std::string::npos) << ranked.rig.Row(19);
   EXPECT_NE(ranked.rig.Row(20).find("19.3191"), std::string::npos) << ranked.rig.Row(20);
+}
+
+TEST(PokerGamesCoach, TheSessionSummaryNamesTheGame) {
+  CoachedRig coached;
+  coached.rig.random.StackDeal({H(2), D(7), C(9), S(4), H(13), D(12), C(1), C(2), C(4), C(5)});
+  coached.Play(Game("joker-poker"), "N5*");
+  GameTables tables;
+  tables.poker = Game("joker-poker");
+  std::ostringstream out;
+  WriteSessionSummary(out, RegisteredMachines(tables), coached.rig.session);
+  EXPECT_NE(out.str().find("Video Poker: 1 round"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("\n  game: JOKER POKER (joker-poker)\n"), std::string::npos) << out.str();
 }
 
 TEST(PokerGamesCoach, TablesOfTheirOwnHaveTableIds) {
