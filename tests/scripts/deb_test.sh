@@ -17,7 +17,7 @@ version=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)
 echo "deb: built $deb"
 
 # Errors and warnings fail; the informational tags are printed.
-lintian --info --fail-on error,warning "$out"/zelvaro_"$version"_*.changes || fail "lintian reports errors or warnings"
+lintian --display-info --fail-on error,warning "$out"/zelvaro_"$version"_*.changes || fail "lintian reports errors or warnings"
 
 scratch=$out/root
 rm -rf "$scratch"
@@ -58,6 +58,7 @@ else
 fi
 
 # The program from the scratch root, in a folder of its own.
+[ -x "$game" ] || exit 1
 run=$out/run
 mkdir -p "$run"
 answer=$(cd "$run" && "$game" --version) || fail "zelvaro --version failed"
