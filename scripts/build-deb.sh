@@ -19,7 +19,7 @@ if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   (cd "$root" && git ls-files -z --cached --others --exclude-standard |
     tar --null --files-from=- --ignore-failed-read -cf - 2>/dev/null) | tar -xf - -C "$tree"
 else
-  (cd "$root" && tar --exclude='./build*' -cf - .) | tar -xf - -C "$tree"
+  (cd "$root" && tar --exclude='./build*' --exclude=./.git -cf - .) | tar -xf - -C "$tree"
 fi
 
 log=$out/build.log
