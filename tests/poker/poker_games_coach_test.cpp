@@ -81,6 +81,10 @@ TEST(PokerGamesCoach, AGameKeepsItsOwnFiguresAndMistakes) {
   EXPECT_NE(row("  classic").find("      1 "), std::string::npos) << text;
   EXPECT_NE(row("  deuces-wild").find("      1 "), std::string::npos) << text;
   EXPECT_NE(text.find("Video Poker deuces-wild, 5 coins"), std::string::npos) << text;
+  // The rates per 100 decisions by game too: one mistake in one hold.
+  const std::string per100 = text.substr(text.find("Per 100"));
+  EXPECT_NE(per100.find("\n  deuces-wild                100.00    100.00"), std::string::npos) << per100;
+  EXPECT_NE(per100.find("\n  classic                    100.00    100.00"), std::string::npos) << per100;
 }
 
 TEST(PokerGamesCoach, RankedHoldsAndTheWarningValueTheGamesTable) {
