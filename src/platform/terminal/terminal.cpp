@@ -366,8 +366,9 @@ void Terminal::ReadInput() {
   std::vector<Key> keys;
   decoder_.Feed(std::string_view(buf, static_cast<std::size_t>(n)), keys);
   Queue(keys);
+  // The pause counts from the last read: a long reply may come in pieces.
   if (!decoder_.Pending()) escDeadline_.reset();
-  else if (!escDeadline_) escDeadline_ = MonotonicNow() + kEscWait;
+  else escDeadline_ = MonotonicNow() + kEscWait;
 }
 
 void Terminal::Hangup() {
