@@ -59,6 +59,36 @@ TEST(ScreenEncoder, TheBottomRightCellNeverScrolls) {
   }
 }
 
+// What costs bytes for nothing: sgr0's choice of the ASCII character set
+// with every reset (it holds once made, until the terminal is drawn afresh),
+// and a cursor move after a repeat that leaves the cursor where the next
+// cell goes.
+TEST(ScreenEncoder, NoBytesForWhatTheTerminalHasAlready) {
+  const TerminalStrings xterm = TerminalStrings::Named("xterm-256color");
+  ASSERT_NE(Expand(xterm.sgr0).find("\x1b(B"), std::string::npos) << "the entry's sgr0 has no choice of set";
+  auto count = [](const std::string& out, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = out.find(what); at != std::string::npos; at = out.find(what, at + 1)) ++n;
+    return n;
+  };
+  ScreenEncoder encoder(xterm);
+  std::vector<CellLook> cells(2 * 20);
+  for (int c = 0; c < 8; ++c) {
+    cells[c].glyph = U'a' + c;
+    cells[c].fg = 3;
+    cells[c].bg = 4;
+    cells[c].blink = c % 2 == 0;  // each blink off a reset
+  }
+  for (int c = 0; c < 10; ++c) cells[20 + c].glyph = U'x';
+  cells[30].glyph = U'y';
+  const std::string first = encoder.Frame(cells, 2, 20, CursorWanted{});
+  EXPECT_EQ(count(first, "\x1b(B"), 1) << first;
+  EXPECT_GE(count(first, "\x1b[0;"), 3) << first;
+  EXPECT_NE(first.find(Expand(xterm.rep, 'x', 10) + "y"), std::string::npos) << first;
+  encoder.Invalidate();
+  EXPECT_EQ(count(encoder.Frame(cells, 2, 20, CursorWanted{}), "\x1b(B"), 1) << "drawn afresh, chosen again";
+}
+
 // Without a clear, the first frame draws every cell, blanks included.
 TEST(ScreenEncoder, WithoutAClearEveryCellIsDrawn) {
   TerminalStrings t;
