@@ -155,10 +155,10 @@ TEST(TerminalsEndToEnd, AltKeysAndTerminalRepliesDoNothing) {
   ASSERT_TRUE(game.WaitForTextAt(14, 30, kCoinsQuestion)) << game.Dump();
   ASSERT_TRUE(game.WaitIdle()) << game.Dump();
   const char* const unasked[] = {
-      "\x1b" "5",                                        // Alt-5
-      "\x1b[?64;1;2;6;9;15;16;17;18;21;22;28;29;4c",     // device attributes, 40 bytes
-      "\x1b]11;rgb:0000/0000/0000\x1b\\",             // the background colour
-      "\x1b[?1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17", // no final byte
+      "\0335",                                        // Alt-5
+      "\x1b[?64;1;2;6;9;15;16;17;18;21;22;28;29;4c",  // device attributes, 40 bytes
+      "\x1b]11;rgb:0000/0000/0000\x1b\\",            // the background colour
+      "\x1b[?1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17",  // no final byte
   };
   for (const char* bytes : unasked) {
     game.Send(bytes);
