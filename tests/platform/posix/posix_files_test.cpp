@@ -217,9 +217,8 @@ TEST(PosixFiles, NoNameReachesOutsideTheDirectory) {
     DiskMachine store(t.dir);
     store.keys.Press('Y');
     store.keys.Type(std::string(typed) + "\r");
-    store.keys.Press('C');
-    store.keys.Type("\r");  // asked again: no name gives up storing
-    StoreCreditsDialogue(store.real, store.session);
+    // The report waits for C or S: the script ends there.
+    EXPECT_THROW(StoreCreditsDialogue(store.real, store.session), testing::ScriptExhausted) << typed;
     EXPECT_EQ(store.Shown(15, 1, 19), "Bad File Name Error") << typed;
   }
   EXPECT_EQ(Listing(t.dir), std::set<std::string>{"X.PKR"});
