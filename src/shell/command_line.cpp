@@ -161,6 +161,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
   bool options = true;
   const Option* wanting = nullptr;  // the option whose value comes next
   bool moreCards = false;           // the cards of --analyze may come one by one
+  bool cardsGiven = false;
   for (std::string_view argument : arguments) {
     if (wanting != nullptr) {
       wanting->take(command, argument);
@@ -173,6 +174,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
       const std::string_view name = argument.substr(2, argument.find('=') - 2);
       const Option* option = FindLong(name);
       moreCards = false;
+      cardsGiven = cardsGiven || name == "analyze";
       if (option == nullptr || (option->take == nullptr && name.size() + 2 != argument.size())) {
         Refuse(command, argument);
       } else if (option->take == nullptr) {
@@ -195,6 +197,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
     }
   }
   if (wanting != nullptr) RefuseWhy(command, "--" + std::string(wanting->longName) + " needs a value");
+  if (command.action == CommandAction::Analyze && !cardsGiven) RefuseWhy(command, "--coins goes with --analyze CARDS");
   return command;
 }
 
