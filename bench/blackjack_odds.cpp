@@ -46,7 +46,7 @@ int main() {
         d.canSplit = first == second;
         d.pairValue = ValueOfRank(first);
         start = CpuSeconds();
-        ValuePlays(advice, d);
+        ValuePlays(ClassicRules(), d);
         times.push_back({CpuSeconds() - start, up, first, second});
       }
     }

@@ -24,6 +24,7 @@ char AdviceCode(Play play) {
     case Play::Stand: return 'S';
     case Play::Double: return 'D';
     case Play::Split: return 'P';
+    case Play::Surrender: return 'R';
   }
   return 'S';
 }
@@ -52,8 +53,8 @@ void ShowNotice(BlackjackGame& g, const std::vector<std::string>& lines) {
 }  // namespace
 
 CardCounts UnseenCards(const BlackjackGame& g) {
-  CardCounts unseen = CardCounts::FullDeck();
-  for (int p = 1; p < g.nextCard && p <= kDeckSize; ++p) unseen.Remove(ValueOfRank(g.shoe.card[p].rank));
+  CardCounts unseen = CardCounts::FullShoe(g.rules.decks);
+  for (int p = 1; p < g.nextCard && p <= g.shoe.Size(); ++p) unseen.Remove(ValueOfRank(g.shoe.card[p].rank));
   unseen.Add(ValueOfRank(g.round.holeCard.rank));
   return unseen;
 }
@@ -65,7 +66,9 @@ Decision CurrentDecision(const BlackjackGame& g) {
   d.upRank = r.upCard.rank;
   d.hand = HandOf(r.player);
   d.kind = r.handInPlay == 0 ? HandKind::Unsplit : HandKind::Split;
+  d.cards = static_cast<int>(r.hand.size());
   d.canSplit = r.handInPlay == 0 && CanSplit(r);
+  d.canSurrender = r.handInPlay == 0 && r.hand.size() == 2;
   d.pairValue = ValueOfRank(r.firstCard.rank);
   return d;
 }
@@ -87,7 +90,7 @@ bool PlayJudgement::TakenIsBest() const { return !WorseThan(takenValue, bestValu
 PlayJudgement JudgePlay(const BlackjackGame& g, Play play) {
   PlayJudgement j;
   j.decision = CurrentDecision(g);
-  j.values = ValuePlays(g.advice, j.decision);
+  j.values = ValuePlays(g.rules, j.decision);
   j.best = j.values.Best();
   j.taken = play;
   j.bestValue = *j.values.Of(j.best);
@@ -96,10 +99,11 @@ PlayJudgement JudgePlay(const BlackjackGame& g, Play play) {
 }
 
 void CountPlay(BlackjackGame& g, const PlayJudgement& j) {
-  DecisionTally& tally = g.session.coach.TallyOf(kBlackjackId).decisions;
+  DecisionTally& tally = g.session.coach.TallyOf(g.rules.TableId()).decisions;
   ++tally.judged;
   const bool right = j.TakenIsBest();
-  if (RecordKeeper* record = RecordOf(g.session)) {
+  // The record keeps the classic machine's mistakes.
+  if (RecordKeeper* record = g.rules.IsClassic() ? RecordOf(g.session) : nullptr) {
     record->DrillDecision(right);
     if (!right) {
       record->NoteMistake(BlackjackMistakeOf(g, j.taken, j.best, (j.bestValue - j.takenValue) * g.round.coinsBet));
@@ -136,7 +140,7 @@ bool CoachPlay(BlackjackGame& g, Play play) {
 
 std::vector<std::string> PlayValueLines(const Session& s, const PlayValues& values) {
   std::vector<Play> plays;
-  for (Play p : {Play::Hit, Play::Stand, Play::Double, Play::Split}) {
+  for (Play p : {Play::Hit, Play::Stand, Play::Double, Play::Split, Play::Surrender}) {
     if (values.Of(p)) plays.push_back(p);
   }
   // Stable: equal values keep the order Best prefers among them.
@@ -154,7 +158,7 @@ std::vector<std::string> PlayValueLines(const Session& s, const PlayValues& valu
 
 void ShowPlayValues(BlackjackGame& g) {
   if (!g.session.coach.on) return;
-  ShowNotice(g, PlayValueLines(g.session, ValuePlays(g.advice, CurrentDecision(g))));
+  ShowNotice(g, PlayValueLines(g.session, ValuePlays(g.rules, CurrentDecision(g))));
 }
 
 Mistake BlackjackMistakeOf(const BlackjackGame& g, Play taken, Play best, double cost) {
@@ -163,7 +167,7 @@ Mistake BlackjackMistakeOf(const BlackjackGame& g, Play taken, Play best, double
   for (const Card& card : r.hand) b.player.push_back(card.Number());
   b.upCard = r.upCard.Number();
   // Every card shown since the shuffle but the hand's and the up-card.
-  for (int p = 1; p < g.nextCard && p <= kDeckSize; ++p) {
+  for (int p = 1; p < g.nextCard && p <= g.shoe.Size(); ++p) {
     const int card = g.shoe.card[p].Number();
     const bool inPlay = card == b.upCard || card == r.holeCard.Number() ||
                         std::find(b.player.begin(), b.player.end(), card) != b.player.end();

@@ -58,6 +58,7 @@ void ArrangeDrillShoe(BlackjackGame& g) {
     rest[k] = rest.back();
     rest.pop_back();
   }
+  g.shoe.card.resize(kDeckSize + 1);
   for (int p = 1; p <= kDeckSize; ++p) g.shoe.card[p] = Card::FromNumber(order[p - 1]);
   g.nextCard = static_cast<int>(seen.size()) + 1;
 }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "blackjack/advice_tables.h"
+#include "blackjack/blackjack_rules.h"
+#include "blackjack/odds/basic_chart.h"
 #include "blackjack/odds/best_play.h"
 #include "blackjack/hand_total.h"
 #include "cards/card.h"
@@ -45,11 +47,21 @@ struct BlackjackRound {
   std::vector<Card> hand;  // the cards of the hand in play, as dealt (the record's)
 };
 
+// The shoe's cards in dealing order from position 1: one deck or several.
+struct BlackjackShoe {
+  std::vector<Card> card = std::vector<Card>(kDeckSize + 1);
+  int Size() const { return static_cast<int>(card.size()) - 1; }
+};
+
 struct BlackjackGame {
   Console& con;
   Session& session;
-  const AdviceTables& advice;
-  DealOrder shoe;
+  const AdviceTables& advice;  // the classic machine's advisor
+  const BlackjackRules& rules;
+  // The rules' basic strategy; none for the classic machine, whose
+  // advisor is its own tables.
+  const BasicChart* chart = nullptr;
+  BlackjackShoe shoe;
   int nextCard = 1;
   std::string winText, loseText, pushText, bustText;
   BlackjackRound round;

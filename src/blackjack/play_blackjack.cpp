@@ -88,6 +88,7 @@ void PlayerTurn(BlackjackGame& g) {
     } else if (key == '?') {
       ShowPlayValues(g);
     } else if (key == 'D') {
+      if (!g.rules.MayDouble(r.player.total, static_cast<int>(r.hand.size()), false)) continue;
       if (!CoachPlay(g, Play::Double)) continue;
       DoubleDown(g);
       return;
@@ -103,8 +104,8 @@ void DealerTurn(BlackjackGame& g) {
   BlackjackRound& r = g.round;
   TurnHoleCard(g);
   bool draws = r.split || (r.player.total <= 21 && !r.playerBlackjack);
-  // The dealer stands on every 17, soft ones too.
-  while (draws && r.dealer.total < 17) {
+  // The classic dealer stands on every 17, soft ones too.
+  while (draws && g.rules.DealerDraws(r.dealer.total, r.dealer.softAces > 0)) {
     ClearCoachNoticeUnder(g, 1, r.dealerColumn + 10);
     DealCard(g, Owner::Dealer, 1, r.dealerColumn + 10);
     r.dealerColumn += 10;
@@ -124,7 +125,7 @@ void PlayRound(BlackjackGame& g) {
   ShowCoinsBet(con, g.round.coinsBet);
   ShowCredits(con, s);
 
-  ++s.coach.TallyOf(kBlackjackId).rounds;
+  ++s.coach.TallyOf(g.rules.TableId()).rounds;
   if (s.coach.drill) ArrangeDrillShoe(g);
   DealRound(g);
   if (!Naturals(g)) PlayerTurn(g);
@@ -141,7 +142,8 @@ void PlayRound(BlackjackGame& g) {
 
 }  // namespace
 
-void PlayBlackjack(Console& con, Session& session, const AdviceTables& advice) {
+void PlayBlackjack(Console& con, Session& session, const AdviceTables& advice, const BlackjackRules& rules,
+                   const BasicChart* chart) {
   EnterMachine(session, kBlackjackSettings);
   con.SetAttribute(kTextAttribute);
   con.SetBorder(1);
@@ -150,7 +152,8 @@ void PlayBlackjack(Console& con, Session& session, const AdviceTables& advice) {
   DrawBlackjackTable(con, session);
   LoadCreditsDialogue(con, session);
 
-  BlackjackGame game{con, session, advice, {}, 1, {}, {}, {}, {}, {}, {}, {}, {}};
+  BlackjackGame game{con, session, advice, rules, chart, {}, 1, {}, {}, {}, {}, {}, {}, {}, {}};
+  game.shoe.card.resize(rules.ShoeCards() + 1);
   ChooseResultTexts(game);
   con.ShowCursor(false);
   NewShoe(game);

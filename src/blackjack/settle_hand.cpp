@@ -21,7 +21,7 @@ void SettleHand(BlackjackGame& g, int total, int stakes, int row, int column) {
     result = Result::Lose;
   }
   // What comes back: the stake on a push, twice the stake on a win.
-  MachineTally& tally = g.session.coach.TallyOf(kBlackjackId);
+  MachineTally& tally = g.session.coach.TallyOf(g.rules.TableId());
   tally.coinsBet += stake;
   tally.coinsWon += result == Result::Win ? 2 * stake : result == Result::Push ? stake : 0;
   WriteTableText(g.con, row, column,

@@ -23,6 +23,7 @@ std::string_view AdviceWord(const Session& s, char code) {
     case 'S': return Say<std::string_view>(s, "Stand", "Parar");
     case 'D': return Say<std::string_view>(s, "Double Down", "Doble Judada");
     case 'P': return Say<std::string_view>(s, "Split Pair", "Par Dividio");
+    case 'R': return Say<std::string_view>(s, "Surrender", "Rendirse");
     default: return {};
   }
 }

@@ -58,6 +58,11 @@ constexpr Option kOptions[] = {
      "the Video Poker machine's game: a name from --games, or\n"
      "a table of your own, FAMILY:PAYS (see --games)\n",
      "ID", [](CommandLine& c, std::string_view id) { c.game = id; }},
+    {"rules", 0, [](CommandLine&) {},
+     "play Video Blackjack by these rules: a preset, or a\n"
+     "preset with options (six-deck,h17); --rules list\n"
+     "shows them; with --odds, the odds for these rules\n",
+     "RULES", [](CommandLine& c, std::string_view rules) { c.rules = rules; }},
     {"games", 0, [](CommandLine& c) { Ask(c, CommandAction::Games); },
      "list the Video Poker games, their tables and the families\n"},
     {"analyze", 0, [](CommandLine& c) { Ask(c, CommandAction::Analyze); },

@@ -27,6 +27,7 @@ struct CommandLine {
   std::string game;     // --game's text, read by the machine; empty: the classic one
   int coins = 5;        // --coins, for --analyze
   std::string analyze;  // --analyze's cards, as typed
+  std::string rules;    // --rules's text, read by the blackjack machine; empty: classic
 };
 
 // The arguments after the program's name, read as GNU tools read them:

@@ -56,7 +56,7 @@ Decision FirstDecision(const BlackjackStart& s) {
   return d;
 }
 
-BlackjackStart FindBlackjackCloseCall(const AdviceTables& advice, const DrawCardOf& random) {
+BlackjackStart FindBlackjackCloseCall(const AdviceTables& /*advice*/, const DrawCardOf& random) {
   // A start's values depend only on the cards' values and whether the two
   // are a pair: worked out once each, they make later searches quick. A
   // search works out at most one start not yet known, once a close call is
@@ -75,7 +75,8 @@ BlackjackStart FindBlackjackCloseCall(const AdviceTables& advice, const DrawCard
     if (known == closeCalls.end()) {
       if (evaluated && closeCallsKnown > 0) continue;
       evaluated = true;
-      const bool close = BestPlayMargin(ValuePlays(advice, d)) < kBlackjackCloseCall;
+      // The drill deals the classic machine's deck.
+      const bool close = BestPlayMargin(ValuePlays(ClassicRules(), d)) < kBlackjackCloseCall;
       closeCallsKnown += close;
       known = closeCalls.emplace(key, close).first;
     }
