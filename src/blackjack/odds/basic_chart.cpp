@@ -50,6 +50,11 @@ ChartCell BasicChart::TotalCell(PlayerHand hand, int upValue) const {
 
 BasicChart MakeBasicChart(const BlackjackRules& rules) {
   PlayOdds odds(rules);
+  return MakeBasicChart(odds);
+}
+
+BasicChart MakeBasicChart(PlayOdds& odds) {
+  const BlackjackRules& rules = odds.Rules();
   BasicChart chart;
   const CardCounts shoe = CardCounts::FullShoe(rules.decks);
   const bool maySurrender = rules.lateSurrender;

@@ -29,6 +29,8 @@ struct BasicChart {
 };
 
 BasicChart MakeBasicChart(const BlackjackRules& rules);
+// The same with the values kept in `odds` (of the same rules) for more.
+BasicChart MakeBasicChart(PlayOdds& odds);
 
 // The chart as a strategy for the round and its hands.
 class ChartStrategy final : public HandStrategy {

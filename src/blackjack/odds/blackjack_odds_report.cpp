@@ -28,8 +28,9 @@ void WriteEdgeLine(std::ostream& out, const char* play, double result) {
 
 // Any rules but the classic machine's: the chart made for them plays.
 std::string WriteRulesReport(std::ostream& out, const BlackjackRules& rules) {
-  const BasicChart chart = MakeBasicChart(rules);
-  const TableReturn r = ComputeTableReturn(rules, ChartStrategy(chart, rules));
+  PlayOdds odds(rules);
+  const BasicChart chart = MakeBasicChart(odds);
+  const TableReturn r = ComputeTableReturn(odds, ChartStrategy(chart, rules));
   out << "Video Blackjack, rules " << rules.name << ": " << RulesLine(rules, false) << ";\n"
       << "  dealt from a full shoe\n";
   WriteEdgeLine(out, "the chart's play (the space bar)", r.advisor);

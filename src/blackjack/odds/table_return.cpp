@@ -44,6 +44,11 @@ DealValues ValueDeal(PlayOdds& odds, const HandStrategy& strategy, const Deal& d
 
 TableReturn ComputeTableReturn(const BlackjackRules& rules, const HandStrategy& strategy) {
   PlayOdds odds(rules);
+  return ComputeTableReturn(odds, strategy);
+}
+
+TableReturn ComputeTableReturn(PlayOdds& odds, const HandStrategy& strategy) {
+  const BlackjackRules& rules = odds.Rules();
   TableReturn r;
   const int perRank = 4 * rules.decks;
   const double cards = rules.ShoeCards();

@@ -21,6 +21,8 @@ struct TableReturn {
 };
 
 TableReturn ComputeTableReturn(const BlackjackRules& rules, const HandStrategy& strategy);
+// With the values `odds` keeps (the chart's, say).
+TableReturn ComputeTableReturn(PlayOdds& odds, const HandStrategy& strategy);
 // The classic machine with its advisor's tables.
 TableReturn ComputeTableReturn(const AdviceTables& advice);
 

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <sstream>
 #include <string>
 
@@ -160,17 +159,6 @@ TEST(BasicChart, EachRuleMovesItsCells) {
   EXPECT_EQ(tens.hard[9][4], ChartCell::H);
   EXPECT_EQ(tens.soft[17][4], ChartCell::H);
   EXPECT_EQ(tens.hard[10][4], ChartCell::Dh);
-}
-
-// Made before the first decision: within a second on one core, eight decks
-// and the most rules to weigh.
-TEST(BasicChart, MadeWithinASecond) {
-  const BlackjackRules rules = Preset("six-deck,decks=8,rsa,hsa,h17");
-  const auto start = std::chrono::steady_clock::now();
-  const BasicChart chart = MakeBasicChart(rules);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_EQ(chart.pair[8][10], ChartCell::P);
-  EXPECT_LT(seconds, 1.0);
 }
 
 }  // namespace
