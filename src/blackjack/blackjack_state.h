@@ -24,6 +24,14 @@ struct SplitHand {
   int column = 0;
 };
 
+// A hand of a split by a table's rules.
+struct RulesHand {
+  std::vector<Card> cards;
+  HandTotal total;
+  bool doubled = false;
+  int slot = 0;  // 0..3, left to right
+};
+
 struct BlackjackRound {
   int coinsBet = 0;
   HandTotal dealer;
@@ -41,6 +49,11 @@ struct BlackjackRound {
   bool split = false;
   int handInPlay = 0;  // 1 or 2 while a split hand is played
   std::array<SplitHand, 2> splitHands{};
+  std::vector<RulesHand> rulesHands;  // the split hands, by rules but classic
+  // By rules but classic.
+  bool dealerBlackjack = false;  // two cards of 21, checked or not
+  bool surrendered = false;
+  int insurance = 0;  // coins staked on the dealer's blackjack
   // Shoe position of the round's first card: the cards from there on are on
   // the table.
   int firstPosition = 1;

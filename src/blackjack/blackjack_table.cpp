@@ -41,6 +41,13 @@ void DrawBlackjackTable(Console& con, const Session& s) {
   con.SetAttribute(kTextAttribute);
 }
 
+void ShowRulesLine(BlackjackGame& g) {
+  if (g.rules.IsClassic()) return;
+  g.con.SetAttribute(kTableBoxAttribute);
+  g.con.PrintCentred(24, 40, RulesLine(g.rules, g.session.language == kSpanish));
+  g.con.SetAttribute(kTextAttribute);
+}
+
 void ShowCoinsQuestion(Console& con, const Session& s) {
   con.SetAttribute(kTextAttribute);
   PrintAt(con, kQuestionRow, kQuestionColumn,
