@@ -102,8 +102,7 @@ void CountPlay(BlackjackGame& g, const PlayJudgement& j) {
   DecisionTally& tally = g.session.coach.TallyOf(g.rules.TableId()).decisions;
   ++tally.judged;
   const bool right = j.TakenIsBest();
-  // The record keeps the classic machine's mistakes.
-  if (RecordKeeper* record = g.rules.IsClassic() ? RecordOf(g.session) : nullptr) {
+  if (RecordKeeper* record = RecordOf(g.session)) {
     record->DrillDecision(right);
     if (!right) {
       record->NoteMistake(BlackjackMistakeOf(g, j.taken, j.best, (j.bestValue - j.takenValue) * g.round.coinsBet));
@@ -179,6 +178,7 @@ Mistake BlackjackMistakeOf(const BlackjackGame& g, Play taken, Play best, double
   b.splitHand = r.handInPlay != 0;
   Mistake m;
   m.machine = RecordedMachine::Blackjack;
+  if (!g.rules.IsClassic()) m.table = g.rules.TableId();
   m.blackjack = std::move(b);
   m.cost = cost;
   return m;

@@ -107,6 +107,29 @@ const Preset* FindPreset(std::string_view name) {
   return nullptr;
 }
 
+// Every rule in one word of the record's letters: "d6.h17.bj3-2.any2.das.sp3.ls.cut75".
+std::string RulesWord(const BlackjackRules& r) {
+  constexpr std::string_view kDoubles[] = {"any2", "9-11", "10-11", "anytime"};
+  std::string word = "d" + std::to_string(r.decks) + (r.dealerHitsSoft17 ? ".h17" : ".s17") + ".bj" +
+                     std::to_string(r.blackjackPays) + "-" + std::to_string(r.blackjackPer) + "." +
+                     std::string(kDoubles[static_cast<int>(r.doubleRule)]);
+  if (r.doubleAfterSplit) word += ".das";
+  word += ".sp" + std::to_string(r.splits);
+  if (r.resplitAces) word += ".rsa";
+  if (r.hitSplitAces) word += ".hsa";
+  if (r.lateSurrender) word += ".ls";
+  if (!r.dealerPeeks) word += ".nopeek";
+  return word + ".cut" + std::to_string(r.cut);
+}
+
+std::string TableIdOf(const BlackjackRules& rules) {
+  if (rules.IsClassic()) return "blackjack";
+  for (const Preset& p : kPresets) {
+    if (ParseRules(p.name).rules == rules) return "blackjack:" + std::string(p.name);
+  }
+  return "blackjack:" + RulesWord(rules);
+}
+
 }  // namespace
 
 bool BlackjackRules::operator==(const BlackjackRules& o) const {
@@ -157,7 +180,8 @@ RulesParse ParseRules(std::string_view text) {
   // A shoe is cut; the classic machine's own reshuffle goes with its one deck.
   if (rules.cut == 0 && !rules.IsClassic() && rules.decks > 1) rules.cut = 75;
   rules.name = std::string(text);
-  rules.tableId = rules.IsClassic() ? "blackjack" : "blackjack:" + rules.name;
+  if (comma != std::string_view::npos) rules.tableId = TableIdOf(rules);
+  else if (!rules.IsClassic()) rules.tableId = "blackjack:" + rules.name;
   return {rules, {}};
 }
 

@@ -43,8 +43,10 @@ struct BlackjackRules {
   double BlackjackPayout() const { return static_cast<double>(blackjackPays) / blackjackPer; }
   // The shoe is reshuffled at the coins question once this many are dealt.
   int ReshuffleAfter() const;
-  // What the coach's figures are kept under: "blackjack" for the classic
-  // machine, "blackjack:six-deck" and so on, so two tables never mix.
+  // What the coach's figures are kept under (set by ParseRules): "blackjack"
+  // for the classic machine, "blackjack:six-deck" for a preset's rules
+  // however written, and for others a word that spells every rule out,
+  // so that two rule sets never mix and one is never kept in two places.
   const std::string& TableId() const { return tableId; }
 };
 

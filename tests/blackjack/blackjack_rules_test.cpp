@@ -54,6 +54,13 @@ TEST(BlackjackRules, PresetsAndOptionsLeftToRight) {
   EXPECT_FALSE(mixed.dealerPeeks);
   EXPECT_TRUE(mixed.resplitAces && mixed.hitSplitAces);
   EXPECT_EQ(mixed.name, "single-deck,s17,h17,decks=8,cut=60,double=9-11,nopeek,rsa,hsa");
+  // One rule set, one table id, however it is written; a word of the
+  // record's letters.
+  EXPECT_EQ(mixed.TableId(), "blackjack:d8.h17.bj3-2.9-11.sp1.rsa.hsa.nopeek.cut60");
+  EXPECT_EQ(ParseRules("six-deck,h17").rules->TableId(), "blackjack:six-deck-h17");
+  EXPECT_EQ(ParseRules("classic,decks=6,s17,bj=3:2,double=any2,das,splits=3,ls").rules->TableId(),
+            "blackjack:six-deck");
+  EXPECT_EQ(ParseRules("classic,s17").rules->TableId(), "blackjack");
   // Options on classic make other rules, with a shoe's cut where it has decks.
   const BlackjackRules shoe = *ParseRules("classic,decks=2").rules;
   EXPECT_FALSE(shoe.IsClassic());
