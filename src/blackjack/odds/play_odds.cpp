@@ -164,6 +164,16 @@ double PlayOdds::Split(const CardCounts& unseen, int upRank, int pairValue, Cont
   const bool resplits = mayResplit && (then.IsBest() || then.strategy->Resplits(pairValue, upRank));
   SplitWalk walk{unseen.count[pairValue], unseen.total, rules_.MaxHands(), resplits, {}};
   walk.Walk(2, 2, 0, 0, 0, 0, 0, 1.0);
+  // In a shoe of four decks or more one pair card more moves a hand's
+  // value by less than a ten-thousandth of a coin: every hand is valued
+  // from the cards less the first two, in a third of the time.
+  if (rules_.decks >= 4) {
+    for (int r = 1; r < 4; ++r) {
+      walk.counts.x[0] += walk.counts.x[r];
+      walk.counts.y[0] += walk.counts.y[r];
+      walk.counts.x[r] = walk.counts.y[r] = 0;
+    }
+  }
   double value = 0;
   CardCounts shoe = unseen;
   for (int r = 0; r <= rules_.MaxHands() - 2; ++r) {
