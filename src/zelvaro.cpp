@@ -98,6 +98,7 @@ int PlayZelvaro(const CommandLine& command, Ports ports, const std::function<voi
   session.coach.on = command.coach;
   session.coach.warn = command.warn;
   session.coach.drill = command.drill;
+  session.coach.count = command.count;
   if (record != nullptr && command.coach) {
     record->SetDrill(command.drill);
     session.coach.record = record;

@@ -6,6 +6,7 @@
 
 #include "blackjack/blackjack_machine.h"
 #include "blackjack/blackjack_table.h"
+#include "blackjack/card_count.h"
 #include "blackjack/show_advice.h"
 #include "blackjack/split_and_double.h"
 #include "record/record_keeper.h"
@@ -17,6 +18,16 @@ namespace {
 
 constexpr int kNoticeRow = 5;
 constexpr int kNoticeColumn = 50;
+
+Play PlayOfCode(char code) {
+  switch (code) {
+    case 'H': return Play::Hit;
+    case 'D': return Play::Double;
+    case 'P': return Play::Split;
+    case 'R': return Play::Surrender;
+    default: return Play::Stand;
+  }
+}
 
 char AdviceCode(Play play) {
   switch (play) {
@@ -115,6 +126,19 @@ void CountPlay(BlackjackGame& g, const PlayJudgement& j) {
   }
 }
 
+// With counting practice: where the best play for the cards left is not
+// the chart's, the line that says so with the true count; counted apart.
+std::optional<std::string> IndexPlayLine(BlackjackGame& g, const PlayJudgement& j) {
+  if (!g.session.coach.count) return std::nullopt;
+  const char chart = AdvisedCode(g);
+  if (chart == AdviceCode(j.best) || !j.values.Of(PlayOfCode(chart))) return std::nullopt;
+  DecisionTally& tally = g.session.coach.TallyOf(IndexTableId(g.rules)).decisions;
+  ++tally.judged;
+  if (j.TakenIsBest()) ++tally.best;
+  return Say<std::string>(g.session, "Index play, true ", "Jugada de indice, real ") +
+         TrueCountText(RunningCount(g, false), DecksLeft(g));
+}
+
 bool CoachPlay(BlackjackGame& g, Play play) {
   if (!g.session.coach.on) return true;
   const bool confirmed = g.confirmablePlay == play;
@@ -122,6 +146,9 @@ bool CoachPlay(BlackjackGame& g, Play play) {
   const PlayJudgement j = JudgePlay(g, play);
   if (j.TakenIsBest()) {
     CountPlay(g, j);
+    if (const std::optional<std::string> index = IndexPlayLine(g, j)) {
+      ShowNotice(g, {BestPlayText(g.session, j.best, j.bestValue), *index});
+    }
     return true;
   }
   const std::string best = BestPlayText(g.session, j.best, j.bestValue);
@@ -132,8 +159,13 @@ bool CoachPlay(BlackjackGame& g, Play play) {
     return false;
   }
   CountPlay(g, j);
+  const std::optional<std::string> index = IndexPlayLine(g, j);
   // A play made after its warning has been noticed already.
-  if (!confirmed) ShowNotice(g, {best, yours});
+  if (!confirmed) {
+    std::vector<std::string> lines{best, yours};
+    if (index) lines.push_back(*index);
+    ShowNotice(g, lines);
+  }
   return true;
 }
 

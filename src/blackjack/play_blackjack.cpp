@@ -4,6 +4,7 @@
 #include "blackjack/blackjack_drill.h"
 #include "blackjack/blackjack_machine.h"
 #include "blackjack/blackjack_table.h"
+#include "blackjack/card_count.h"
 #include "blackjack/deal_card.h"
 #include "blackjack/settle_hand.h"
 #include "blackjack/show_advice.h"
@@ -27,6 +28,7 @@ void ChooseResultTexts(BlackjackGame& g) {
 
 // The coins question until 1 to 5 coins or Esc, which leaves.
 Visit AskCoins(BlackjackGame& g) {
+  AskRunningCount(g);
   ShowCoinsQuestion(g.con, g.session);
   for (;;) {
     Key key = ReadBetKey(g);

@@ -43,14 +43,17 @@ char ChartAdvice(const BlackjackGame& g) {
   return strategy.PlayOf(hand, cards, kind, mayDouble, r.upCard.rank);
 }
 
-void ShowAdvice(BlackjackGame& g) {
+char AdvisedCode(const BlackjackGame& g) {
   const BlackjackRound& r = g.round;
+  if (g.chart != nullptr) return ChartAdvice(g);
   // Two cards as dealt use their own table; a hand that has taken a card,
   // and every split hand, go by the total.
-  char code = g.chart != nullptr ? ChartAdvice(g)
-              : r.handInPlay == 0 && !r.hitTaken
-                  ? TwoCardAdvice(g.advice, r.firstCard.rank, r.secondCard.rank, r.upCard.rank)
-                  : TotalAdvice(g.advice, r.player.total, r.upCard.rank);
+  return r.handInPlay == 0 && !r.hitTaken ? TwoCardAdvice(g.advice, r.firstCard.rank, r.secondCard.rank, r.upCard.rank)
+                                          : TotalAdvice(g.advice, r.player.total, r.upCard.rank);
+}
+
+void ShowAdvice(BlackjackGame& g) {
+  const char code = AdvisedCode(g);
   WriteTableText(g.con, 5, 50, AdviceWord(g.session, code));
   g.con.WaitAnyKey();
   g.con.SetAttribute(kBlankAttribute);

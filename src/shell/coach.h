@@ -34,6 +34,7 @@ struct Coach {
   bool on = false;
   bool warn = false;  // a play worse than the best is shown before it is made
   bool drill = false;  // chosen situations, a balance never loaded or stored
+  bool count = false;  // card counting practice at the blackjack table
   // By the id each machine registers with; a machine not played has none.
   std::map<std::string, MachineTally, std::less<>> tallies;
 

@@ -47,6 +47,14 @@ constexpr Option kOptions[] = {
      "the coach with its warning, dealing your recorded\n"
      "mistakes again until each is played right twice running,\n"
      "then close calls; no credits are loaded or stored\n"},
+    {"count", 0,
+     [](CommandLine& c) {
+       c.coach = true;
+       c.count = true;
+     },
+     "the coach with card counting practice at Video Blackjack:\n"
+     "the Hi-Lo running count asked between rounds, index\n"
+     "plays shown with the true count\n"},
     {"record", 0, [](CommandLine& c) { Ask(c, CommandAction::Record); },
      "print the coach's record: lifetime figures, the last\n"
      "session against them, the ten costliest mistakes (kept\n"
