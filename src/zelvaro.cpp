@@ -99,6 +99,7 @@ int PlayZelvaro(const CommandLine& command, Ports ports, const std::function<voi
   session.coach.warn = command.warn;
   session.coach.drill = command.drill;
   session.coach.count = command.count;
+  session.coach.countDrill = command.countDrill;
   if (record != nullptr && command.coach) {
     record->SetDrill(command.drill);
     session.coach.record = record;

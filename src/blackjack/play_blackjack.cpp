@@ -5,6 +5,7 @@
 #include "blackjack/blackjack_machine.h"
 #include "blackjack/blackjack_table.h"
 #include "blackjack/card_count.h"
+#include "blackjack/count_drill.h"
 #include "blackjack/deal_card.h"
 #include "blackjack/settle_hand.h"
 #include "blackjack/show_advice.h"
@@ -218,10 +219,14 @@ void PlayBlackjack(Console& con, Session& session, const AdviceTables& advice, c
   con.ShowCursor(false);
   con.ClearScreen();
   DrawBlackjackTable(con, session);
-  LoadCreditsDialogue(con, session);
-
   BlackjackGame game{con, session, advice, rules, chart, {}, 1, {}, {}, {}, {}, {}, {}, {}, {}};
   game.shoe.card.resize(rules.ShoeCards() + 1);
+  if (session.coach.countDrill) {  // no credits are played for
+    PlayCountDrills(game);
+    return;
+  }
+  LoadCreditsDialogue(con, session);
+
   ShowRulesLine(game);
   ChooseResultTexts(game);
   con.ShowCursor(false);

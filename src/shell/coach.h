@@ -35,6 +35,7 @@ struct Coach {
   bool warn = false;  // a play worse than the best is shown before it is made
   bool drill = false;  // chosen situations, a balance never loaded or stored
   bool count = false;  // card counting practice at the blackjack table
+  bool countDrill = false;  // the blackjack table deals count drills instead of rounds
   // By the id each machine registers with; a machine not played has none.
   std::map<std::string, MachineTally, std::less<>> tallies;
 

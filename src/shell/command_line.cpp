@@ -55,6 +55,13 @@ constexpr Option kOptions[] = {
      "the coach with card counting practice at Video Blackjack:\n"
      "the Hi-Lo running count asked between rounds, index\n"
      "plays shown with the true count\n"},
+    {"count-drill", 0,
+     [](CommandLine& c) {
+       c.coach = true;
+       c.countDrill = true;
+     },
+     "Video Blackjack deals the shoe card by card at a pace you\n"
+     "set, then asks the running count, timed\n"},
     {"record", 0, [](CommandLine& c) { Ask(c, CommandAction::Record); },
      "print the coach's record: lifetime figures, the last\n"
      "session against them, the ten costliest mistakes (kept\n"

@@ -23,6 +23,7 @@ struct CommandLine {
   bool warn = false;  // implies the coach
   bool drill = false;  // implies the coach
   bool count = false;  // implies the coach
+  bool countDrill = false;  // implies the coach
   std::string refused;  // the first argument not understood
   std::string refusal;  // why, when it is not an unknown argument
   std::string game;     // --game's text, read by the machine; empty: the classic one

@@ -2,6 +2,10 @@
 // them, and the running count asked between rounds.
 #include "blackjack/card_count.h"
 
+#include <cstdio>
+
+#include "blackjack/count_drill.h"
+
 #include <gtest/gtest.h>
 
 #include "blackjack/blackjack_rig.h"
@@ -65,6 +69,46 @@ TEST(CardCount, NotAskedWithoutIt) {
   b.Play({Hearts(10), Spades(7), Hearts(9), Spades(13)}, {'1', keys::Enter});
   EXPECT_EQ(b.rig.session.coach.FindTally(kCountTableId), nullptr);
   EXPECT_NE(b.rig.Text(5, 50, 5), "Runni");
+}
+
+}  // namespace
+}  // namespace zelvaro::testing
+
+namespace zelvaro::testing {
+namespace {
+
+// The drill deals the deck but a few cards at the pace, which + and -
+// change while it runs; the count is then asked and timed.
+TEST(CountDrill, DealsAtThePaceAndJudgesTheCountTimed) {
+  BlackjackRig b;
+  b.rig.session.coach.on = b.rig.session.coach.countDrill = true;
+  std::vector<int> deck;
+  for (int n = 1; n <= 52; ++n) deck.push_back(n);
+  b.rig.random.StackDeal(deck);  // hearts A-K, diamonds, clubs, spades
+  b.rig.keys.PressAt(b.rig.clock.now + 2500, '+');
+  b.rig.keys.PressAt(b.rig.clock.now + 2600, '+');
+  b.rig.keys.Press('5');  // the answer, when it is asked
+  b.rig.keys.Press(keys::Enter);
+  b.rig.keys.Press(keys::Esc);
+  b.Run();
+  const MachineTally* tally = b.rig.session.coach.FindTally(kCountDrillTableId);
+  ASSERT_NE(tally, nullptr);
+  EXPECT_EQ(tally->decisions.judged, 1);
+  // The cards held back are the last spades: the count of the cards dealt,
+  // as the status shows their number, judges the answer 5.
+  int dealt = 0;
+  ASSERT_EQ(std::sscanf(b.rig.Text(17, 1, 80).c_str(), " %*d / %d", &dealt), 1);
+  int count = 0;
+  for (int n = 1; n <= dealt; ++n) count += HiLo((n - 1) % 13 + 1);
+  char expected[32];
+  std::snprintf(expected, sizeof expected, "%s %+d", count == 5 ? "RIGHT" : "NO", count);
+  EXPECT_EQ(b.rig.Text(20, 28, static_cast<int>(std::string(expected).size())), expected);
+  EXPECT_EQ(tally->decisions.best, count == 5 ? 1 : 0);
+  EXPECT_GE(dealt, 42);
+  EXPECT_LE(dealt, 51);
+  // Two cards at a second, then 0.64 s each: the time is the virtual clock's.
+  EXPECT_NEAR(tally->decisions.coinsCost, 2 + 0.64 * (dealt - 2), 0.7);
+  EXPECT_NE(b.rig.Text(17, 1, 80).find("0.64 s"), std::string::npos) << b.rig.Text(17, 1, 80);
 }
 
 }  // namespace
