@@ -72,12 +72,10 @@ void ShowRulesChart(Console& con, const Session& s, const BlackjackRules& rules,
   DrawHeading(con, 13, kRightLabel, Say<std::string_view>(s, "PAIRS", "PARES"));
   for (int v = 1; v <= 10; ++v) DrawRow(con, 13 + v, kRightLabel, PairLabel(v), chart.pair[v]);
   con.SetAttribute(kTextAttribute);
-  PrintAt(con, 22, 1,
-          Say<std::string_view>(s, "H hit  S stand  P split  Dh/Ds double, else hit/stand",
-                                "H pegar  S parar  P dividir  Dh/Ds doblar, si no pegar/parar"));
-  PrintAt(con, 23, 1,
-          Say<std::string_view>(s, "Rh/Rs/Rp surrender, else hit/stand/split",
-                                "Rh/Rs/Rp rendirse, si no pegar/parar/dividir"));
+  // The legend under the hard totals, clear of the pairs.
+  PrintAt(con, 22, 1, Say<std::string_view>(s, "H hit   S stand   P split", "H pegar   S parar   P dividir"));
+  PrintAt(con, 23, 1, Say<std::string_view>(s, "Dh/Ds double, else hit/stand", "Dh/Ds doblar, si no pegar/parar"));
+  PrintAt(con, 24, 1, Say<std::string_view>(s, "Rh/Rs/Rp surrender, else H/S/P", "Rh/Rs/Rp rendirse, si no H/S/P"));
   con.PrintCentred(25, 40, Say<std::string_view>(s, "Press any key to return", "Use cualquier tecla para continuar"));
   con.WaitAnyKey();
 }
