@@ -166,6 +166,8 @@ RulesParse ParseRules(std::string_view text) {
   if (preset == nullptr) return {std::nullopt, "unknown rules '" + std::string(presetName) + "'"};
   BlackjackRules rules = ClassicRules();
   if (!preset->options.empty()) {
+    // Casinos give split aces one card each; the classic machine lets them be hit.
+    rules.hitSplitAces = false;
     ForEachPiece(preset->options, [&](std::string_view o) { return ApplyOption(rules, o); });
     rules.cut = 75;
   }

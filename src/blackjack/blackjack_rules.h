@@ -20,7 +20,7 @@ struct BlackjackRules {
   bool doubleAfterSplit = false;
   int splits = 1;  // more hands by splitting: 3 makes up to four hands
   bool resplitAces = false;
-  bool hitSplitAces = false;  // otherwise one card to each split ace
+  bool hitSplitAces = true;  // otherwise one card to each split ace; the presets' way
   bool lateSurrender = false;
   bool dealerPeeks = true;    // the dealer checks for blackjack first
   // Percent of the shoe dealt before the next coins question reshuffles it;

@@ -58,7 +58,11 @@ TEST(BlackjackRules, PresetsAndOptionsLeftToRight) {
   // record's letters.
   EXPECT_EQ(mixed.TableId(), "blackjack:d8.h17.bj3-2.9-11.sp1.rsa.hsa.nopeek.cut60");
   EXPECT_EQ(ParseRules("six-deck,h17").rules->TableId(), "blackjack:six-deck-h17");
-  EXPECT_EQ(ParseRules("classic,decks=6,s17,bj=3:2,double=any2,das,splits=3,ls").rules->TableId(),
+  EXPECT_EQ(ParseRules("six-deck-h17,s17").rules->TableId(), "blackjack:six-deck");
+  // The classic machine's split aces may be hit, the presets' may not.
+  EXPECT_TRUE(ClassicRules().hitSplitAces);
+  EXPECT_FALSE(six.hitSplitAces);
+  EXPECT_NE(ParseRules("classic,decks=6,s17,bj=3:2,double=any2,das,splits=3,ls").rules->TableId(),
             "blackjack:six-deck");
   EXPECT_EQ(ParseRules("classic,s17").rules->TableId(), "blackjack");
   // Options on classic make other rules, with a shoe's cut where it has decks.

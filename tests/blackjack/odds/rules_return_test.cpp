@@ -35,6 +35,17 @@ TEST(RulesReturn, BestPlayHoldsThePublishedEdges) {
   }
 }
 
+// The classic machine lets split aces be hit: its analysis values them so,
+// and a pair of aces split is then worth more than with one card each.
+TEST(RulesReturn, TheClassicSplitAcesMayBeHit) {
+  CardCounts unseen = CardCounts::FullDeck();
+  for (int v : {1, 1, 6}) unseen.Remove(v);
+  BlackjackRules oneCard = ClassicRules();
+  oneCard.hitSplitAces = false;
+  PlayOdds classic(ClassicRules()), casino(oneCard);
+  EXPECT_GT(classic.Split(unseen, 6, 1, Continuation::Best()), casino.Split(unseen, 6, 1, Continuation::Best()) + 0.01);
+}
+
 // Rounds played by the chart, by rules that use every path of the analysis:
 // resplits, a double after a split, surrender, hit split aces, an unchecked
 // dealer blackjack, 6:5. ZELVARO_SIMULATED_ROUNDS runs more.
