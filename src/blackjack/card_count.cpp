@@ -65,7 +65,9 @@ void AskRunningCount(BlackjackGame& g) {
 }
 
 std::string IndexTableId(const BlackjackRules& rules) {
-  return (rules.IsClassic() ? std::string("blackjack:classic") : rules.TableId()) + ".index";
+  const std::string& table = rules.TableId();
+  const std::size_t colon = table.find(':');
+  return colon == std::string::npos ? "count-index" : "count-index" + table.substr(colon);
 }
 
 }  // namespace zelvaro

@@ -25,10 +25,11 @@ std::string TrueCountText(int running, double decksLeft);
 // warning): asks the running count, judges it, shows the true count.
 void AskRunningCount(BlackjackGame& game);
 
-// Where the tally of a rule set's index plays is kept: the table's id with
-// ".index" ("blackjack:classic.index" for the classic machine).
+// The counting tallies are kept apart from every machine's, so that no
+// machine's figures add them up: the index plays of a rule set
+// ("count-index" for the classic machine, "count-index:six-deck"...), and
+// the running counts asked.
 std::string IndexTableId(const BlackjackRules& rules);
-// Where the running counts asked are kept.
-inline constexpr std::string_view kCountTableId = "blackjack:count";
+inline constexpr std::string_view kCountTableId = "count";
 
 }  // namespace zelvaro

@@ -10,6 +10,6 @@ void PlayCountDrills(BlackjackGame& game);
 
 // Where the drills are kept: judged and right, and the seconds taken in
 // the tally's cost.
-inline constexpr std::string_view kCountDrillTableId = "blackjack:countdrill";
+inline constexpr std::string_view kCountDrillTableId = "count-drill";
 
 }  // namespace zelvaro

@@ -59,7 +59,8 @@ TEST(CardCount, AnIndexPlayIsToldWithTheTrueCountAndCountedApart) {
   ASSERT_NE(index, nullptr);
   EXPECT_EQ(index->decisions.judged, 1);
   EXPECT_EQ(index->decisions.best, 1);
-  EXPECT_EQ(IndexTableId(ClassicRules()), "blackjack:classic.index");
+  EXPECT_EQ(IndexTableId(ClassicRules()), "count-index");
+  EXPECT_EQ(IndexTableId(*ParseRules("six-deck").rules), "count-index:six-deck");
 }
 
 // Without counting practice nothing is asked.

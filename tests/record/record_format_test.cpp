@@ -74,6 +74,7 @@ TEST(RecordFormat, KeepsTheLastThousandMistakes) {
 TEST(RecordFormat, AShoeTablesFiguresAndMistakesReadBack) {
   Record record = Sample();
   record.lifetime["blackjack:six-deck"] = {5, 5, 4, 9, 8, 0.25};
+  record.lifetime["count-index:six-deck"] = {0, 0, 0, 3, 2, 0};  // kept, no machine's
   record.mistakes.push_back(ShoeOne());
   const std::string text = FormatRecord(record);
   auto back = ParseRecord(text);
