@@ -189,8 +189,7 @@ void PlayRound(BlackjackGame& g) {
   ShowCredits(con, s);
 
   ++s.coach.TallyOf(g.rules.TableId()).rounds;
-  // The drill deals the classic machine's one deck.
-  if (s.coach.drill && g.rules.IsClassic()) ArrangeDrillShoe(g);
+  if (s.coach.drill) ArrangeDrillShoe(g);
   DealRound(g);
   if (!Naturals(g)) PlayerTurn(g);
   DealerTurn(g);

@@ -7,6 +7,8 @@
 
 #include "blackjack/blackjack_rig.h"
 #include "blackjack/odds/basic_chart.h"
+#include "blackjack/odds/blackjack_close_call.h"
+#include "shell/random15.h"
 
 namespace zelvaro::testing {
 namespace {
@@ -98,6 +100,30 @@ TEST(RulesRound, TheTableShowsItsRulesAndTheSurrenderKey) {
   b.PlayRules({Hearts(10), Spades(9), Hearts(6), Spades(13)}, {DigitKey(1)});
   EXPECT_NE(b.rig.Text(24, 1, 80).find("1 mazo  H17  BJ 3:2"), std::string::npos) << b.rig.Text(24, 1, 80);
   EXPECT_EQ(b.rig.Text(21, 20, 14), " R  = RENDIRSE");
+}
+
+}  // namespace
+}  // namespace zelvaro::testing
+
+namespace zelvaro::testing {
+namespace {
+
+// A drill by rules other than classic deals a close call for those rules
+// from a whole shoe of their decks: each card as many times as there are
+// decks, the close call's three cards where the round deals them.
+TEST(RulesDrill, AShoesCloseCall) {
+  const BlackjackRules rules = *ParseRules("six-deck").rules;
+  Random15 random(7);
+  const auto draw = [&random](int n) { return random.Next15() % n + 1; };
+  for (int i = 0; i < 5; ++i) {
+    const BlackjackStart s = FindBlackjackCloseCall(rules, draw);
+    EXPECT_LT(BestPlayMargin(ValuePlays(rules, FirstDecision(s, rules.decks))), kBlackjackCloseCall);
+  }
+  // And the machine deals one: a round of the drill is played to its end.
+  RulesRig b("six-deck");
+  b.rig.session.coach.on = b.rig.session.coach.warn = b.rig.session.coach.drill = true;
+  b.PlayRules({}, {DigitKey(1), keys::Enter, keys::Enter, keys::Enter, keys::Enter});
+  EXPECT_EQ(b.rig.session.coach.FindTally("blackjack:six-deck")->rounds, 1);
 }
 
 }  // namespace
