@@ -192,7 +192,7 @@ std::string RulesListText() {
   for (const Preset& p : kPresets) {
     std::string line = "  " + std::string(p.name);
     line.resize(18, ' ');
-    text += line + (p.options.empty() ? "one deck, s17, bj=1:1, double=anytime, splits=1, the machine's own reshuffle"
+    text += line + (p.options.empty() ? "one deck, s17, bj=1:1, double=anytime, splits=1, hsa, the machine's own reshuffle"
                                       : std::string(p.options)) +
             '\n';
   }

@@ -136,6 +136,11 @@ TEST(BlackjackRules, TheCommandLineAnswersBeforeTheGame) {
       EXPECT_EQ(err.str().find('\n'), err.str().size() - 1);
     }
   }
+  // Counting practice is the coach's.
+  const std::vector<std::string_view> count{"--count"}, drill{"--count-drill"};
+  EXPECT_TRUE(ParseCommandLine(count).count && ParseCommandLine(count).coach);
+  EXPECT_TRUE(ParseCommandLine(drill).countDrill && ParseCommandLine(drill).coach);
+  EXPECT_FALSE(ParseCommandLine(drill).count);
 }
 
 }  // namespace
