@@ -9,6 +9,7 @@
 #include "blackjack/card_count.h"
 #include "blackjack/show_advice.h"
 #include "blackjack/split_and_double.h"
+#include "blackjack/split_hands.h"
 #include "record/record_keeper.h"
 #include "shell/report_format.h"
 #include "odds/tie_rule.h"
@@ -78,7 +79,10 @@ Decision CurrentDecision(const BlackjackGame& g) {
   d.hand = HandOf(r.player);
   d.kind = r.handInPlay == 0 ? HandKind::Unsplit : HandKind::Split;
   d.cards = static_cast<int>(r.hand.size());
-  d.canSplit = r.handInPlay == 0 && CanSplit(r);
+  d.canSplit = r.handInPlay == 0 ? CanSplit(r) : !g.rules.IsClassic() && CanResplit(g);
+  if (r.handInPlay != 0 && !g.rules.IsClassic()) {
+    d.canHit = !(r.hand.front().rank == 1 && !g.rules.hitSplitAces);
+  }
   d.canSurrender = r.handInPlay == 0 && r.hand.size() == 2;
   d.pairValue = ValueOfRank(r.firstCard.rank);
   return d;

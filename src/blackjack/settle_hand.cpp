@@ -42,7 +42,8 @@ void SettleHand(BlackjackGame& g, int total, int stakes, int row, int column) {
 
 void SettleSurrender(BlackjackGame& g) {
   const int coins = g.round.coinsBet;
-  const int lost = (coins + 1) / 2;
+  // Unchecked, a dealer blackjack takes the surrendered bet whole.
+  const int lost = g.round.dealerBlackjack ? coins : (coins + 1) / 2;
   g.session.credits = AddCredits(g.session.credits, -lost);
   MachineTally& tally = g.session.coach.TallyOf(g.rules.TableId());
   tally.coinsBet += coins;

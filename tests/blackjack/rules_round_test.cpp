@@ -53,6 +53,8 @@ const RulesCase kCases[] = {
      {}, {}},
     {"late surrender gives up half, the odd half with it", "single-deck,ls",
      {Hearts(10), Spades(9), Hearts(6), Spades(13)}, {'R'}, 3, "-2", {{11, 21}}, {"SURRENDER"}},
+    {"unchecked, a dealer blackjack takes a surrendered bet whole", "single-deck,ls,nopeek",
+     {Hearts(10), Spades(13), Hearts(6), Spades(1)}, {'N', 'R'}, 2, "-2", {{11, 21}, {3, 21}}, {"SURRENDER", "BLACKJACK"}},
     {"surrender is no play after a hit", "single-deck,ls",
      {Hearts(10), Spades(9), Hearts(2), Spades(13), Clubs(3), Clubs(2)}, {'*', 'R', '\r'}, 1, "-1", {}, {}},
     {"insurance taken against a checked blackjack", "single-deck",

@@ -15,9 +15,9 @@ PlayValues ValuePlays(const BlackjackRules& rules, const Decision& d) {
   const double turn = odds.TurnChance(d.unseen, ValueOfRank(d.upRank));
   PlayValues v;
   auto set = [&](Play p, double joint) { v.value[static_cast<int>(p)] = joint / turn; };
-  set(Play::Hit, odds.Hit(d.unseen, d.upRank, d.hand, d.kind, Continuation::Best()));
+  if (d.canHit) set(Play::Hit, odds.Hit(d.unseen, d.upRank, d.hand, d.kind, Continuation::Best()));
   set(Play::Stand, odds.Stand(d.unseen, d.upRank, d.hand));
-  if (rules.MayDouble(d.hand.Total(), d.cards, d.kind == HandKind::Split)) {
+  if (d.canHit && rules.MayDouble(d.hand.Total(), d.cards, d.kind == HandKind::Split)) {
     set(Play::Double, odds.Double(d.unseen, d.upRank, d.hand));
   }
   if (d.canSplit) set(Play::Split, odds.Split(d.unseen, d.upRank, d.pairValue, Continuation::Best()));

@@ -24,6 +24,8 @@ struct Decision {
   int pairValue = 0;
   // The first two cards of the unsplit hand, where the rules surrender.
   bool canSurrender = false;
+  // A split ace that takes one card only may not hit.
+  bool canHit = true;
 };
 
 struct PlayValues {
