@@ -9,6 +9,10 @@
 #include "blackjack/odds/basic_chart.h"
 #include "blackjack/odds/blackjack_close_call.h"
 #include "shell/random15.h"
+#include "shell/session_summary.h"
+#include "zelvaro.h"
+
+#include <sstream>
 
 namespace zelvaro::testing {
 namespace {
@@ -126,6 +130,24 @@ TEST(RulesDrill, AShoesCloseCall) {
   b.rig.session.coach.on = b.rig.session.coach.warn = b.rig.session.coach.drill = true;
   b.PlayRules({}, {DigitKey(1), keys::Enter, keys::Enter, keys::Enter, keys::Enter});
   EXPECT_EQ(b.rig.session.coach.FindTally("blackjack:six-deck")->rounds, 1);
+}
+
+}  // namespace
+}  // namespace zelvaro::testing
+
+namespace zelvaro::testing {
+namespace {
+
+// The summary finds the rounds played by the rules under their table.
+TEST(RulesSummary, TheRulesTableIsSummedUp) {
+  GameTables tables;
+  tables.blackjackRules = *ParseRules("six-deck").rules;
+  Session session;
+  session.coach.on = true;
+  session.coach.TallyOf("blackjack:six-deck").Bet(3);
+  std::ostringstream out;
+  WriteSessionSummary(out, RegisteredMachines(tables), session);
+  EXPECT_NE(out.str().find("Video Blackjack: 1 round"), std::string::npos) << out.str();
 }
 
 }  // namespace
