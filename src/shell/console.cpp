@@ -121,14 +121,17 @@ std::string Console::ReadLine(int maxLength) {
     line.pop_back();
     if (c != '\a') EchoErase();  // a beep took no cell
   };
+  state_.lineWaits = true;
   for (;;) {
     const Key key = WaitKey();
     if (key.empty()) continue;
     if (key == keys::Enter || key == '\n') {  // Ctrl-J: the terminal's other Enter
+      state_.lineWaits = false;
       NewLine();
       return line;
     }
     if (key == keys::CtrlC) {
+      state_.lineWaits = false;
       NewLine();
       return {};
     }

@@ -34,6 +34,7 @@ struct ScreenState {
   bool cursorShown = true;
   int border = 0;
   bool menuWaits = false;  // the main menu waits for its key
+  bool lineWaits = false;  // a typed line is being read (a display may offer a text field)
 };
 
 }  // namespace zelvaro

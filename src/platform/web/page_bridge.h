@@ -1,13 +1,15 @@
 #pragma once
 // What the page's script (page/page.js, through page_bridge.js) does for the
-// game: the only calls from the browser edition into the browser. Two of
+// game: the only calls from the browser edition into the browser. Three of
 // them wait: the game's stack is put aside (Asyncify) while the page runs on.
 #include <cstdint>
 
 extern "C" {
-// The whole screen, one UTF-16 glyph and one attribute per cell, row by row.
+// The whole screen, one UTF-16 glyph and one attribute per cell, row by row;
+// what the game's next wait is for (kWaits... bits) and the balance the
+// session holds, for the page's buttons and its leave prompt.
 void zv_present(const std::uint16_t* glyphs, const std::uint8_t* attributes, int cursorRow, int cursorColumn,
-                int cursorShown, int border);
+                int cursorShown, int border, int waits, int credits);
 void zv_bell();
 
 // Keys as the page queues them: 0 none, a positive Unicode code point for a
@@ -29,5 +31,5 @@ double zv_time_of_day();
 // Local storage: the length read (-1 when absent or refused; the content is
 // cut to `capacity` bytes), and 0 when written whole, -1 when not at all.
 int zv_storage_read(const char* name, char* content, int capacity);
-int zv_storage_write(const char* name, const char* content, int length);
+int zv_storage_write(const char* name, const char* content, int length);  // waits until it is final
 }

@@ -1,12 +1,12 @@
 // The game's calls into the page (page_bridge.h), handed on to the page's
 // script (page/page.js), which holds the screen, the keys, the sound and the
-// storage. The two that wait suspend the game's stack until the page wakes it.
+// storage. The three that wait suspend the game's stack until the page wakes it.
 mergeInto(LibraryManager.library, {
-  zv_present: function (glyphs, attributes, cursorRow, cursorColumn, cursorShown, border) {
+  zv_present: function (glyphs, attributes, cursorRow, cursorColumn, cursorShown, border, waits, credits) {
     const cells = 25 * 80;
     zelvaroPage.present(HEAPU16.subarray(glyphs >> 1, (glyphs >> 1) + cells),
                         HEAPU8.subarray(attributes, attributes + cells),
-                        cursorRow, cursorColumn, cursorShown !== 0, border);
+                        cursorRow, cursorColumn, cursorShown !== 0, border, waits, credits);
   },
   zv_bell: function () { zelvaroPage.bell(); },
   zv_key_waiting: function () { return zelvaroPage.keyWaiting() ? 1 : 0; },
@@ -26,15 +26,20 @@ mergeInto(LibraryManager.library, {
     return d.getHours() * 3600 + d.getMinutes() * 60 + d.getSeconds() + d.getMilliseconds() / 1000;
   },
   zv_storage_read: function (name, content, capacity) {
-    const text = zelvaroPage.storageRead(UTF8ToString(name));
+    const text = zelvaroPage.storageLoad(UTF8ToString(name));
     if (text === null) return -1;
     const n = Math.min(text.length, capacity);
     for (let i = 0; i < n; ++i) HEAPU8[content + i] = text.charCodeAt(i) & 0xFF;
     return text.length;
   },
+  // Done once the store is final (see zelvaroPage.storeFinal).
   zv_storage_write: function (name, content, length) {
     let text = '';
     for (let i = 0; i < length; ++i) text += String.fromCharCode(HEAPU8[content + i]);
-    return zelvaroPage.storageWrite(UTF8ToString(name), text) ? 0 : -1;
+    const file = UTF8ToString(name);
+    return Asyncify.handleSleep(function (wakeUp) {
+      if (!zelvaroPage.storageWrite(file, text)) wakeUp(-1);
+      else zelvaroPage.storeFinal(file, text, function () { wakeUp(0); });
+    });
   },
 });

@@ -20,8 +20,10 @@ void PageDisplay::Present(const Screen& screen, const ScreenState& state) {
       ++i;
     }
   }
+  const int waits = (state.menuWaits ? kWaitsForMenu : 0) | (state.lineWaits ? kWaitsForLine : 0) |
+                    (session_ != nullptr && session_->language == kSpanish ? kWaitsInSpanish : 0);
   zv_present(glyphs_.data(), attributes_.data(), state.cursorRow, state.cursorColumn, state.cursorShown ? 1 : 0,
-             state.border);
+             state.border, waits, session_ != nullptr ? session_->credits : 0);
 }
 
 void PageDisplay::Bell() { zv_bell(); }

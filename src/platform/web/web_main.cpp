@@ -59,7 +59,7 @@ EMSCRIPTEN_KEEPALIVE const char* zv_odds_report() {
 int main() {
   using namespace zelvaro;
   Session* playing = nullptr;
-  PageDisplay display;
+  PageDisplay display(playing);
   PageKeys keys(playing);
   PageClock clock;
   StorageFiles files;

@@ -39,7 +39,8 @@ VGA = ["#000000", "#0000aa", "#00aa00", "#00aaaa", "#aa0000", "#aa00aa", "#aa550
 
 # Every cell's text and computed colours, as VGA colour numbers in hex digits
 # ('?' for a colour not among them); a blinking cell's background digit has
-# 8 added, as the golden screens write the attribute's high half.
+# 8 added, as the golden screens write the attribute's high half. The page
+# blinks what has class "k".
 READ_SCREEN = """
 const vga = arguments[0];
 const hex = (c) => { const m = c.match(/\\d+/g).slice(0, 3).map(Number);
@@ -51,7 +52,7 @@ return { border: hex(frame), rows: rows.map((row) => {
   let text = '', fg = '', bg = '';
   for (const span of row.children) {
     const style = getComputedStyle(span), n = [...span.textContent].length;
-    const blink = style.animationName === 'zv-blink' ? 8 : 0;
+    const blink = span.classList.contains('k') ? 8 : 0;
     const back = (parseInt(hex(style.backgroundColor), 16) + blink).toString(16);
     text += span.textContent; fg += hex(style.color).repeat(n); bg += back.repeat(n);
   }
@@ -76,6 +77,17 @@ OscillatorNode.prototype.start = function (when) {
   return start.apply(this, arguments);
 };
 OscillatorNode.prototype.stop = function (when) { this.zvTone.stop = when; return stop.apply(this, arguments); };
+"""
+
+
+# Every store of the page gone, before its scripts read any.
+CLEAR_STORAGE = "localStorage.clear(); indexedDB.deleteDatabase('zelvaro');"
+
+# The page's leave prompt: whether it would ask before the page is left.
+WOULD_ASK = """
+const e = new Event('beforeunload', {cancelable: true});
+window.dispatchEvent(e);
+return e.defaultPrevented;
 """
 
 
@@ -168,13 +180,14 @@ class PageTest(unittest.TestCase):
         """The page at the menu; with `clock`, its time of day stopped at
         that many seconds after midnight; `before` runs before its scripts."""
         added = []
-        for source in ([STOPPED_CLOCK % clock] if clock is not None else []) + ([before] if before else []):
+        sources = [STOPPED_CLOCK % clock] if clock is not None else []
+        sources += [CLEAR_STORAGE] if fresh else []
+        sources += [before] if before else []
+        for source in sources:
             added.append(self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": source}))
         self.driver.get(url or PAGE.as_uri())
         for script in added:
             self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", script)
-        if fresh:
-            self.driver.execute_script("localStorage.clear();")
         self.until(lambda: self.key_waits() > 0, "the game waits for a key at the menu")
         self.until(lambda: "Blackjack Strategy" in self.text(), "the menu")
 
@@ -196,9 +209,12 @@ class PageTest(unittest.TestCase):
 
     def assert_golden(self, name):
         golden, shown = read_golden(name), self.screen()
+        # A blank looks the same blinking or not, and the page blinks none.
+        steady = ["".join("%x" % (int(b, 16) & 7) if t == " " else b for t, b in zip(text, bg))
+                  for text, bg in zip(golden["text"], golden["bg"])]
         self.assertEqual([r["text"] for r in shown["rows"]], golden["text"], name)
         self.assertEqual([r["fg"] for r in shown["rows"]], golden["fg"], name)
-        self.assertEqual([r["bg"] for r in shown["rows"]], golden["bg"], name)
+        self.assertEqual([r["bg"] for r in shown["rows"]], steady, name)
         self.assertEqual(shown["border"], golden["border"], name)
 
     # The tests ----------------------------------------------------------------
@@ -384,18 +400,221 @@ class PageTest(unittest.TestCase):
                 if all(shot.getpixel((x, y)) == background for x in range(int(centre) - 2, int(centre) + 3))]
         self.assertEqual(gaps, [], "pixel rows where the line has a gap")
 
+    # How a blinking card's glyph and the menu's first cell (a blank left
+    # blinking by the loading screen) look, and how often the screen changed
+    # its blink in `seconds`.
+    BLINK_LOOK = """
+    const [seconds, done] = [arguments[0], arguments[arguments.length - 1]];
+    const look = (el) => { const s = getComputedStyle(el); return [s.color, s.backgroundColor]; };
+    const screen = document.getElementById('screen');
+    let changes = 0, looks = new Set();
+    const card = screen.querySelector('.row > .k');
+    new MutationObserver(() => { ++changes; looks.add(look(card).join()); })
+        .observe(screen, {attributes: true, attributeFilter: ['class']});
+    looks.add(look(card).join());
+    setTimeout(() => done({changes, looks: looks.size, card: look(card),
+        animations: document.getAnimations().length}),
+        seconds * 1000);
+    """
+
+    def test_an_idle_menu_costs_next_to_nothing(self):
+        self.open()
+        self.assertEqual(self.driver.execute_script("return document.getAnimations().length;"), 0)
+        self.driver.execute_cdp_cmd("Performance.enable", {})
+        try:
+            metrics = lambda: {m["name"]: m["value"] for m in
+                               self.driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]}
+            before = metrics()
+            time.sleep(10)  # the span measured, not a wait for anything
+            after = metrics()
+        finally:
+            self.driver.execute_cdp_cmd("Performance.disable", {})
+        self.assertLessEqual(after["RecalcStyleCount"] - before["RecalcStyleCount"], 25)
+        self.assertLessEqual(after["TaskDuration"] - before["TaskDuration"], 0.15)
+
+    def test_blinking_glyphs_change_twice_a_second_and_blanks_never(self):
+        self.open()
+        self.press(Keys.F1, "n", "5", "1")  # the first card marked: it blinks
+        shown = self.driver.execute_async_script(self.BLINK_LOOK, 3)
+        self.assertEqual(shown["animations"], 0)
+        self.assertGreaterEqual(shown["changes"], 4, "the marked card blinks")
+        self.assertLessEqual(shown["changes"], 7, "at most twice a second in 3 s")
+        self.assertEqual(shown["looks"], 2)
+
     def test_blinking_cells_show_in_reverse_for_reduced_motion(self):
         self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
             "features": [{"name": "prefers-reduced-motion", "value": "reduce"}]})
         try:
             self.open()
-            # The menu's first cell blinks: yellow on blue, shown blue on yellow.
-            look = self.driver.execute_script(
-                "const s = getComputedStyle(document.querySelector('#screen .row > span'));"
-                "return [s.animationName, s.color, s.backgroundColor];")
-            self.assertEqual(look, ["none", "rgb(0, 0, 170)", "rgb(255, 255, 85)"])
+            # The menu's first cell, a blank the loading screen left blinking
+            # yellow on blue, keeps its blue.
+            self.assertEqual(self.driver.execute_script(
+                "return getComputedStyle(document.querySelector('#screen .row > span')).backgroundColor;"),
+                "rgb(0, 0, 170)")
+            self.press(Keys.F1, "n", "5", "1")
+            # The marked card, white on magenta, shows steadily magenta on white.
+            shown = self.driver.execute_async_script(self.BLINK_LOOK, 1.2)
+            self.assertEqual(shown["changes"], 0)
+            self.assertEqual(shown["card"], ["rgb(170, 0, 170)", "rgb(255, 255, 255)"])
         finally:
             self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+
+    def test_no_seams_between_runs_or_rows_at_any_size_or_zoom(self):
+        # Where two blank cells of one background meet, across a run's edge
+        # or a row's, every pixel about the edge has that background.
+        try:
+            for width, height, scale in ((1280, 800, 1), (1920, 1080, 1), (1283, 797, 1), (640, 480, 2),
+                                         (390, 844, 3), (1000, 700, 1.5), (1100, 733, 1.1), (999, 701, 1.25),
+                                         (844, 390, 1.75)):
+                with self.subTest(size=(width, height, scale)):
+                    self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                        "width": width, "height": height, "deviceScaleFactor": scale, "mobile": False})
+                    self.open()
+                    self.press(Keys.F2)
+                    self.assert_no_seams(scale)
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+    def assert_no_seams(self, scale):
+        shown = self.screen()
+        box = self.driver.execute_script(
+            "const r = document.querySelectorAll('#screen .row');"
+            "const a = r[0].getBoundingClientRect(), b = r[24].getBoundingClientRect();"
+            "return {left: a.left, top: a.top, cell: a.width / 80, row: (b.bottom - a.top) / 25};")
+        shot = Image.open(io.BytesIO(self.driver.get_screenshot_as_png())).convert("RGB")
+        rows = shown["rows"]
+        cursor = self.driver.execute_script(
+            "const c = document.querySelector('#screen .row > .c'); if (!c) return null;"
+            "let column = 1; for (let s = c.previousSibling; s; s = s.previousSibling) column += s.textContent.length;"
+            "return [[...document.querySelectorAll('#screen .row')].indexOf(c.parentNode) + 1, column];")
+        cursor = tuple(cursor) if cursor else None
+        colour = lambda digit: tuple(int(VGA[int(digit, 16) & 7][i:i + 2], 16) for i in (1, 3, 5))
+        seams = []
+
+        def check(r, c, x0, x1, y0, y1):
+            want = colour(rows[r]["bg"][c])
+            for y in range(int(y0 * scale), int(y1 * scale)):
+                for x in range(int(x0 * scale), int(x1 * scale)):
+                    # A hairline differs by half a colour or more; what
+                    # rounding leaves, by a few steps.
+                    if max(abs(a - b) for a, b in zip(shot.getpixel((x, y)), want)) > 12:
+                        seams.append((r + 1, c + 1, x, y, shot.getpixel((x, y))))
+                        return
+        cell, row, left, top = box["cell"], box["row"], box["left"], box["top"]
+        for r in range(25):
+            for c in range(80):
+                # The cursor's cell (a run of its own) may show its bar.
+                blank = rows[r]["text"][c] == " " and (r + 1, c + 1) != cursor
+                if not blank:
+                    continue
+                if (c + 1 < 80 and rows[r]["text"][c + 1] == " " and rows[r]["bg"][c + 1] == rows[r]["bg"][c]
+                        and rows[r]["fg"][c + 1] != rows[r]["fg"][c]):
+                    x = left + (c + 1) * cell  # a run's edge
+                    check(r, c, x - cell / 2, x + cell / 2, top + (r + 0.3) * row, top + (r + 0.7) * row)
+                if r + 1 < 25 and rows[r + 1]["text"][c] == " " and rows[r + 1]["bg"][c] == rows[r]["bg"][c]:
+                    y = top + (r + 1) * row  # a row's edge
+                    check(r, c, left + (c + 0.3) * cell, left + (c + 0.7) * cell, y - row / 2, y + row / 2)
+        self.assertEqual(seams[:5], [], f"{len(seams)} seams (row, column, x, y, colour)")
+
+    def focused(self):
+        return self.driver.execute_script("return document.activeElement.id;")
+
+    def test_keys_go_to_the_screen_or_to_the_control_that_has_the_focus(self):
+        self.open()
+        self.assertEqual(self.focused(), "screen", "the screen has the focus at load")
+        waits = self.key_waits()
+        send = lambda key: ActionChains(self.driver).send_keys(key).perform()
+        for _ in range(40):
+            if self.focused() == "odds-button":
+                break
+            send(Keys.TAB)
+        self.assertEqual(self.focused(), "odds-button")
+        send(Keys.ENTER)
+        self.until(lambda: "98.3735" in self.driver.find_element("id", "odds").text, "the odds report")
+        # Back to the coach checkbox: Space ticks it.
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+        self.assertEqual(self.focused(), "coach")
+        send(" ")
+        self.assertTrue(self.driver.find_element("id", "coach").is_selected())
+        send(Keys.TAB)
+        send(Keys.TAB)
+        self.assertEqual(self.focused(), "odds")
+        for key in (Keys.PAGE_DOWN, Keys.ARROW_DOWN):
+            with self.subTest(key=key):
+                top = self.driver.execute_script("return document.getElementById('odds').scrollTop;")
+                send(key)
+                self.until(lambda: self.driver.execute_script(
+                    "return document.getElementById('odds').scrollTop;") > top, "the odds panel scrolled")
+        self.assertEqual(self.key_waits(), waits, "a key reached the game")
+        self.assertIn("Blackjack Strategy", self.text())
+        # Esc gives the screen its keys back; the game has not seen it.
+        send(Keys.ESCAPE)
+        self.assertEqual(self.focused(), "screen")
+        self.assertEqual(self.key_waits(), waits)
+        self.press(Keys.F2)
+        self.assert_golden("keno_entry_english")
+
+    def type_composed(self, steps):
+        """A composition typed in the field a tap opens, step by step, then committed."""
+        self.driver.execute_script("document.getElementById('typing').focus();")
+        for step in steps:
+            self.driver.execute_cdp_cmd("Input.imeSetComposition",
+                                        {"text": step, "selectionStart": len(step), "selectionEnd": len(step)})
+        before = self.key_waits()
+        self.driver.execute_cdp_cmd("Input.insertText", {"text": steps[-1]})
+        self.until(lambda: self.key_waits() >= before + len(steps[-1]), "the word taken")
+
+    def test_a_composed_word_is_typed_once_when_committed(self):
+        self.open()
+        self.press(Keys.F1, "y")
+        self.type_composed(["P", "Ph", "Pho", "Phon", "Phone"])
+        row = self.rows()[13]
+        self.assertRegex(row, r"What is your name \? +Phone +┌")
+        self.assertNotIn("PPh", row)
+
+    def test_a_store_is_final_before_the_game_goes_on(self):
+        self.open()
+        self.press(Keys.F1, "n", "5", "*")
+        balance = re.search(r"│\s+(-?\d+)\s+│\s*$", self.rows()[15]).group(1)
+        self.press(Keys.ESCAPE, "y", *"Final", Keys.ENTER)
+        # The game has said the store is done: even if the browser ended now
+        # and its local storage never reached the disk, the store is kept.
+        self.driver.execute_script("localStorage.removeItem('FINAL.PKR');")
+        self.open(fresh=False)
+        self.press(Keys.F1, "y", *"final", Keys.ENTER)
+        self.assertRegex(self.rows()[15], r"│\s+%s\s+│\s*$" % re.escape(balance))
+        self.assertEqual(len(self.driver.execute_script("return localStorage.getItem('FINAL.PKR');")), 128)
+
+    def test_leaving_while_a_machine_holds_a_balance_asks_first(self):
+        self.open()
+        self.assertFalse(self.driver.execute_script(WOULD_ASK), "at the menu")
+        self.press(Keys.F1, "n")
+        self.assertFalse(self.driver.execute_script(WOULD_ASK), "at a machine with nothing in it")
+        self.press("5")  # the bet taken from the balance
+        self.assertTrue(self.driver.execute_script(WOULD_ASK), "with a balance of -5")
+        self.press("*", Keys.ESCAPE, "y", *"Asked", Keys.ENTER)
+        self.until(lambda: "Blackjack Strategy" in self.text(), "the menu again")
+        self.assertFalse(self.driver.execute_script(WOULD_ASK), "once stored and left")
+
+    def test_a_balance_stored_by_another_tab_is_told_of(self):
+        self.open()
+        self.press(Keys.F1, "n", "5", "*", Keys.ESCAPE, "y", *"Twotab", Keys.ENTER)
+        self.press(Keys.F1, "y", *"twotab", Keys.ENTER)
+        notice = self.driver.find_element("id", "notice")
+        self.assertFalse(notice.is_displayed())
+        first = self.driver.current_window_handle
+        self.driver.switch_to.new_window("tab")
+        try:
+            self.driver.get(PAGE.as_uri())
+            self.driver.execute_script("localStorage.setItem('OTHER.PKR', ' 1');"
+                                       "const was = localStorage.getItem('TWOTAB.PKR');"
+                                       "localStorage.setItem('TWOTAB.PKR', ' 777' + was.slice(4));")
+        finally:
+            self.driver.close()
+            self.driver.switch_to.window(first)
+        self.until(lambda: notice.is_displayed(), "the notice shown")
+        self.assertIn("TWOTAB", notice.text)
+        self.assertNotIn("OTHER", notice.text)
 
     def test_the_odds_report_is_a_click_away(self):
         self.open()

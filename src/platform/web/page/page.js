@@ -61,8 +61,80 @@ const zelvaroPage = (() => {
     }
   }
 
+  // Local storage reaches the disk some time after it is written: a browser
+  // that ends before then loses the store. Each store is also committed to
+  // IndexedDB, strictly durable, and the game hears that it is done only
+  // then; at load, a credits file the local storage lost comes back from it.
+  const kVault = 'zelvaro', kFiles = 'files';
+  let vault = null;  // a promise of the open database, or of null without one
+  function openVault() {
+    if (!vault) {
+      vault = new Promise((resolve) => {
+        try {
+          const request = indexedDB.open(kVault, 1);
+          request.onupgradeneeded = () => request.result.createObjectStore(kFiles);
+          request.onsuccess = () => resolve(request.result);
+          request.onerror = () => resolve(null);
+          request.onblocked = () => resolve(null);
+        } catch (e) {
+          resolve(null);
+        }
+      });
+    }
+    return vault;
+  }
+  const kVaultPatience = 3000;  // ms: a hung database holds up no store longer
+  function storeFinal(name, text, done) {
+    let called = false;
+    const once = () => { if (!called) { called = true; done(); } };
+    setTimeout(once, kVaultPatience);
+    openVault().then((db) => {
+      if (!db) { once(); return; }
+      try {
+        const t = db.transaction(kFiles, 'readwrite', { durability: 'strict' });
+        t.objectStore(kFiles).put(text, name);
+        t.oncomplete = once;
+        t.onerror = t.onabort = once;
+      } catch (e) {
+        once();
+      }
+    });
+  }
+  function recoverFiles() {
+    openVault().then((db) => {
+      if (!db) return;
+      try {
+        const request = db.transaction(kFiles, 'readonly').objectStore(kFiles).openCursor();
+        request.onsuccess = () => {
+          const cursor = request.result;
+          if (!cursor) return;
+          if (storageRead(String(cursor.key)) === null) storageWrite(String(cursor.key), cursor.value);
+          cursor.continue();
+        };
+      } catch (e) { /* nothing to recover */ }
+    });
+  }
+
+  // Another tab may store under a name this one loaded: the player hears of
+  // it before storing over it.
+  const loadedNames = new Set();
+  function storageLoad(name) {
+    const text = storageRead(name);
+    if (text !== null) loadedNames.add(name.toUpperCase());
+    return text;
+  }
+  window.addEventListener('storage', (e) => {
+    if (e.key === null || !loadedNames.has(e.key.toUpperCase())) return;
+    const name = e.key.replace(/\.[^.]*$/, '');
+    say(spanish() ? `Otra pesta\u00f1a ha cambiado los cr\u00e9ditos guardados como ${name}.`
+                  : `Another tab has changed the credits stored as ${name}.`);
+  });
+
   // Screen ---------------------------------------------------------------------
 
+  // Each row is a grid of 80 cells of whole pixels, and the screen a grid of
+  // 25 such rows: every run of one look fills its cells exactly, so no
+  // hairline shows between runs or rows at any size or zoom.
   const rowEls = [];
   const shownGlyphs = new Uint16Array(kRows * kColumns);
   const shownAttributes = new Int16Array(kRows * kColumns).fill(-1);
@@ -75,6 +147,13 @@ const zelvaroPage = (() => {
     rowEls.push(row);
   }
   const hex = '0123456789abcdef';
+  // A blank looks the same shown or hidden: it never blinks, so a screen of
+  // blinking blanks (the loading screen's leftovers) costs nothing.
+  function look(glyph, attribute) {
+    return glyph === 0x20 ? attribute & 0x7f : attribute;
+  }
+  let blinking = 0;  // runs on the screen that blink
+  const blinkRuns = new Int16Array(kRows);
   function runClass(attribute, cursor) {
     let c = 'f' + hex[attribute & 15] + ' b' + hex[(attribute >> 4) & 7];
     if (attribute & 0x80) c += ' k';
@@ -86,19 +165,29 @@ const zelvaroPage = (() => {
     const row = rowEls[r];
     const runs = document.createDocumentFragment();
     const first = r * kColumns;
-    let start = 0;
+    let start = 0, blinks = 0;
     for (let c = 1; c <= kColumns; ++c) {
       const i = first + c;
-      if (c < kColumns && attributes[i] === attributes[i - 1] && c !== cursorColumn && c - 1 !== cursorColumn) continue;
+      if (c < kColumns && look(glyphs[i], attributes[i]) === look(glyphs[i - 1], attributes[i - 1]) &&
+          c !== cursorColumn && c - 1 !== cursorColumn) continue;
+      const attribute = look(glyphs[first + start], attributes[first + start]);
       const span = document.createElement('span');
-      span.className = runClass(attributes[first + start], start === cursorColumn);
+      span.className = runClass(attribute, start === cursorColumn);
+      span.style.gridColumn = (start + 1) + ' / span ' + (c - start);
       span.textContent = String.fromCharCode.apply(null, glyphs.subarray(first + start, first + c));
+      if (attribute & 0x80) ++blinks;
       runs.appendChild(span);
       start = c;
     }
     row.replaceChildren(runs);
+    blinking += blinks - blinkRuns[r];
+    blinkRuns[r] = blinks;
   }
-  function present(glyphs, attributes, cursorRow, cursorColumn, cursorShown, border) {
+  // What the game waits for and the balance it holds, as the last present
+  // told them (see zv_present).
+  const kWaitsForMenu = 1, kWaitsForLine = 2, kWaitsInSpanish = 4;
+  let shownWaits = 0, shownCredits = 0;
+  function present(glyphs, attributes, cursorRow, cursorColumn, cursorShown, border, waits, credits) {
     const cursor = cursorShown ? (cursorRow - 1) * kColumns + (cursorColumn - 1) : -1;
     for (let r = 0; r < kRows; ++r) {
       const first = r * kColumns, last = first + kColumns;
@@ -117,11 +206,57 @@ const zelvaroPage = (() => {
       frameEl.className = 'g' + hex[border & 15];
       shownBorder = border;
     }
+    shownWaits = waits || 0;
+    shownCredits = credits || 0;
+    blink();
+    shown();
   }
 
-  // The screen as large as the window allows, at its 80x25 shape. A row is
-  // exactly as tall as the font's glyph box, so box lines join and no letter
-  // is cut, and a whole number of pixels, so no seam shows between rows.
+  function spanish() { return (shownWaits & kWaitsInSpanish) !== 0; }
+  function screenText() {
+    return rowEls.map((row) => row.textContent).join('\n');
+  }
+  // A machine holds a balance while its credits box is on the screen with
+  // anything but nothing in it: leaving the page then loses it.
+  function holdsBalance() {
+    return !(shownWaits & kWaitsForMenu) && shownCredits !== 0 && /CREDITS|CREDITOS/.test(screenText());
+  }
+  window.addEventListener('beforeunload', (e) => {
+    if (!holdsBalance()) return;
+    e.preventDefault();
+    e.returnValue = '';  // the browser's own question: leave, or stay and store
+  });
+  // What the page has to tell, under the screen, until the next key.
+  const noticeEl = document.getElementById('notice');
+  function say(text) {
+    noticeEl.textContent = text;
+    noticeEl.hidden = false;
+  }
+  function shown() {}
+
+  // Blinking text and the cursor change together twice a second, from one
+  // timer that runs only while something on the screen blinks and the page
+  // is seen; with reduced motion asked for, nothing changes at all.
+  const reducedMotion = window.matchMedia ? window.matchMedia('(prefers-reduced-motion: reduce)') : null;
+  let blinkTimer = 0;
+  function blink() {
+    const wanted = (blinking > 0 || shownCursor >= 0) && !document.hidden && !(reducedMotion && reducedMotion.matches);
+    if (wanted && !blinkTimer) {
+      blinkTimer = setInterval(() => screenEl.classList.toggle('off'), 500);
+    } else if (!wanted && blinkTimer) {
+      clearInterval(blinkTimer);
+      blinkTimer = 0;
+      screenEl.classList.remove('off');
+    }
+  }
+  document.addEventListener('visibilitychange', blink);
+  if (reducedMotion && reducedMotion.addEventListener) reducedMotion.addEventListener('change', blink);
+
+  // The screen as large as the window allows, at its 80x25 shape, in whole
+  // device pixels per cell and placed on whole device pixels: an edge
+  // between pixels would blend into a hairline. The font's advance is the
+  // cell's width; a row is a pixel less than the glyph box's height, which
+  // its row clips, so box lines join wherever the glyph's baseline is rounded.
   let advance = 0, glyphHeight = 0;  // a cell's width and height per pixel of font size
   function fit() {
     if (!advance) {
@@ -134,11 +269,19 @@ const zelvaroPage = (() => {
       glyphHeight = box.height / 100;
       probe.remove();
     }
-    const controls = document.getElementById('controls').getBoundingClientRect().height;
-    const width = window.innerWidth * 0.98, height = (window.innerHeight - controls) * 0.98;
-    const row = Math.max(4, Math.floor(Math.min(height / kRows, width * glyphHeight / (kColumns * advance))));
-    screenEl.style.setProperty('--row', row + 'px');
-    screenEl.style.fontSize = row / glyphHeight + 'px';
+    const dpr = window.devicePixelRatio || 1;
+    const room = frameEl.getBoundingClientRect();
+    const width = room.width * dpr, height = room.height * dpr;  // device pixels from here on
+    const cell = Math.max(2, Math.floor(Math.min(width / kColumns, (height / kRows + dpr) * advance / glyphHeight)));
+    const font = cell / advance;
+    const row = Math.max(3, Math.floor(font * glyphHeight - dpr));
+    // In CSS pixels as the layout keeps them, in 64ths.
+    const css = (devicePixels) => Math.round(devicePixels / dpr * 64) / 64 + 'px';
+    screenEl.style.setProperty('--cell', css(cell));
+    screenEl.style.setProperty('--row', css(row));
+    screenEl.style.fontSize = font / dpr + 'px';
+    screenEl.style.left = css(Math.max(0, Math.floor((width - cell * kColumns) / 2)));
+    screenEl.style.top = css(Math.max(0, Math.floor((height - row * kRows) / 2)));
   }
 
   // Sound ------------------------------------------------------------------------
@@ -224,6 +367,7 @@ const zelvaroPage = (() => {
     screenEl.dataset.waiting = on ? 'key' : '';
   }
   function pushKey(code) {
+    noticeEl.hidden = true;
     if (keyWaiter) {
       const wake = keyWaiter;
       keyWaiter = null;
@@ -264,20 +408,39 @@ const zelvaroPage = (() => {
     if ([...e.key].length === 1) return e.key.codePointAt(0);
     return 0;
   }
+  // Keys belong to the game while the screen (or nothing in particular) has
+  // the focus, and to a control while one has it; the function keys stay
+  // the game's anywhere, so F5 reloads nothing, and Esc on a control gives
+  // the focus back to the screen.
+  function gameHasKeys() {
+    const at = document.activeElement;
+    return !at || at === document.body || at === screenEl || at === typingEl || at === frameEl;
+  }
   window.addEventListener('keydown', (e) => {
     if (e.isComposing) return;
     const code = keyCode(e);
     if (!code) return;
+    if (!gameHasKeys() && !(code <= -59 && code >= -68)) {
+      if (code === 27) { e.preventDefault(); screenEl.focus({ preventScroll: true }); }
+      return;
+    }
     e.preventDefault();
     startAudio();
     pushKey(code);
   }, true);
-  // Soft keyboards often give no key events, only the text typed.
-  typingEl.addEventListener('input', () => {
+  // Soft keyboards often give no key events, only the text typed; a
+  // composition (a predictive keyboard's word, an input method's) is taken
+  // once, when it is committed.
+  let composing = false;
+  function takeTyped() {
+    if (composing) return;
     startAudio();
     for (const ch of typingEl.value) pushKey(ch.codePointAt(0));
     typingEl.value = '';
-  });
+  }
+  typingEl.addEventListener('compositionstart', () => { composing = true; });
+  typingEl.addEventListener('compositionend', () => { composing = false; takeTyped(); });
+  typingEl.addEventListener('input', (e) => { if (!e.isComposing) takeTyped(); });
   // A tap opens the device's keyboard: the field is focused at the click,
   // after the tap's own focus change, which would take it away again.
   let pointer = '';
@@ -289,6 +452,9 @@ const zelvaroPage = (() => {
   for (const button of document.querySelectorAll('#keys button')) {
     const name = button.dataset.key;
     const code = /^F\d$/.test(name) ? -(58 + Number(name.slice(1))) : kButtonCodes[name];
+    // A click or tap leaves the focus where it was (on the screen); a
+    // button reached with Tab keeps it.
+    button.addEventListener('mousedown', (e) => e.preventDefault());
     button.addEventListener('click', () => { startAudio(); pushKey(code); });
   }
 
@@ -307,11 +473,14 @@ const zelvaroPage = (() => {
   });
 
   showMute();
-  window.addEventListener('resize', fit);
+  recoverFiles();
+  screenEl.focus({ preventScroll: true });
+  if (window.ResizeObserver) new ResizeObserver(fit).observe(frameEl);
+  window.addEventListener('resize', fit);  // a zoom changes the device pixel's size too
   fit();
 
   return {
-    present, bell, tone, sleepUntil, storageRead, storageWrite,
+    present, bell, tone, sleepUntil, storageLoad, storageWrite, storeFinal,
     keyWaiting: () => queue.length > 0,
     takeKey: () => (queue.length ? queue.shift() : 0),
     whenKey,
