@@ -272,7 +272,9 @@ class PageTest(unittest.TestCase):
         self.driver.find_element("css selector", "#keys button[data-key=F2]").click()
         self.until(lambda: self.key_waits() > 1, "a key wait after the button")
         self.assert_golden("keno_entry_english")
-        # A tap on the screen gives the device's keyboard a field to type in.
+        # At a line entry, a tap on the screen gives the device's keyboard a
+        # field to type in.
+        self.press("y")
         box = self.driver.execute_script("return document.getElementById('screen').getBoundingClientRect();")
         point = {"x": box["left"] + box["width"] / 2, "y": box["top"] + box["height"] / 2}
         self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
@@ -536,8 +538,10 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.focused(), "coach")
         send(" ")
         self.assertTrue(self.driver.find_element("id", "coach").is_selected())
-        send(Keys.TAB)
-        send(Keys.TAB)
+        for _ in range(5):
+            send(Keys.TAB)
+            if self.focused() == "odds":
+                break
         self.assertEqual(self.focused(), "odds")
         for key in (Keys.PAGE_DOWN, Keys.ARROW_DOWN):
             with self.subTest(key=key):
@@ -615,6 +619,168 @@ class PageTest(unittest.TestCase):
         self.until(lambda: notice.is_displayed(), "the notice shown")
         self.assertIn("TWOTAB", notice.text)
         self.assertNotIn("OTHER", notice.text)
+
+    # A phone in one hand: touch through the DevTools protocol ----------------
+
+    def tap_at(self, x, y):
+        before = self.key_waits()
+        point = {"x": x, "y": y}
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [point]})
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+        return before
+
+    def tap(self, key):
+        """The pad's button that sends `key`, tapped; then the game's next wait."""
+        box = self.until(lambda: self.driver.execute_script(
+            "const b = document.querySelector(`#pad button[data-key='${arguments[0]}']`);"
+            "return b && b.getBoundingClientRect().toJSON();", key), f"a button for {key!r}:\n{self.pad()}")
+        before = self.tap_at(box["left"] + box["width"] / 2, box["top"] + box["height"] / 2)
+        self.until(lambda: self.key_waits() > before, f"a key wait after tapping {key!r}")
+
+    def tap_cell(self, row, column):
+        """The screen's cell (1-based) tapped; then the game's next wait with nothing left queued."""
+        # Where the row is once the page has laid itself out for this wait.
+        box = self.driver.execute_async_script(
+            "const [row, done] = arguments;"
+            "requestAnimationFrame(() => requestAnimationFrame(() => done("
+            "document.querySelectorAll('#screen .row')[row - 1].getBoundingClientRect().toJSON())));", row)
+        before = self.tap_at(box["left"] + (column - 0.5) * box["width"] / 80, box["top"] + box["height"] / 2)
+        self.until(lambda: self.key_waits() > before and not self.driver.execute_script(
+            "return zelvaroPage.keyWaiting();"), f"a key wait after tapping ({row}, {column})")
+
+    def type_on_soft_keyboard(self, text):
+        """The entry field tapped open, and `text` typed on the device's keyboard."""
+        field = self.driver.find_element("id", "typing")
+        self.assertTrue(field.is_displayed(), "the entry field shown")
+        box = field.rect
+        self.tap_at(box["x"] + box["width"] / 2, box["y"] + box["height"] / 2)
+        self.until(lambda: self.focused() == "typing", "the entry field focused")
+        before = self.key_waits()
+        self.driver.execute_cdp_cmd("Input.insertText", {"text": text})
+        self.until(lambda: self.key_waits() >= before + len(text), "the text typed")
+
+    def pad(self):
+        return self.driver.execute_script(
+            "return [...document.querySelectorAll('#pad button')].map((b) => [b.dataset.key, b.textContent,"
+            " b.getBoundingClientRect().height]);")
+
+    def phone(self, width, height):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 3, "mobile": True})
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+
+    def unphone(self):
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+        self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+    def test_a_round_of_each_machine_and_a_stored_name_by_taps_alone(self):
+        for width, height in ((390, 844), (844, 390)):
+            with self.subTest(size=(width, height)):
+                self.phone(width, height)
+                try:
+                    self.open()
+                    self.play_by_taps()
+                finally:
+                    self.unphone()
+
+    def play_by_taps(self):
+        # Video poker from its menu line: a bet, a card marked and unmarked
+        # and marked again, the draw, then the balance stored under a name.
+        self.tap_cell(12, 25)
+        self.assert_golden("poker_entry_english")
+        self.tap("n")
+        self.assertEqual([key for key, _, _ in self.pad()], ["1", "2", "3", "4", "5", "Esc"])
+        self.tap("5")
+        # The cards marked to be discarded: their numbers blink above them.
+        marked = lambda: self.driver.execute_script(
+            "return [...document.querySelectorAll('#screen .row')[1].children]"
+            ".filter((s) => s.classList.contains('k')).map((s) => Number(s.textContent));")
+        self.tap_cell(8, 11)
+        self.assertEqual(marked(), [1])
+        self.tap_cell(8, 41)
+        self.assertEqual(marked(), [1, 3])
+        self.tap_cell(5, 11)  # marked: a tap takes it back, the other stays
+        self.until(lambda: marked() == [3], "the first card unmarked")
+        self.tap_cell(8, 56)
+        self.assertEqual(marked(), [3, 4])
+        self.tap("*")
+        self.until(lambda: "How many coins" in self.text(), "the next bet asked")
+        balance = re.search(r"│\s+(-?\d+)\s+│\s*$", self.rows()[15]).group(1)
+        self.tap("Esc")
+        self.tap("y")
+        self.assertEqual(self.driver.execute_script("return document.getElementById('typing').inputMode;"), "text")
+        self.type_on_soft_keyboard("Thumb")
+        self.tap("Enter")
+        self.until(lambda: "Blackjack Strategy" in self.text(), "the menu again")
+        self.assertIsNotNone(self.driver.execute_script("return localStorage.getItem('THUMB.PKR');"))
+        self.tap_cell(12, 25)
+        self.tap("y")
+        self.type_on_soft_keyboard("thumb")
+        self.tap("Enter")
+        self.assertRegex(self.rows()[15], r"│\s+%s\s+│\s*$" % re.escape(balance))
+        self.tap("Esc")
+        self.tap("n")
+        # Video keno: two numbers tapped on the board, then the draw.
+        self.tap_cell(14, 25)
+        self.tap("n")
+        self.tap("1")
+        self.assertEqual(self.driver.execute_script("return document.getElementById('typing').inputMode;"),
+                         "numeric")
+        self.tap_cell(4, 36)  # 17
+        self.tap_cell(13, 6)  # 51
+        look = lambda row, column: (lambda r: r["fg"][column - 1] + r["bg"][column - 1])(self.screen()["rows"][row - 1])
+        self.assertNotEqual(look(4, 36), look(4, 31), "17 marked on the board, 16 not")
+        self.assertEqual(look(4, 36), look(13, 6), "17 and 51 marked alike")
+        self.tap("*")
+        self.until(lambda: "Play again ?" in self.text(), "the draw revealed")
+        self.assertRegex(self.text(), r"You Hit +\d+ +of +2 +Spots")
+        self.tap("n")
+        self.tap("n")
+        # Video blackjack: a coin, then Stand until the round is settled.
+        self.tap_cell(16, 25)
+        self.tap("n")
+        self.tap("1")
+        for _ in range(10):
+            if "How many coins" in self.text():
+                break
+            self.assertEqual([key for key, _, _ in self.pad()][:5], ["*", "Enter", "D", "S", "Space"])
+            self.tap("Enter")
+        self.until(lambda: "How many coins" in self.text(), "the round settled")
+        self.tap("Esc")
+        self.tap("n")
+        self.until(lambda: "Blackjack Strategy" in self.text(), "the menu again")
+
+    def test_a_phone_shows_the_screen_whole_and_the_buttons_large(self):
+        for width, height in ((390, 844), (844, 390)):
+            with self.subTest(size=(width, height)):
+                self.phone(width, height)
+                try:
+                    self.open()
+                    self.tap_cell(14, 60)  # the keno machine in Spanish
+                    self.assertEqual([(k, label) for k, label, _ in self.pad()],
+                                     [("y", "S\u00ed"), ("n", "No"), ("Esc", "Salir")])
+                    heights = self.driver.execute_script(
+                        "return [...document.querySelectorAll('#pad button, #controls button, #controls label')]"
+                        ".filter((b) => b.offsetParent).map((b) => b.getBoundingClientRect().height);")
+                    self.assertGreaterEqual(min(heights), 44)
+                    look = self.driver.execute_script(
+                        "const s = document.getElementById('screen').getBoundingClientRect();"
+                        "const p = document.getElementById('pad').getBoundingClientRect();"
+                        "return {font: parseFloat(getComputedStyle(document.getElementById('screen')).fontSize),"
+                        " screen: s.toJSON(), pad: p.toJSON(), width: innerWidth, height: innerHeight};")
+                    screen, pad = look["screen"], look["pad"]
+                    self.assertLessEqual(screen["bottom"], look["height"])
+                    self.assertLessEqual(screen["right"], look["width"])
+                    if width < height:
+                        self.assertGreaterEqual(screen["width"], 0.95 * width, "across the full width")
+                        self.assertGreaterEqual(pad["top"], screen["bottom"], "the buttons under the screen")
+                    else:
+                        self.assertGreaterEqual(look["font"], 10)
+                        self.assertGreaterEqual(screen["height"], 0.9 * height, "the screen takes the height")
+                        self.assertGreaterEqual(pad["left"], screen["right"], "the buttons beside the screen")
+                    self.assertTrue(self.driver.find_element("id", "full").is_displayed(), "a full-screen button")
+                finally:
+                    self.unphone()
 
     def test_the_odds_report_is_a_click_away(self):
         self.open()

@@ -232,7 +232,7 @@ const zelvaroPage = (() => {
     noticeEl.textContent = text;
     noticeEl.hidden = false;
   }
-  function shown() {}
+  function shown() { showPad(); }
 
   // Blinking text and the cursor change together twice a second, from one
   // timer that runs only while something on the screen blinks and the page
@@ -377,9 +377,14 @@ const zelvaroPage = (() => {
       queue.push(code);
     }
   }
+  // Keys that go to the game one at each of its next waits, after every
+  // key typed: what a tap stands for when the game drops keys typed ahead.
+  const later = [];
   function whenKey(wake) {
     if (queue.length) {
       wake(queue.shift());
+    } else if (later.length) {
+      wake(later.shift());
     } else {
       keyWaiter = wake;
       waiting(true);
@@ -441,21 +446,166 @@ const zelvaroPage = (() => {
   typingEl.addEventListener('compositionstart', () => { composing = true; });
   typingEl.addEventListener('compositionend', () => { composing = false; takeTyped(); });
   typingEl.addEventListener('input', (e) => { if (!e.isComposing) takeTyped(); });
-  // A tap opens the device's keyboard: the field is focused at the click,
-  // after the tap's own focus change, which would take it away again.
-  let pointer = '';
-  screenEl.addEventListener('pointerdown', (e) => { pointer = e.pointerType; });
-  screenEl.addEventListener('click', () => {
-    if (pointer === 'touch') typingEl.focus({ preventScroll: true });
-  });
-  const kButtonCodes = { Esc: 27, Enter: 13, Del: -83, '*': 42, Space: 32 };
-  for (const button of document.querySelectorAll('#keys button')) {
-    const name = button.dataset.key;
-    const code = /^F\d$/.test(name) ? -(58 + Number(name.slice(1))) : kButtonCodes[name];
+  // A button's data-key: a key's name (F1, Esc, Enter, Del, Space,
+  // Backspace) or the one character it types.
+  const kButtonCodes = { Esc: 27, Enter: 13, Del: -83, Space: 32, Backspace: 8 };
+  function buttonCode(name) {
+    if (/^F\d$/.test(name)) return -(58 + Number(name.slice(1)));
+    return kButtonCodes[name] || name.codePointAt(0);
+  }
+  function keyButton(button) {
     // A click or tap leaves the focus where it was (on the screen); a
     // button reached with Tab keeps it.
     button.addEventListener('mousedown', (e) => e.preventDefault());
-    button.addEventListener('click', () => { startAudio(); pushKey(code); });
+    button.addEventListener('click', () => { startAudio(); pushKey(buttonCode(button.dataset.key)); });
+  }
+  for (const button of document.querySelectorAll('#keys button')) keyButton(button);
+
+  // What the game waits for ---------------------------------------------------
+  // Read from the screen and the wait the game told of: the large buttons
+  // (the pad) offer what answers it, and a tap on the screen picks what it
+  // shows (a card, a keno number, a machine on the menu).
+
+  const padEl = document.getElementById('pad');
+  const kWords = {
+    yes: ['Yes', 'S\u00ed'], no: ['No', 'No'], leave: ['Leave', 'Salir'], draw: ['Draw', 'Completar'],
+    cancel: ['Cancel', 'Cancelar'], hit: ['Hit', 'Pegar'], stand: ['Stand', 'Parar'], double: ['Double', 'Doblar'],
+    split: ['Split', 'Dividir'], advice: ['Advice', 'Consejo'], enter: ['Enter', 'Entrar'], erase: ['Erase', 'Borrar'],
+    play: ['Play', 'Jugar'], go: ['Continue', 'Seguir'], stop: ['Stop', 'Parar'], exit: ['Exit', 'Salir'],
+    name: ['Your name', 'Su nombre'], number: ['Number', 'N\u00famero'],
+  };
+  const word = (w) => kWords[w][spanish() ? 1 : 0];
+  const kCoins = ['1', '2', '3', '4', '5'].map((d) => [d, d]);
+  // What a screen asks, the first that matches: [its name, what shows it].
+  const kAsks = [
+    ['ended', /The game has ended/],
+    ['error', /\(C\)ont\. or \(S\)top\?/],
+    ['yesno', /previous session\?|future session\?|Play again \?|Keep same spots \?|sesion anterior\?|sesion futura\?|Jugar otra vez\?|mismo lugar\?/],
+    ['coins', /How many coins|Cuantas moned/],
+    ['blackjack', /\u25c4 (PLAY|JUGAR)/],
+    ['discard', /Press numbers of cards|Use cuantas cartas/],
+    ['spots', /PICK YOUR SPOTS|ESCOJA SU LUGAR/],
+    ['choose', /\[Enter\]/],
+  ];
+  function asked() {
+    if (shownWaits & kWaitsForMenu) return 'menu';
+    const text = screenText();
+    if (shownWaits & kWaitsForLine) return /What is your name|Cual es su nombre/.test(text) ? 'name' : 'number';
+    for (const [name, shows] of kAsks) if (shows.test(text)) return name;
+    return /CREDITS|CREDITOS/.test(text) ? 'machine' : 'other';
+  }
+  // The pad's buttons for each question: [data-key, label].
+  function padFor(ask) {
+    switch (ask) {
+      case 'menu': return [];
+      case 'ended': return [['Space', word('go')]];
+      case 'error': return [['C', word('go')], ['S', word('stop')]];
+      case 'name': return [['Enter', word('enter')], ['Backspace', word('erase')]];
+      case 'number': return [['Enter', word('enter')], ['Backspace', word('erase')]];
+      case 'yesno': return [['y', word('yes')], ['n', word('no')], ['Esc', word('leave')]];
+      case 'coins': return [...kCoins, ['Esc', word('leave')]];
+      case 'blackjack':
+        return [['*', word('hit')], ['Enter', word('stand')], ['D', word('double')], ['S', word('split')],
+                ['Space', word('advice')], ['?', '?']];
+      case 'discard': return [...kCoins, ['*', word('draw')], ['Del', word('cancel')], ['?', '?']];
+      case 'spots': return [['*', word('play')], ['Esc', word('leave')]];
+      case 'choose': return [['Enter', word('enter')], ['Esc', word('leave')]];
+      default: return [['Space', word('go')], ['Esc', word('leave')]];
+    }
+  }
+  let shownPad = '';
+  function showPad() {
+    const ask = asked();
+    const buttons = padFor(ask);
+    // The entry field for a line, and for a keno number before its first key.
+    const entry = ask === 'name' || ask === 'number' || ask === 'spots';
+    const look = ask + '|' + spanish() + '|' + buttons.map((b) => b.join('=')).join(',');
+    if (look === shownPad) return;
+    shownPad = look;
+    padEl.dataset.asks = ask;
+    const made = buttons.map(([key, label]) => {
+      const b = document.createElement('button');
+      b.type = 'button';
+      b.dataset.key = key;
+      b.textContent = label;
+      keyButton(b);
+      return b;
+    });
+    padEl.replaceChildren(...made);
+    typingEl.classList.toggle('entry', entry);
+    if (entry) {
+      typingEl.inputMode = ask === 'name' ? 'text' : 'numeric';
+      typingEl.placeholder = word(ask === 'name' ? 'name' : 'number');
+      typingEl.setAttribute('aria-hidden', 'false');
+      typingEl.tabIndex = 0;
+      padEl.prepend(typingEl);
+    } else {
+      typingEl.setAttribute('aria-hidden', 'true');
+      typingEl.tabIndex = -1;
+    }
+  }
+
+  // The cell under a point of the screen: [row, column], 1-based, or null.
+  function cellAt(x, y) {
+    const first = rowEls[0].getBoundingClientRect(), last = rowEls[kRows - 1].getBoundingClientRect();
+    const row = Math.floor((y - first.top) / ((last.bottom - first.top) / kRows)) + 1;
+    const column = Math.floor((x - first.left) / (first.width / kColumns)) + 1;
+    return row >= 1 && row <= kRows && column >= 1 && column <= kColumns ? [row, column] : null;
+  }
+  // The keys a tap on a cell stands for, or none.
+  function tapKeys(ask, row, column) {
+    const line = rowEls[row - 1].textContent;
+    if (ask === 'menu') {
+      const machine = [12, 14, 16, 18].indexOf(row);
+      if (machine >= 0) return [-(59 + machine + (column > 40 ? 4 : 0))];
+      return row === 20 ? [-67] : [];
+    }
+    if (ask === 'discard' && row <= 12 && column >= 5 && column <= 78 && (column - 5) % 15 < 14) {
+      const card = Math.floor((column - 5) / 15);
+      // A marked card's number blinks above it. The game unmarks only all
+      // together (Del): the others are marked again once it waits anew.
+      const marked = [0, 1, 2, 3, 4].filter((i) => shownAttributes[kColumns + 10 + 15 * i] & 0x80);
+      if (!marked.includes(card)) return [49 + card];
+      later.push(...marked.filter((i) => i !== card).map((i) => 49 + i));
+      return [-83];
+    }
+    if (ask === 'spots' && row <= 18 && column <= 54 && line[column - 1] !== '\u2551') {
+      // A keno number is the digits between the board's double bars; it is
+      // typed and entered.
+      let from = column - 1, to = column - 1;
+      while (from > 0 && line[from - 1] !== '\u2551') --from;
+      while (to < line.length && line[to] !== '\u2551') ++to;
+      const number = /^\s*(\d{1,2})\s*$/.exec(line.slice(from, to));
+      if (!number || from === 0) return [];
+      return [...number[1]].map((d) => d.charCodeAt(0)).concat([13]);
+    }
+    return [];
+  }
+  let pointer = '';
+  screenEl.addEventListener('pointerdown', (e) => { pointer = e.pointerType; });
+  screenEl.addEventListener('click', (e) => {
+    const cell = cellAt(e.clientX, e.clientY);
+    const ask = asked();
+    const keys = cell ? tapKeys(ask, cell[0], cell[1]) : [];
+    if (keys.length) {
+      startAudio();
+      for (const code of keys) pushKey(code);
+    } else if (pointer === 'touch' && typingEl.classList.contains('entry')) {
+      // The field is focused at the click, after the tap's own focus
+      // change, which would take it away again: the device's keyboard opens.
+      typingEl.focus({ preventScroll: true });
+    }
+  });
+
+  // Landscape on a phone: the whole screen for the game, when asked.
+  const fullEl = document.getElementById('full');
+  if (document.fullscreenEnabled) {
+    fullEl.addEventListener('click', () => {
+      if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+      else document.documentElement.requestFullscreen({ navigationUI: 'hide' }).catch(() => {});
+    });
+  } else {
+    fullEl.hidden = true;
   }
 
   // Coach and odds -------------------------------------------------------------
