@@ -17,7 +17,10 @@ void zv_bell();
 int zv_key_waiting();
 int zv_take_key();
 int zv_wait_key();  // waits
-int zv_coach_on();  // the page's coach checkbox
+// The trainer's settings as option words, one a line (the length, the
+// content cut to `capacity` bytes), and a count that moves when they change.
+int zv_options(char* words, int capacity);
+int zv_options_changed();
 // When a key last ended a wait for one (see zv_now); -1 before the first.
 double zv_key_woke_at();
 
@@ -27,6 +30,8 @@ void zv_sleep_until(double deadline);  // waits
 void zv_tone(int hertz, double start, double end);
 // Seconds since local midnight, with the fraction.
 double zv_time_of_day();
+// The local date as YYYY-MM-DD, or with `stamp` as YYYYMMDD-HHMMSS, in `out`.
+void zv_date_text(char* out, int capacity, int stamp);
 
 // Local storage: the length read (-1 when absent or refused; the content is
 // cut to `capacity` bytes), and 0 when written whole, -1 when not at all.

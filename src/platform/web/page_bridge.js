@@ -14,7 +14,12 @@ mergeInto(LibraryManager.library, {
   zv_wait_key: function () {
     return Asyncify.handleSleep(function (wakeUp) { zelvaroPage.whenKey(wakeUp); });
   },
-  zv_coach_on: function () { return zelvaroPage.coachOn() ? 1 : 0; },
+  zv_options: function (words, capacity) {
+    const text = zelvaroPage.options().join('\n');
+    stringToUTF8(text, words, capacity);
+    return lengthBytesUTF8(text);
+  },
+  zv_options_changed: function () { return zelvaroPage.optionsChanged(); },
   zv_key_woke_at: function () { return zelvaroPage.keyWokeAt(); },
   zv_now: function () { return performance.now(); },
   zv_sleep_until: function (deadline) {
@@ -24,6 +29,12 @@ mergeInto(LibraryManager.library, {
   zv_time_of_day: function () {
     const d = new Date();
     return d.getHours() * 3600 + d.getMinutes() * 60 + d.getSeconds() + d.getMilliseconds() / 1000;
+  },
+  zv_date_text: function (out, capacity, stamp) {
+    const d = new Date(), two = (n) => String(n).padStart(2, '0');
+    const day = d.getFullYear() + (stamp ? '' : '-') + two(d.getMonth() + 1) + (stamp ? '' : '-') + two(d.getDate());
+    stringToUTF8(stamp ? day + '-' + two(d.getHours()) + two(d.getMinutes()) + two(d.getSeconds()) : day,
+                 out, capacity);
   },
   zv_storage_read: function (name, content, capacity) {
     const text = zelvaroPage.storageLoad(UTF8ToString(name));

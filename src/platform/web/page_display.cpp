@@ -20,6 +20,7 @@ void PageDisplay::Present(const Screen& screen, const ScreenState& state) {
       ++i;
     }
   }
+  atMenu_ = state.menuWaits;
   const int waits = (state.menuWaits ? kWaitsForMenu : 0) | (state.lineWaits ? kWaitsForLine : 0) |
                     (session_ != nullptr && session_->language == kSpanish ? kWaitsInSpanish : 0);
   zv_present(glyphs_.data(), attributes_.data(), state.cursorRow, state.cursorColumn, state.cursorShown ? 1 : 0,

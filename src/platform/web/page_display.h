@@ -25,12 +25,15 @@ class PageDisplay final : public Display {
 
   void Present(const Screen& screen, const ScreenState& state) override;
   bool IsMonochrome() override { return false; }
+  // Whether the screen last shown was the main menu's wait for its key.
+  bool AtMenu() const { return atMenu_; }
   void Bell() override;
 
  private:
   std::array<std::uint16_t, kRows * kColumns> glyphs_{};
   std::array<std::uint8_t, kRows * kColumns> attributes_{};
   Session*& session_;
+  bool atMenu_ = false;
 };
 
 }  // namespace zelvaro

@@ -31,7 +31,7 @@ Key PageKeys::WaitKey() {
 }
 
 Key PageKeys::Taken(int code) {
-  if (session_ != nullptr) session_->coach.on = zv_coach_on() != 0;
+  if (taken_) taken_();
   return KeyFromPage(code);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The keys the page queues, as the game's keys.
+#include <functional>
+#include <utility>
+
 #include "shell/ports.h"
-#include "shell/session.h"
 
 namespace zelvaro {
 
@@ -11,8 +13,9 @@ Key KeyFromPage(int code);
 
 class PageKeys final : public KeySource {
  public:
-  // The coach follows the page's checkbox from the next key on.
-  explicit PageKeys(Session*& session) : session_(session) {}
+  // `taken` runs before each key is handed to the game: the page's
+  // settings are taken up there.
+  explicit PageKeys(std::function<void()> taken) : taken_(std::move(taken)) {}
 
   bool KeyWaiting() override;
   Key TakeKey() override;
@@ -23,7 +26,7 @@ class PageKeys final : public KeySource {
  private:
   Key Taken(int code);
 
-  Session*& session_;
+  std::function<void()> taken_;
 };
 
 }  // namespace zelvaro

@@ -15,6 +15,7 @@ import os
 import pathlib
 import re
 import shutil
+import subprocess
 import sys
 import tempfile
 import threading
@@ -533,11 +534,12 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.focused(), "odds-button")
         send(Keys.ENTER)
         self.until(lambda: "98.3735" in self.driver.find_element("id", "odds").text, "the odds report")
-        # Back to the coach checkbox: Space ticks it.
+        # Back to the last setting's checkbox: Space ticks it.
         ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
-        self.assertEqual(self.focused(), "coach")
-        send(" ")
-        self.assertTrue(self.driver.find_element("id", "coach").is_selected())
+        self.assertEqual(self.focused(), "drill")
+        for ticked in (True, False):
+            send(" ")
+            self.assertEqual(self.driver.find_element("id", "drill").is_selected(), ticked)
         for _ in range(5):
             send(Keys.TAB)
             if self.focused() == "odds":
@@ -781,6 +783,73 @@ class PageTest(unittest.TestCase):
                     self.assertTrue(self.driver.find_element("id", "full").is_displayed(), "a full-screen button")
                 finally:
                     self.unphone()
+
+    # The trainer ---------------------------------------------------------------
+
+    def tick(self, setting):
+        self.driver.find_element("id", setting).click()
+        self.driver.execute_script("document.getElementById('screen').focus();")
+
+    def test_warn_shows_a_weaker_hold_before_it_is_made_and_is_remembered(self):
+        # Standing pat is the best hold only for a made hand: some deal of a
+        # few stopped clocks is warned of.
+        for moment in range(1, 30):
+            self.open(clock=moment)
+            self.tick("warn")
+            self.press(Keys.F1, "n", "5", "*")
+            if "[Enter] draw yours, other keys change it" in self.text():
+                break
+        else:
+            self.fail("no deal's standing pat was warned of")
+        self.open(fresh=False)
+        self.assertTrue(self.driver.find_element("id", "warn").is_selected())
+        self.assertFalse(self.driver.find_element("id", "drill").is_selected())
+
+    def test_a_drill_starts_at_the_menu_and_never_loads_or_stores(self):
+        self.open()
+        self.press(Keys.F1)
+        self.assertIn("Do you have credits from a previous session?", self.text())
+        self.tick("drill")  # mid-visit: this visit stays an ordinary one
+        self.press("n", "5", "*", Keys.ESCAPE)
+        self.assertIn("Store credits for a future session?", self.text())
+        self.press("n")
+        self.until(lambda: "Blackjack Strategy" in self.text(), "the menu again")
+        self.press(Keys.F1)
+        self.assertNotIn("Do you have credits", self.text())
+        self.assertIn("How many coins", self.text())
+
+    def test_the_record_is_kept_in_the_terminals_format_and_shown_as_it_prints_it(self):
+        self.open()
+        self.tick("coach")
+        self.press(Keys.F1, "n", "5", "*")
+        self.until(lambda: "How many coins" in self.text(), "the round settled")
+        record = self.driver.execute_script("return localStorage.getItem('record');")
+        self.assertIsNotNone(record, "the record stored after the round")
+        self.assertRegex(record, r"(?m)^\S+ poker rounds=1 bet=5 ")
+        self.driver.find_element("id", "record-button").click()
+        shown = self.driver.find_element("id", "record").get_attribute("textContent")
+        self.assertIn("Video Poker", shown)
+        terminal = os.environ.get("ZELVARO_TERMINAL")
+        if terminal:  # the same record printed by the terminal's --record
+            with tempfile.TemporaryDirectory() as home:
+                os.makedirs(os.path.join(home, "zelvaro"))
+                with open(os.path.join(home, "zelvaro", "record"), "w", encoding="latin-1") as f:
+                    f.write(record)
+                printed = subprocess.run([terminal, "--record"], capture_output=True, check=True,
+                                         env=dict(os.environ, XDG_DATA_HOME=home)).stdout.decode("utf-8")
+            self.assertEqual(shown, printed)
+
+    def test_a_coached_sessions_summary_is_shown_before_the_page_is_left(self):
+        self.open()
+        self.tick("coach")
+        self.assertFalse(self.driver.execute_script(WOULD_ASK), "nothing played yet")
+        self.press(Keys.F1, "n", "5", "*", Keys.ESCAPE, "n")
+        self.until(lambda: "Blackjack Strategy" in self.text(), "the menu again")
+        self.assertFalse(self.driver.find_element("id", "summary").is_displayed())
+        self.assertTrue(self.driver.execute_script(WOULD_ASK), "a coached round played")
+        summary = self.driver.find_element("id", "summary")
+        self.assertTrue(summary.is_displayed())
+        self.assertIn("Video Poker", summary.text)
 
     def test_the_odds_report_is_a_click_away(self):
         self.open()

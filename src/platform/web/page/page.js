@@ -5,15 +5,12 @@
 const zelvaroPage = (() => {
   const kRows = 25, kColumns = 80;
   const kMaxQueued = 16;  // a held key fills this and no more
-  const kMuteKey = 'zelvaro:mute', kCoachKey = 'zelvaro:coach';  // never short names: they hold a colon
+  const kMuteKey = 'zelvaro:mute';  // settings are never short names: they hold a colon
 
   const screenEl = document.getElementById('screen');
   const frameEl = document.getElementById('frame');
   const typingEl = document.getElementById('typing');
   const muteEl = document.getElementById('mute');
-  const coachEl = document.getElementById('coach');
-  const oddsButton = document.getElementById('odds-button');
-  const oddsEl = document.getElementById('odds');
 
   // Storage ------------------------------------------------------------------
 
@@ -608,18 +605,69 @@ const zelvaroPage = (() => {
     fullEl.hidden = true;
   }
 
-  // Coach and odds -------------------------------------------------------------
+  // The trainer's settings ----------------------------------------------------
+  // Each is one of the command line's options, given to the game as its
+  // words in this order (a later option, a game or a rule set, is one more
+  // entry); each is remembered, and the address may ask for it ("?coach").
 
-  const coachAsked = /(^|[?&])coach(=|&|$)/.test(window.location.search);
-  coachEl.checked = coachAsked || setting(kCoachKey) === '1';
-  coachEl.addEventListener('change', () => keepSetting(kCoachKey, coachEl.checked ? '1' : '0'));
-  oddsButton.addEventListener('click', () => {
-    if (!oddsEl.hidden) { oddsEl.hidden = true; return; }
-    oddsEl.hidden = false;
-    if (oddsEl.textContent) return;
-    oddsEl.textContent = 'Computing the odds\u2026';
+  const kSettings = [
+    { id: 'coach', words: ['--coach'], label: 'Coach' },
+    { id: 'warn', words: ['--warn'], label: 'Warn' },
+    { id: 'drill', words: ['--drill'], label: 'Drill' },
+  ];
+  const settingsEl = document.getElementById('settings');
+  let optionsChanged = 0;
+  for (const s of kSettings) {
+    const label = document.createElement('label');
+    const box = document.createElement('input');
+    box.type = 'checkbox';
+    box.id = s.id;
+    const asked = new RegExp('(^|[?&])' + s.id + '(=|&|$)').test(window.location.search);
+    box.checked = asked || setting('zelvaro:' + s.id) === '1';
+    box.addEventListener('change', () => {
+      keepSetting('zelvaro:' + s.id, box.checked ? '1' : '0');
+      ++optionsChanged;
+    });
+    label.append(box, ' ' + s.label);
+    settingsEl.append(label);
+    s.box = box;
+  }
+  function options() {
+    return kSettings.filter((s) => s.box.checked).flatMap((s) => s.words);
+  }
+
+  // Panels under the screen: the odds report, the record as --record prints
+  // it, the coached session's summary.
+  const summaryEl = document.getElementById('summary');
+  function panel(button, el, fill) {
+    button.addEventListener('click', () => {
+      if (!el.hidden) { el.hidden = true; return; }
+      el.hidden = false;
+      fill(el);
+    });
+  }
+  panel(document.getElementById('odds-button'), document.getElementById('odds'), (el) => {
+    if (el.textContent) return;
+    el.textContent = 'Computing the odds\u2026';
     // After a frame, so the notice shows while the report is computed.
-    setTimeout(() => { oddsEl.textContent = UTF8ToString(Module._zv_odds_report()); }, 20);
+    setTimeout(() => { el.textContent = UTF8ToString(Module._zv_odds_report()); }, 20);
+  });
+  panel(document.getElementById('record-button'), document.getElementById('record'), (el) => {
+    el.textContent = UTF8ToString(Module._zv_record_report());
+  });
+  // What a coached session played so far; empty before its first round.
+  function sessionSummary() {
+    try { return UTF8ToString(Module._zv_session_summary()); } catch (e) { return ''; }
+  }
+  // Before the page is left with a coached session played, its summary is
+  // shown, and the browser asks first, so that it can be read.
+  window.addEventListener('beforeunload', (e) => {
+    const summary = sessionSummary();
+    if (!summary) return;
+    summaryEl.textContent = summary;
+    summaryEl.hidden = false;
+    e.preventDefault();
+    e.returnValue = '';
   });
 
   showMute();
@@ -635,6 +683,7 @@ const zelvaroPage = (() => {
     takeKey: () => (queue.length ? queue.shift() : 0),
     whenKey,
     keyWokeAt: () => keyWokeAt,
-    coachOn: () => coachEl.checked,
+    options,
+    optionsChanged: () => optionsChanged,
   };
 })();
