@@ -765,6 +765,12 @@ class PageTest(unittest.TestCase):
                         "return [...document.querySelectorAll('#pad button, #controls button, #controls label')]"
                         ".filter((b) => b.offsetParent).map((b) => b.getBoundingClientRect().height);")
                     self.assertGreaterEqual(min(heights), 44)
+                    overlaps = self.driver.execute_script(
+                        "const r = [...document.querySelectorAll('#pad button, #controls button, #controls label')]"
+                        ".filter((b) => b.offsetParent).map((b) => [b.textContent, b.getBoundingClientRect()]);"
+                        "return r.flatMap(([a, p], i) => r.slice(i + 1).filter(([, q]) => p.left < q.right - 1 &&"
+                        " q.left < p.right - 1 && p.top < q.bottom - 1 && q.top < p.bottom - 1).map(([b]) => [a, b]));")
+                    self.assertEqual(overlaps, [], "controls drawn over each other")
                     look = self.driver.execute_script(
                         "const s = document.getElementById('screen').getBoundingClientRect();"
                         "const p = document.getElementById('pad').getBoundingClientRect();"
@@ -850,6 +856,47 @@ class PageTest(unittest.TestCase):
         summary = self.driver.find_element("id", "summary")
         self.assertTrue(summary.is_displayed())
         self.assertIn("Video Poker", summary.text)
+
+    # In words ------------------------------------------------------------------
+
+    def said(self):
+        return self.driver.execute_script("return document.getElementById('said').textContent;")
+
+    def test_a_live_region_says_what_changed_in_the_games_language(self):
+        self.open()
+        live = self.driver.execute_script(
+            "const s = document.getElementById('said'); return [s.getAttribute('aria-live'), s.hidden];")
+        self.assertEqual(live, ["polite", False])
+        self.press(Keys.F1)
+        self.assertEqual(self.driver.execute_script("return document.documentElement.lang;"), "en")
+        self.assertIn("Do you have credits from a previous session?", self.said())
+        self.press("n", "5")
+        cards = re.search(r"^Cards: (.*)\.$", self.said(), re.M)
+        self.assertIsNotNone(cards, self.said())
+        named = cards.group(1).split(", ")
+        self.assertEqual(len(named), 5)
+        corners = self.rows()[4]
+        for i, card in enumerate(named):
+            rank, suit = re.fullmatch(r"(ace|king|queen|jack|10|[2-9]) of (spades|hearts|diamonds|clubs)",
+                                      card).groups()
+            self.assertEqual(corners[5 + 15 * i:7 + 15 * i].rstrip("┌ ").upper(),
+                             {"ace": "A", "king": "K", "queen": "Q", "jack": "J"}.get(rank, rank))
+            self.assertIn("♠♥♦♣"[("spades", "hearts", "diamonds", "clubs").index(suit)],
+                          "".join(row[5 + 15 * i:18 + 15 * i] for row in self.rows()[4:11]))
+        self.assertIn("Press numbers of cards you wish to discard", self.said())
+        self.assertNotRegex(self.said(), "[─│┌░Φ]", "box lines and card backs are no words")
+        self.press("*")
+        self.assertIn("How many coins ? (1-5)", self.said())
+        self.assertNotIn("Cards:", self.said(), "the cards kept are not said again")
+        # The whole screen on demand.
+        self.driver.find_element("id", "read").click()
+        self.assertIn("The Video POKER Machine", self.said())
+        self.assertIn("THREE OF A KIND = 15 TWO PAIR = 10 JACKS OR BETTER = 5", self.said())
+        self.press(Keys.ESCAPE, "n", Keys.F7)
+        self.assertEqual(self.driver.execute_script("return document.documentElement.lang;"), "es")
+        self.assertIn("¿Tiene usted creditos de una sesion anterior?", self.said())
+        self.press("n", "1")
+        self.assertRegex(self.said(), r"(as|rey|reina|jota|10|[2-9]) de (picas|corazones|diamantes|tréboles)")
 
     def test_the_odds_report_is_a_click_away(self):
         self.open()

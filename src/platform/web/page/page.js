@@ -362,6 +362,7 @@ const zelvaroPage = (() => {
       screenEl.dataset.keyAt = String(keyWokeAt);
     }
     screenEl.dataset.waiting = on ? 'key' : '';
+    if (on) announce();
   }
   function pushKey(code) {
     noticeEl.hidden = true;
@@ -594,6 +595,66 @@ const zelvaroPage = (() => {
     }
   });
 
+  // In words ----------------------------------------------------------------
+  // Whenever the game comes to wait for the player, a live region says what
+  // changed since it last did, in the game's language: the cards as words,
+  // the question, the pay, the coach's notice; box lines, card backs and
+  // pips left out. "Read screen" says the whole screen so.
+
+  const saidEl = document.getElementById('said');
+  const kSuits = { '\u2660': [' of spades', ' de picas'], '\u2665': [' of hearts', ' de corazones'],
+                   '\u2666': [' of diamonds', ' de diamantes'], '\u2663': [' of clubs', ' de tr\u00e9boles'] };
+  const kRanks = { A: ['ace', 'as'], K: ['king', 'rey'], Q: ['queen', 'reina'], J: ['jack', 'jota'] };
+  const kEnterKey = /\u25c4\u2500+\u2518/g;  // the Enter key as the screens picture it
+  const kDrawing = /[\u2500-\u259f\u03a6\u25c4\u25ba\u25b2\u25bc\u2190-\u2193\u25a0]/g;
+  function cardWords(rank, suit) {
+    const lang = spanish() ? 1 : 0;
+    return (kRanks[rank] ? kRanks[rank][lang] : rank) + kSuits[suit][lang];
+  }
+  // A row of the screen in words, or '' when it holds none.
+  function rowWords(text) {
+    const words = text.replace(kEnterKey, spanish() ? ' Entrar ' : ' Enter ')
+      .replace(/(10|[2-9AKQJ])([\u2660\u2665\u2666\u2663])/g, (m, rank, suit) => ' ' + cardWords(rank, suit) + ', ')
+      .replace(/[\u2660\u2665\u2666\u2663]/g, ' ').replace(kDrawing, ' ').replace(/\s+/g, ' ').trim();
+    // A card's pips and corners alone are no words.
+    return /[A-Za-z\u00c0-\u00ff?]{2}/.test(words) ? words.replace(/,\s*$/, '') : '';
+  }
+  // Video poker's cards: each corner's rank over its suit.
+  function pokerCards(rows) {
+    if (!/POKER/.test(rows[24])) return '';
+    const cards = [];
+    for (let i = 0; i < 5; ++i) {
+      // The rank in the corner; the suit beside it, or the pips'.
+      const rank = rows[4].substr(5 + 15 * i, 2).replace(/[^\dAKQJ]/g, '');
+      const suit = (rows.slice(4, 11).map((row) => row.substr(5 + 15 * i, 13)).join('').match(/[\u2660-\u2666]/) ||
+                    [''])[0];
+      if (!kSuits[suit] || !/^(10|[2-9AKQJ])$/.test(rank)) return '';
+      cards.push(cardWords(rank, suit));
+    }
+    return (spanish() ? 'Cartas: ' : 'Cards: ') + cards.join(', ') + '.';
+  }
+  let saidRows = [];
+  function announce() {
+    const rows = rowEls.map((row) => row.textContent);
+    document.documentElement.lang = spanish() ? 'es' : 'en';
+    const said = [];
+    const cards = pokerCards(rows);
+    if (cards && cards !== pokerCards(saidRows)) said.push(cards);
+    rows.forEach((text, r) => {
+      if (text === saidRows[r] || (cards && r >= 3 && r <= 11)) return;
+      const words = rowWords(text);
+      if (words) said.push(words);
+    });
+    saidRows = rows;
+    if (said.length) saidEl.textContent = said.join('\n');
+  }
+  document.getElementById('read').addEventListener('click', () => {
+    const rows = rowEls.map((row) => row.textContent);
+    const cards = pokerCards(rows);
+    const words = rows.map((text, r) => (cards && r >= 3 && r <= 11 ? '' : rowWords(text))).filter(Boolean);
+    saidEl.textContent = (cards ? [cards] : []).concat(words).join('\n');
+  });
+
   // Landscape on a phone: the whole screen for the game, when asked.
   const fullEl = document.getElementById('full');
   if (document.fullscreenEnabled) {
@@ -669,6 +730,12 @@ const zelvaroPage = (() => {
     e.preventDefault();
     e.returnValue = '';
   });
+
+  // A click on a control leaves the keys with the screen; Tab still
+  // reaches each control, which then has them.
+  for (const control of document.querySelectorAll('#controls button, #settings label')) {
+    control.addEventListener('mousedown', (e) => e.preventDefault());
+  }
 
   showMute();
   recoverFiles();
