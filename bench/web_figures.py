@@ -74,6 +74,14 @@ def main(page):
         wasm = driver.execute_script("return HEAPU8.length;")
         print(f"web: tab memory at the menu          {heap.get('JSHeapUsedSize', 0) / 1e6:8.1f} MB JS heap used,"
               f" {wasm / 1e6:.1f} MB WebAssembly memory, {heap.get('Nodes', 0):.0f} DOM nodes")
+        # An idle tab at the menu: style recalculations and main-thread task
+        # time over 10 s.
+        before = {m["name"]: m["value"] for m in driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]}
+        time.sleep(10)
+        after = {m["name"]: m["value"] for m in driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]}
+        print(f"web: idle menu, 10 s                 {after['RecalcStyleCount'] - before['RecalcStyleCount']:8.0f}"
+              f" style recalculations, {after['TaskDuration'] - before['TaskDuration']:.3f} s of task time"
+              f"   (goal at most 25 and 0.15 s)")
         errors = []
         for _ in range(3):
             driver.get(page.as_uri())

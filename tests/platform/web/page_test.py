@@ -11,6 +11,7 @@ ZELVARO_CHROMEDRIVER.
 import functools
 import http.server
 import io
+import json
 import os
 import pathlib
 import re
@@ -21,6 +22,7 @@ import tempfile
 import threading
 import time
 import unittest
+import urllib.request
 
 from PIL import Image
 
@@ -227,7 +229,11 @@ class PageTest(unittest.TestCase):
                 self.open(url)
                 self.assertEqual([len(r) for r in self.rows()], [80] * 25)
                 self.assert_golden("menu")
-        self.assertEqual(QuietHandler.paths, ["/" + PAGE.name], "the page asks for nothing more")
+        # From disk it asks for nothing; served, for what makes it installable.
+        stem = PAGE.stem
+        self.assertLessEqual(set(QuietHandler.paths),
+                             {f"/{stem}.webmanifest", f"/{stem}-worker.js", f"/{stem}-icon.svg", "/" + PAGE.name},
+                             "the page asks for nothing more")
         policy = self.driver.execute_script(
             "return document.querySelector('meta[http-equiv=Content-Security-Policy]').content;")
         self.assertIn("default-src 'none'", policy)
@@ -897,6 +903,39 @@ class PageTest(unittest.TestCase):
         self.assertIn("¿Tiene usted creditos de una sesion anterior?", self.said())
         self.press("n", "1")
         self.assertRegex(self.said(), r"(as|rey|reina|jota|10|[2-9]) de (picas|corazones|diamantes|tréboles)")
+
+    def test_served_it_is_installable_and_opens_offline(self):
+        # A server of its own, on its own port (a site of its own), taken
+        # away once the page's worker has it.
+        handler = functools.partial(QuietHandler, directory=str(PAGE.parent))
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        url = f"http://127.0.0.1:{server.server_address[1]}/{PAGE.name}"
+        try:
+            self.open(url)
+            app = self.driver.execute_async_script(
+                "const done = arguments[0];"
+                "navigator.serviceWorker.ready.then((r) => done({scope: r.scope,"
+                " manifest: document.querySelector('link[rel=manifest]').href}));")
+            self.assertEqual(app["scope"], url.rsplit("/", 1)[0] + "/")
+            with urllib.request.urlopen(app["manifest"]) as answer:
+                manifest = json.load(answer)
+            self.assertEqual(manifest["start_url"], "./" + PAGE.name)
+            self.assertIn(manifest["display"], ("fullscreen", "standalone"))
+            icon = PAGE.parent / manifest["icons"][0]["src"]
+            self.assertIn("<svg", icon.read_text(encoding="utf-8"))
+            self.until(lambda: self.driver.execute_script("return navigator.serviceWorker.controller !== null;")
+                       or self.driver.refresh() or False, "the page under its worker")
+        finally:
+            server.shutdown()
+            server.server_close()
+        self.open(url, fresh=False)
+        self.press(Keys.F2)
+        self.assert_golden("keno_entry_english")
+        # From disk: no manifest, no worker.
+        self.open()
+        self.assertIsNone(self.driver.execute_script("return document.querySelector('link[rel=manifest]');"))
+        self.assertIsNone(self.driver.execute_script("return navigator.serviceWorker.controller;"))
 
     def test_the_odds_report_is_a_click_away(self):
         self.open()

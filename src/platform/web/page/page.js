@@ -737,6 +737,18 @@ const zelvaroPage = (() => {
     control.addEventListener('mousedown', (e) => e.preventDefault());
   }
 
+  // Served over http, the page is installable and opens offline: its
+  // manifest and worker stand beside it, named after it. From disk it asks
+  // for nothing.
+  if (/^https?:$/.test(window.location.protocol) && 'serviceWorker' in navigator) {
+    const stem = window.location.pathname.replace(/^.*\//, '').replace(/\.html?$/, '') || 'zelvaro';
+    const manifest = document.createElement('link');
+    manifest.rel = 'manifest';
+    manifest.href = stem + '.webmanifest';
+    document.head.append(manifest);
+    navigator.serviceWorker.register(stem + '-worker.js').catch(() => { /* installable no more, playable still */ });
+  }
+
   showMute();
   recoverFiles();
   screenEl.focus({ preventScroll: true });
