@@ -6,6 +6,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include "poker/poker_game.h"
 #include "record/record_format.h"
 #include "record/record_keeper.h"
 #include "record/record_report.h"
@@ -108,6 +109,12 @@ EMSCRIPTEN_KEEPALIVE const char* zv_record_report() {
   return report.c_str();
 }
 
+// What --games lists, for the page's choice of Video Poker game.
+EMSCRIPTEN_KEEPALIVE const char* zv_games_listing() {
+  static const std::string listing = zelvaro::GamesListing();
+  return listing.c_str();
+}
+
 // The running session's summary as the end of the game would show it; empty
 // while no round has been played with the coach.
 EMSCRIPTEN_KEEPALIVE const char* zv_session_summary() {
@@ -149,7 +156,12 @@ int main() {
     playing = &session;
     optionsSeen = -1;
     takeUp(true);
-    const int status = RunZelvaro(ports, session);
+    // The Video Poker game is the game's for the whole run, as the command
+    // line's is: a new choice is played from the next start.
+    std::string error;
+    const std::optional<PokerGame> game =
+        options.game.empty() ? ClassicGame() : ReadPokerGame(options.game, error);
+    const int status = RunZelvaro(ports, session, game.value_or(ClassicGame()));
     ShowEnded(ports, session, record, status == 0);
   }
 }

@@ -32,6 +32,7 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import Select
 
 PAGE = pathlib.Path(sys.argv[1]).resolve() if len(sys.argv) > 1 else None
 GOLDEN = pathlib.Path(sys.argv[2]) if len(sys.argv) > 2 else None
@@ -540,13 +541,16 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.focused(), "odds-button")
         send(Keys.ENTER)
         self.until(lambda: "98.3735" in self.driver.find_element("id", "odds").text, "the odds report")
-        # Back to the last setting's checkbox: Space ticks it.
-        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+        # Back to the drill's checkbox: Space ticks it.
+        for _ in range(3):
+            ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+            if self.focused() == "drill":
+                break
         self.assertEqual(self.focused(), "drill")
         for ticked in (True, False):
             send(" ")
             self.assertEqual(self.driver.find_element("id", "drill").is_selected(), ticked)
-        for _ in range(5):
+        for _ in range(12):
             send(Keys.TAB)
             if self.focused() == "odds":
                 break
@@ -850,6 +854,23 @@ class PageTest(unittest.TestCase):
                 printed = subprocess.run([terminal, "--record"], capture_output=True, check=True,
                                          env=dict(os.environ, XDG_DATA_HOME=home)).stdout.decode("utf-8")
             self.assertEqual(shown, printed)
+
+    def test_the_video_poker_game_is_a_setting_played_from_the_next_start(self):
+        self.open()
+        games = self.driver.execute_script(
+            "return [...document.getElementById('game').options].map((o) => o.value);")
+        self.assertEqual(games[0], "classic")
+        self.assertIn("deuces-wild", games)
+        Select(self.driver.find_element("id", "game")).select_by_value("deuces-wild")
+        self.driver.execute_script("document.getElementById('screen').focus();")
+        self.press(Keys.F1)
+        self.assert_golden("poker_entry_english")  # this run keeps its game
+        self.press("n", Keys.ESCAPE, "n", Keys.F9, "x", Keys.F1, "n")
+        self.assertIn("DEUCES WILD", self.text())
+        self.open(fresh=False)
+        self.assertEqual(Select(self.driver.find_element("id", "game")).first_selected_option.text, "deuces-wild")
+        self.press(Keys.F1, "n")
+        self.assertIn("DEUCES WILD", self.text())
 
     def test_a_coached_sessions_summary_is_shown_before_the_page_is_left(self):
         self.open()

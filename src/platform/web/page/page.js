@@ -671,14 +671,51 @@ const zelvaroPage = (() => {
   // words in this order (a later option, a game or a rule set, is one more
   // entry); each is remembered, and the address may ask for it ("?coach").
 
+  // A setting with `choices` is a list: its option takes the one chosen
+  // (none for the first, the game's own default).
   const kSettings = [
     { id: 'coach', words: ['--coach'], label: 'Coach' },
     { id: 'warn', words: ['--warn'], label: 'Warn' },
     { id: 'drill', words: ['--drill'], label: 'Drill' },
+    { id: 'game', words: ['--game'], label: 'Game', choices: () => gameIds(), later: true },
   ];
+  // The Video Poker games as --games lists them: "  ID  FAMILY:PAYS".
+  function gameIds() {
+    const listing = UTF8ToString(Module._zv_games_listing());
+    return [...listing.split('\n\n')[0].matchAll(/^ {2}(\S+) +\S+:\S+$/gm)].map((m) => m[1]);
+  }
   const settingsEl = document.getElementById('settings');
   let optionsChanged = 0;
+  function choiceSetting(s) {
+    const label = document.createElement('label');
+    const list = document.createElement('select');
+    list.id = s.id;
+    label.append(s.label + ' ', list);
+    settingsEl.append(label);
+    s.box = list;
+    // The game's exports are there once its runtime has started.
+    const fill = () => {
+      if (typeof Module === 'undefined' || !Module._zv_games_listing || !runtimeStarted()) {
+        setTimeout(fill, 20);
+        return;
+      }
+      const kept = setting('zelvaro:' + s.id);
+      for (const id of s.choices()) list.append(new Option(id, id, false, id === kept));
+      list.addEventListener('change', () => {
+        keepSetting('zelvaro:' + s.id, list.value);
+        ++optionsChanged;
+        if (s.later) {
+          say(spanish() ? 'El juego elegido se juega desde el pr\u00f3ximo comienzo (F9 en el men\u00fa).'
+                        : 'The game chosen is played from the next start (F9 at the menu).');
+        }
+      });
+    };
+    fill();
+  }
+  // The first key wait comes once the game runs.
+  function runtimeStarted() { return keyWaits > 0; }
   for (const s of kSettings) {
+    if (s.choices) { choiceSetting(s); continue; }
     const label = document.createElement('label');
     const box = document.createElement('input');
     box.type = 'checkbox';
@@ -694,7 +731,11 @@ const zelvaroPage = (() => {
     s.box = box;
   }
   function options() {
-    return kSettings.filter((s) => s.box.checked).flatMap((s) => s.words);
+    return kSettings.flatMap((s) => {
+      if (!s.choices) return s.box.checked ? s.words : [];
+      const chosen = s.box.value || setting('zelvaro:' + s.id);
+      return chosen && chosen !== s.box.options[0]?.value ? s.words.concat([chosen]) : [];
+    });
   }
 
   // Panels under the screen: the odds report, the record as --record prints
