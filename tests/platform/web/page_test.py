@@ -295,6 +295,8 @@ class PageTest(unittest.TestCase):
             self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
         self.driver.find_element("id", "mute").click()
         self.driver.find_element("id", "coach").click()
+        self.until_kept("mute", "1")
+        self.until_kept("coach", "1")
         self.open(fresh=False)
         self.assertEqual(self.driver.find_element("id", "mute").text, "Sound off")
         self.assertTrue(self.driver.find_element("id", "coach").is_selected())
@@ -621,10 +623,15 @@ class PageTest(unittest.TestCase):
         first = self.driver.current_window_handle
         self.driver.switch_to.new_window("tab")
         try:
-            self.driver.get(PAGE.as_uri())
-            self.driver.execute_script("localStorage.setItem('OTHER.PKR', ' 1');"
-                                       "const was = localStorage.getItem('TWOTAB.PKR');"
-                                       "localStorage.setItem('TWOTAB.PKR', ' 777' + was.slice(4));")
+            # The other tab stores under another name, then under this one,
+            # as its game would (a balance the first cannot hold: it bet 5).
+            self.open(fresh=False)
+            self.driver.execute_async_script(
+                "const done = arguments[0];"
+                "const store = (name, text, then) => { zelvaroPage.storageWrite(name, text);"
+                " zelvaroPage.storeFinal(name, text, then); };"
+                "const was = localStorage.getItem('TWOTAB.PKR');"
+                "store('OTHER.PKR', was, () => store('TWOTAB.PKR', ' 777' + was.slice(4), done));")
         finally:
             self.driver.close()
             self.driver.switch_to.window(first)
@@ -802,8 +809,15 @@ class PageTest(unittest.TestCase):
 
     # The trainer ---------------------------------------------------------------
 
+    def until_kept(self, setting, value):
+        """The page says the setting is final: a reload now keeps it."""
+        self.until(lambda: self.driver.execute_script(
+            "return document.getElementById(arguments[0]).dataset.kept;", setting) == value, f"{setting} kept")
+
     def tick(self, setting):
-        self.driver.find_element("id", setting).click()
+        box = self.driver.find_element("id", setting)
+        box.click()
+        self.until_kept(setting, "1" if box.is_selected() else "0")
         self.driver.execute_script("document.getElementById('screen').focus();")
 
     def test_warn_shows_a_weaker_hold_before_it_is_made_and_is_remembered(self):
@@ -862,6 +876,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(games[0], "classic")
         self.assertIn("deuces-wild", games)
         Select(self.driver.find_element("id", "game")).select_by_value("deuces-wild")
+        self.until_kept("game", "deuces-wild")
         self.driver.execute_script("document.getElementById('screen').focus();")
         self.press(Keys.F1)
         self.assert_golden("poker_entry_english")  # this run keeps its game
@@ -923,6 +938,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.driver.execute_script("return document.documentElement.lang;"), "es")
         self.assertIn("¿Tiene usted creditos de una sesion anterior?", self.said())
         self.press("n", "1")
+        self.driver.find_element("id", "read").click()
         self.assertRegex(self.said(), r"(as|rey|reina|jota|10|[2-9]) de (picas|corazones|diamantes|tréboles)")
 
     def test_served_it_is_installable_and_opens_offline(self):

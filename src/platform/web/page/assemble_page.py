@@ -14,9 +14,10 @@ import json
 import os
 import sys
 
-# Decodes the WebAssembly for the game's script, which then needs no fetch.
+# Decodes the WebAssembly for the game's script, which then needs no fetch;
+# the game starts once the page has its storage back.
 LOADER = ("var Module = { wasmBinary: Uint8Array.from(atob(document.getElementById('wasm').textContent),"
-          " function (c) { return c.charCodeAt(0); }) };")
+          " function (c) { return c.charCodeAt(0); }), preRun: [function () { zelvaroPage.beforeStart(); }] };")
 
 
 def digest(text):

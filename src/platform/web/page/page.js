@@ -20,8 +20,11 @@ const zelvaroPage = (() => {
   function setting(key) {
     try { const s = storage(); return s ? s.getItem(key) : null; } catch (e) { return null; }
   }
-  function keepSetting(key, value) {
+  // A setting is kept as a credits file is (see storeFinal); `el` shows it
+  // in data-kept once it is final.
+  function keepSetting(key, value, el) {
     try { const s = storage(); if (s) s.setItem(key, value); } catch (e) { /* the setting lasts this visit */ }
+    storeFinal(key, value, () => { if (el) el.dataset.kept = value; });
   }
   // The keys stored under the name in any letter case, the exact one first.
   function storedNames(s, name) {
@@ -97,20 +100,31 @@ const zelvaroPage = (() => {
       }
     });
   }
+  // Settings (their keys hold a colon) as last made final; credits files
+  // where the local storage has none. The game starts once this is done.
   function recoverFiles() {
-    openVault().then((db) => {
-      if (!db) return;
+    return openVault().then((db) => new Promise((done) => {
+      if (!db) { done(); return; }
       try {
         const request = db.transaction(kFiles, 'readonly').objectStore(kFiles).openCursor();
+        request.onerror = done;
         request.onsuccess = () => {
           const cursor = request.result;
-          if (!cursor) return;
-          if (storageRead(String(cursor.key)) === null) storageWrite(String(cursor.key), cursor.value);
+          if (!cursor) { done(); return; }
+          const name = String(cursor.key);
+          if (name.includes(':')) {
+            try { const s = storage(); if (s && s.getItem(name) !== cursor.value) s.setItem(name, cursor.value); } catch (e) { /* as it was */ }
+          } else if (storageRead(name) === null) {
+            storageWrite(name, cursor.value);
+          }
           cursor.continue();
         };
-      } catch (e) { /* nothing to recover */ }
-    });
+      } catch (e) {
+        done();
+      }
+    }));
   }
+  const recovered = Promise.race([recoverFiles(), new Promise((done) => setTimeout(done, 3000))]);
 
   // Another tab may store under a name this one loaded: the player hears of
   // it before storing over it.
@@ -327,7 +341,7 @@ const zelvaroPage = (() => {
   }
   muteEl.addEventListener('click', () => {
     muted = !muted;
-    keepSetting(kMuteKey, muted ? '1' : '0');
+    keepSetting(kMuteKey, muted ? '1' : '0', muteEl);
     startAudio();
     showMute();
   });
@@ -702,7 +716,7 @@ const zelvaroPage = (() => {
       const kept = setting('zelvaro:' + s.id);
       for (const id of s.choices()) list.append(new Option(id, id, false, id === kept));
       list.addEventListener('change', () => {
-        keepSetting('zelvaro:' + s.id, list.value);
+        keepSetting('zelvaro:' + s.id, list.value, list);
         ++optionsChanged;
         if (s.later) {
           say(spanish() ? 'El juego elegido se juega desde el pr\u00f3ximo comienzo (F9 en el men\u00fa).'
@@ -723,7 +737,7 @@ const zelvaroPage = (() => {
     const asked = new RegExp('(^|[?&])' + s.id + '(=|&|$)').test(window.location.search);
     box.checked = asked || setting('zelvaro:' + s.id) === '1';
     box.addEventListener('change', () => {
-      keepSetting('zelvaro:' + s.id, box.checked ? '1' : '0');
+      keepSetting('zelvaro:' + s.id, box.checked ? '1' : '0', box);
       ++optionsChanged;
     });
     label.append(box, ' ' + s.label);
@@ -790,15 +804,33 @@ const zelvaroPage = (() => {
     navigator.serviceWorker.register(stem + '-worker.js').catch(() => { /* installable no more, playable still */ });
   }
 
+  // The settings as stored, again once the recovered ones are in.
+  function applySettings() {
+    muted = setting(kMuteKey) === '1';
+    showMute();
+    for (const s of kSettings) {
+      if (s.choices) continue;
+      s.box.checked = new RegExp('(^|[?&])' + s.id + '(=|&|$)').test(window.location.search) ||
+                      setting('zelvaro:' + s.id) === '1';
+    }
+    ++optionsChanged;
+  }
+  recovered.then(applySettings);
+  // Run before the game's main (its runtime's preRun): it waits for them.
+  function beforeStart() {
+    if (typeof addRunDependency !== 'function') return;
+    addRunDependency('zelvaro-storage');
+    recovered.then(() => removeRunDependency('zelvaro-storage'));
+  }
+
   showMute();
-  recoverFiles();
   screenEl.focus({ preventScroll: true });
   if (window.ResizeObserver) new ResizeObserver(fit).observe(frameEl);
   window.addEventListener('resize', fit);  // a zoom changes the device pixel's size too
   fit();
 
   return {
-    present, bell, tone, sleepUntil, storageLoad, storageWrite, storeFinal,
+    present, bell, tone, sleepUntil, storageLoad, storageWrite, storeFinal, beforeStart,
     keyWaiting: () => queue.length > 0,
     takeKey: () => (queue.length ? queue.shift() : 0),
     whenKey,
