@@ -762,6 +762,10 @@ class PageTest(unittest.TestCase):
         for _ in range(10):
             if "How many coins" in self.text():
                 break
+            if "INSURANCE ?" in self.text():
+                self.assertEqual([key for key, _, _ in self.pad()], ["y", "n"])
+                self.tap("n")
+                continue
             self.assertEqual([key for key, _, _ in self.pad()][:5], ["*", "Enter", "D", "S", "Space"])
             self.tap("Enter")
         self.until(lambda: "How many coins" in self.text(), "the round settled")

@@ -493,6 +493,7 @@ const zelvaroPage = (() => {
     ['ended', /The game has ended/],
     ['error', /\(C\)ont\. or \(S\)top\?/],
     ['yesno', /previous session\?|future session\?|Play again \?|Keep same spots \?|sesion anterior\?|sesion futura\?|Jugar otra vez\?|mismo lugar\?/],
+    ['insurance', /INSURANCE \? \(Y\/N\)|SEGURO \? \(S\/N\)/],
     ['coins', /How many coins|Cuantas moned/],
     ['blackjack', /\u25c4 (PLAY|JUGAR)/],
     ['discard', /Press numbers of cards|Use cuantas cartas/],
@@ -515,6 +516,7 @@ const zelvaroPage = (() => {
       case 'name': return [['Enter', word('enter')], ['Backspace', word('erase')]];
       case 'number': return [['Enter', word('enter')], ['Backspace', word('erase')]];
       case 'yesno': return [['y', word('yes')], ['n', word('no')], ['Esc', word('leave')]];
+      case 'insurance': return [[spanish() ? 'S' : 'y', word('yes')], ['n', word('no')]];  // its own S/N
       case 'coins': return [...kCoins, ['Esc', word('leave')]];
       case 'blackjack':
         return [['*', word('hit')], ['Enter', word('stand')], ['D', word('double')], ['S', word('split')],
