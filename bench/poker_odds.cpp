@@ -5,6 +5,8 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <string>
+#include <string_view>
 #include <ctime>
 #include <vector>
 
@@ -13,12 +15,76 @@
 #include "poker/odds/draw_counts.h"
 #include "poker/odds/hold_analysis.h"
 #include "poker/odds/poker_game_odds.h"
+#include "poker/poker_game.h"
 
 namespace {
 
 double CpuSeconds() { return double(std::clock()) / CLOCKS_PER_SEC; }
 
 const char* Verdict(double figure, double target) { return figure < target ? "within" : "OVER"; }
+
+// The same subset counts over every one of the deck's deals, no suit
+// renamed: the exhaustive method the distinct deals stand in for.
+double ExhaustiveReturn(const zelvaro::PokerTable& table) {
+  using namespace zelvaro;
+  const DrawCounts& draws = SharedDrawCounts(table.family);
+  const SubsetPays paid = draws.PaidBySubset(PaysForBet(table, kMaxCoins));
+  const int n = draws.DeckSize();
+  double returned = 0, deals = 0;
+  std::array<int, 5> c{};
+  for (c[0] = 0; c[0] < n; ++c[0])
+    for (c[1] = c[0] + 1; c[1] < n; ++c[1])
+      for (c[2] = c[1] + 1; c[2] < n; ++c[2])
+        for (c[3] = c[2] + 1; c[3] < n; ++c[3])
+          for (c[4] = c[3] + 1; c[4] < n; ++c[4]) {
+            const auto sums = paid.DrawnTo(c);
+            double best = 0;
+            for (unsigned held = 0; held < 32; ++held) {
+              best = std::max(best, double(sums[held]) / draws.Draws(HeldCount(held)));
+            }
+            returned += best;
+            deals += 1;
+          }
+  return returned / deals;
+}
+
+// Every preset at 5 coins: its family's draw tables on their first use, then
+// the whole game (the best hold and return of every distinct deal); and the
+// exhaustive method for one game of 52 cards and for the joker's.
+double EveryGame() {
+  using namespace zelvaro;
+  constexpr double kTarget52 = 0.1, kTarget53 = 0.2;  // s of CPU for the whole game
+  double sink = 0;
+  for (const PokerPreset& preset : kPokerPresets) {
+    double start = CpuSeconds();
+    SharedDrawCounts(preset.table.family);
+    const double tables = CpuSeconds() - start;
+    start = CpuSeconds();
+    const PokerGameOdds odds = AnalysePokerGame(preset.table, kMaxCoins);
+    const double game = CpuSeconds() - start;
+    const double target = RulesOf(preset.table.family).deckSize > kDeckSize ? kTarget53 : kTarget52;
+    std::printf("Poker game %-24s return %.4f %%, whole game %.3f s CPU (%s the %.1f s target)%s\n",
+                std::string(preset.id).c_str(), odds.returnPerCoin * 100, game, Verdict(game, target), target,
+                tables > 0.001 ? (", its family's draw tables first " + std::to_string(tables).substr(0, 5) + " s")
+                                     .c_str()
+                               : "");
+    sink += odds.returnPerCoin;
+  }
+  for (std::string_view id : {"jacks-9-6", "joker-poker"}) {
+    const PokerTable& table = [&]() -> const PokerTable& {
+      for (const PokerPreset& preset : kPokerPresets) {
+        if (preset.id == id) return preset.table;
+      }
+      return kPokerPresets[0].table;
+    }();
+    const double start = CpuSeconds();
+    const double exhaustive = ExhaustiveReturn(table);
+    std::printf("Poker game %-24s exhaustive subset counts over every deal: return %.4f %%, %.3f s CPU\n",
+                std::string(id).c_str(), exhaustive * 100, CpuSeconds() - start);
+    sink += exhaustive;
+  }
+  return sink;
+}
 
 }  // namespace
 
@@ -70,5 +136,6 @@ int main() {
   // The slowest by the clock is whatever pre-empted the process then.
   std::printf("Poker best hold, each deal by the clock: 99th percentile %.4f ms, 99.9th %.4f ms, slowest %.3f ms\n",
               wall[wall.size() * 99 / 100], wall[wall.size() * 999 / 1000], wall.back());
+  sink += EveryGame();
   return sink > 0 ? 0 : 1;
 }

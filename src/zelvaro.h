@@ -7,6 +7,7 @@
 
 #include "blackjack/advice_tables.h"
 #include "keno/keno_pay_table.h"
+#include "poker/poker_game.h"
 #include "shell/command_line.h"
 #include "shell/machine.h"
 
@@ -16,10 +17,12 @@ namespace zelvaro {
 struct GameTables {
   KenoPayTable keno;
   AdviceTables advice;
+  PokerGame poker = ClassicGame();  // the session's Video Poker game
 };
 
-// What start-up loads: the keno pay table, then the advisor's tables.
-GameTables LoadGameTables();
+// What start-up loads: the keno pay table, then the advisor's tables; the
+// poker game is the one given.
+GameTables LoadGameTables(const PokerGame& poker = ClassicGame());
 
 // Every machine, in the menu's order (poker, keno, blackjack, the chart),
 // playing with the given tables, which must outlive them.
@@ -39,8 +42,8 @@ int PlayZelvaro(const CommandLine& command, Ports ports, const std::function<voi
 
 // The whole program on the given platform; the exit status. The session
 // (its coach switched on or not) outlives the run for the summary.
-int RunZelvaro(Ports ports, Session& session);
+int RunZelvaro(Ports ports, Session& session, const PokerGame& poker = ClassicGame());
 // The same on a console and session of the caller's, which may watch them.
-int RunZelvaro(Console& con, Session& session);
+int RunZelvaro(Console& con, Session& session, const PokerGame& poker = ClassicGame());
 
 }  // namespace zelvaro

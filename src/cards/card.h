@@ -15,7 +15,8 @@ struct DealOrder {
 };
 
 // Reseeds from the clock, then draws count cards (1..52) from a fresh deck
-// without replacement into positions 1..count.
-void ShuffleDeal(Console& con, DealOrder& deal, int count);
+// without replacement into positions 1..count. A deck of 53 holds the joker
+// too, as its 53rd card.
+void ShuffleDeal(Console& con, DealOrder& deal, int count, int deckSize = kDeckSize);
 
 }  // namespace zelvaro

@@ -56,6 +56,12 @@ constexpr std::string_view kLargePanel[] = {"┌───────┐", "│�
                                             "│░░░░░░░│", "│░░░░░░░│", "└───────┘"};
 constexpr Offset kLargePanelAt{1, 2};
 constexpr Offset kLargeCourtSuits[] = {{2, 1}, {6, 11}};
+// The joker: the court's frame round its name; on the small card, its name
+// down the shaded column.
+constexpr std::string_view kLargeJoker[] = {"┌─────┐", "│░░░░░│", "│░░░░░│", "│JOKER│",
+                                            "│░░░░░│", "│░░░░░│", "└─────┘"};
+constexpr Offset kLargeJokerAt{1, 3};  // clear of its two-letter corners
+constexpr std::string_view kSmallJoker[] = {"░J░", "░O░", "░K░", "░E░", "░R░"};
 constexpr Offset kSmallCourtSuits[] = {{2, 1}, {4, 7}};
 
 void Put(Console& con, int top, int left, Offset at, std::string_view text) {
@@ -72,7 +78,20 @@ void DrawCourt(Console& con, CardSize size, int top, int left, std::string_view 
   }
 }
 
+void DrawJoker(Console& con, CardSize size, int top, int left) {
+  if (size == CardSize::Large) {
+    for (int r = 0; r < 7; ++r) Put(con, top, left, {kLargeJokerAt.row + r, kLargeJokerAt.column}, Cp437(kLargeJoker[r]));
+  } else {
+    for (int r = 1; r <= 5; ++r) Put(con, top, left, {r, 3}, Cp437(kSmallJoker[r - 1]));
+  }
+}
+
 }  // namespace
+
+void MarkWildFace(Console& con, int top, int left, std::string_view word) {
+  const int width = static_cast<int>(word.size());
+  con.PrintClipped(top + kLarge.height - 1, left + (kLarge.width - width) / 2, word);
+}
 
 void BlankCard(Console& con, CardSize size, int top, int left) {
   const Geometry& g = GeometryOf(size);
@@ -86,7 +105,9 @@ void DrawCardFace(Console& con, CardSize size, int top, int left, const Card& ca
   const std::string_view suitSymbol = card.SuitSymbol();
   BlankCard(con, size, top, left);
   Put(con, top, left, {1, 1}, rankText);
-  if (rank >= 1 && rank <= 10) {
+  if (card.IsJoker()) {
+    DrawJoker(con, size, top, left);
+  } else if (rank >= 1 && rank <= 10) {
     for (Offset o : (size == CardSize::Large ? kLargePips : kSmallPips)[rank]) Put(con, top, left, o, suitSymbol);
   } else {
     DrawCourt(con, size, top, left, suitSymbol);

@@ -51,12 +51,13 @@ struct Marks {
 // The coach's best hold in place of the player's marks, its discards marked
 // as if pressed in the order of the positions, and what it is worth in
 // place of the instructions.
-void MarkBestHold(Console& con, const Session& session, const DealOrder& dealt, Marks& marks, int coinsBet) {
+void MarkBestHold(Console& con, const Session& session, const PokerTable& table, const DealOrder& dealt, Marks& marks,
+                  int coinsBet) {
   for (int p : marks.discardList) WriteLabel(con, p, kLabelAttribute);
   marks.discardList.clear();
   marks.deal = dealt;
   marks.nextReplacement = kFirstReplacement;
-  const HoldValue best = BestHold(HandOf(dealt), coinsBet);
+  const HoldValue best = BestHold(table, HandOf(dealt), coinsBet);
   for (int p = 1; p <= kHandSize; ++p) {
     if (best.discard & (1u << (p - 1))) marks.Press(con, p);
   }
@@ -69,8 +70,8 @@ DiscardMask MaskOf(const std::vector<int>& discardList) {
   return discard;
 }
 
-EntryEnd MarkDiscards(Console& con, const Session& session, DealOrder& deal, std::vector<int>& discardList,
-                      int coinsBet) {
+EntryEnd MarkDiscards(Console& con, const Session& session, const PokerTable& table, DealOrder& deal,
+                      std::vector<int>& discardList, int coinsBet) {
   const DealOrder dealt = deal;
   Marks marks{deal, discardList};
   bool bestPlayShown = false;
@@ -89,7 +90,7 @@ EntryEnd MarkDiscards(Console& con, const Session& session, DealOrder& deal, std
     // Del with nothing marked stands pat as "*" does, so it is warned of too.
     const bool completes = key == '*' || (discardList.empty() && (key == keys::Del || key == '.'));
     if (completes) {
-      const auto answer = WarnOfWeakerHold(con, session, HandOf(dealt), MaskOf(discardList), coinsBet);
+      const auto answer = WarnOfWeakerHold(con, session, table, HandOf(dealt), MaskOf(discardList), coinsBet);
       if (answer && *answer != keys::Enter) {
         ShowDiscardInstructions(con, session);
         answered = *answer;
@@ -107,11 +108,11 @@ EntryEnd MarkDiscards(Console& con, const Session& session, DealOrder& deal, std
       return EntryEnd::Leave;
     }
     if (key == ' ' && session.coach.on) {
-      MarkBestHold(con, session, dealt, marks, coinsBet);
+      MarkBestHold(con, session, table, dealt, marks, coinsBet);
       bestPlayShown = true;
     }
     if (key == '?' && session.coach.on) {
-      ShowRankedHolds(con, session, HandOf(dealt), MaskOf(discardList), coinsBet, rankedHolds);
+      ShowRankedHolds(con, session, table, HandOf(dealt), MaskOf(discardList), coinsBet, rankedHolds);
     }
     if (key.Digit() >= 1 && key.Digit() <= kHandSize) marks.Press(con, key.Digit());
   }
@@ -127,12 +128,12 @@ void ShowDiscardInstructions(Console& con, const Session& session) {
   }
 }
 
-Visit DiscardEntry(Console& con, const Session& session, DealOrder& deal, int coinsBet) {
+Visit DiscardEntry(Console& con, const Session& session, const PokerGame& game, DealOrder& deal, int coinsBet) {
   const DealOrder savedDeal = deal;
   std::vector<int> discardList;
   for (;;) {
     discardList.clear();
-    const EntryEnd end = MarkDiscards(con, session, deal, discardList, coinsBet);
+    const EntryEnd end = MarkDiscards(con, session, game.table, deal, discardList, coinsBet);
     if (end == EntryEnd::Leave) return Visit::Leaves;
     if (discardList.empty()) {
       // Del with nothing marked stands pat like "*", and like it leaves the
@@ -145,16 +146,16 @@ Visit DiscardEntry(Console& con, const Session& session, DealOrder& deal, int co
     deal = savedDeal;  // the screen never changed: only the marks go
     ShowDiscardInstructions(con, session);
   }
-  DrawReplacements(con, session, deal, discardList);
+  DrawReplacements(con, session, game, deal, discardList);
   return Visit::GoesOn;
 }
 
-void DrawReplacements(Console& con, const Session& session, const DealOrder& deal,
+void DrawReplacements(Console& con, const Session& session, const PokerGame& game, const DealOrder& deal,
                       const std::vector<int>& discardList) {
   if (discardList.empty()) return;
   con.SetAttribute(session.monochromeDisplay ? kPlainAttribute : kCardBack);
   for (int p : discardList) DrawCardBack(con, CardSize::Large, kCardTop, CardLeft(p));
-  for (int p : discardList) DrawFaceAt(con, session, deal, p);
+  for (int p : discardList) DrawFaceAt(con, session, deal, p, game.table.family);
 }
 
 }  // namespace zelvaro

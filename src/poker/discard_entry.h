@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cards/card.h"
+#include "poker/poker_game.h"
 #include "shell/console.h"
 #include "shell/session.h"
 
@@ -17,11 +18,11 @@ void ShowDiscardInstructions(Console& con, const Session& session);
 // 6..10. When it completes, the hand holds its replacements, drawn; on Esc
 // the player leaves, the message area cleared and nothing valued. With the
 // coach, the space bar marks the best hold for the coins bet.
-Visit DiscardEntry(Console& con, const Session& session, DealOrder& deal, int coinsBet);
+Visit DiscardEntry(Console& con, const Session& session, const PokerGame& game, DealOrder& deal, int coinsBet);
 
 // Backs over every discarded position in the order of the presses, then the
 // new faces in the same order.
-void DrawReplacements(Console& con, const Session& session, const DealOrder& deal,
+void DrawReplacements(Console& con, const Session& session, const PokerGame& game, const DealOrder& deal,
                       const std::vector<int>& discardList);
 
 }  // namespace zelvaro

@@ -26,10 +26,10 @@ HoldWarningTexts HoldWarning(const Session& s, const PokerHand& dealt, const Hol
           Say<std::string>(s, "[Enter] draw yours, other keys change it", "[Enter] juega la suya, otra tecla la cambia")};
 }
 
-std::optional<Key> WarnOfWeakerHold(Console& con, const Session& session, const PokerHand& dealt, DiscardMask discard,
-                                    int coinsBet) {
+std::optional<Key> WarnOfWeakerHold(Console& con, const Session& session, const PokerTable& table,
+                                    const PokerHand& dealt, DiscardMask discard, int coinsBet) {
   if (!session.coach.warn) return std::nullopt;
-  const HoldAnalysis analysis(PaysForBet(coinsBet));
+  const HoldAnalysis analysis(table, coinsBet);
   const auto values = analysis.Values(dealt);
   const HoldValue best = analysis.Best(dealt);
   if (!WorseThan(values[discard], best.expectedPerCoin)) return std::nullopt;

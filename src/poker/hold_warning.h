@@ -24,7 +24,7 @@ HoldWarningTexts HoldWarning(const Session& session, const PokerHand& dealt, con
 // a key and gives it back, the message area cleared. Enter draws the hold;
 // any other key is the discard entry's. Nothing when the warning is off or
 // the hold is as good as the best.
-std::optional<Key> WarnOfWeakerHold(Console& con, const Session& session, const PokerHand& dealt,
-                                    DiscardMask discard, int coinsBet);
+std::optional<Key> WarnOfWeakerHold(Console& con, const Session& session, const PokerTable& table,
+                                    const PokerHand& dealt, DiscardMask discard, int coinsBet);
 
 }  // namespace zelvaro

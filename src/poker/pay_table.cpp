@@ -27,7 +27,35 @@ std::string ValueText(int coins) {
   return std::string(text.size() < 5 ? 5 - text.size() : 0, ' ') + text;
 }
 
+// Any other game: a label of at most 16 characters, "= " and the value,
+// three to a row; three rows or fewer leave a blank row between rows, as the
+// classic box does.
+constexpr int kLabelWidth = 16;
+constexpr std::array<int, 3> kGameColumns{5, 30, 55};
+
+std::string GameLabel(const Session& session, const PayLineName& name) {
+  std::string label(Say(session, name.english, name.spanish));
+  label.resize(kLabelWidth, ' ');
+  return label + "= ";
+}
+
 }  // namespace
+
+void ShowPayTable(Console& con, const Session& session, const PokerGame& game, int coinsBet) {
+  if (game.table == kPokerPresets[0].table) {
+    ShowPayTable(con, session, coinsBet);
+    return;
+  }
+  const FamilyRules& rules = RulesOf(game.table.family);
+  const int rows = (rules.lineCount + 2) / 3;
+  const int step = rows <= 3 ? 2 : 1;
+  con.SetAttribute(kBoxAttribute);
+  for (int line = 0; line < rules.lineCount; ++line) {
+    con.SetCursor(19 + line / 3 * step, kGameColumns[line % 3]);
+    con.PrintText(GameLabel(session, rules.lines[line]));
+    con.PrintText(ValueText(game.table.PayPerCoin(line, coinsBet) * coinsBet));
+  }
+}
 
 void ShowPayTable(Console& con, const Session& session, int coinsBet) {
   con.SetAttribute(kBoxAttribute);

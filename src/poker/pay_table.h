@@ -52,5 +52,8 @@ constexpr int PayPerCoin(int line, int coinsBet) {
 
 // Every line rewritten in place with fixed widths, in bright cyan on blue.
 void ShowPayTable(Console& con, const Session& session, int coinsBet);
+// The same for any game: the classic machine's box as above; any other
+// game's lines three to a row, from row 19 down, in both languages alike.
+void ShowPayTable(Console& con, const Session& session, const PokerGame& game, int coinsBet);
 
 }  // namespace zelvaro

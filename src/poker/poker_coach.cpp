@@ -35,11 +35,13 @@ DiscardMask DiscardedPositions(const PokerHand& dealt, const DealOrder& deal) {
   return discard;
 }
 
-HoldValue BestHold(const PokerHand& hand, int coinsBet) { return HoldAnalysis(PaysForBet(coinsBet)).Best(hand); }
+HoldValue BestHold(const PokerTable& table, const PokerHand& hand, int coinsBet) {
+  return HoldAnalysis(table, coinsBet).Best(hand);
+}
 
-void PrepareCoach(const Session& session) {
+void PrepareCoach(const Session& session, const PokerTable& table) {
   if (!session.coach.on) return;
-  [[maybe_unused]] const HoldAnalysis firstUse(PaysForBet(1));
+  [[maybe_unused]] const HoldAnalysis firstUse(table, 1);
 }
 
 std::string PositionsText(DiscardMask discard) {
@@ -92,18 +94,23 @@ std::string HoldVerdictText(const Session& session, const PokerHand& dealt, cons
          DecimalText(yours, 4);
 }
 
-void JudgeHold(Console& con, Session& session, const PokerHand& dealt, DiscardMask discard, int coinsBet) {
+void JudgeHold(Console& con, Session& session, const PokerGame& game, const PokerHand& dealt, DiscardMask discard,
+               int coinsBet) {
   if (!session.coach.on) return;
-  const HoldAnalysis analysis(PaysForBet(coinsBet));
+  const HoldAnalysis analysis(game.table, coinsBet);
   const auto values = analysis.Values(dealt);
   const HoldValue best = analysis.Best(dealt);
-  DecisionTally& tally = session.coach.TallyOf(kPokerId).decisions;
+  const std::string table = PokerTableId(game);
+  DecisionTally& tally = session.coach.TallyOf(table).decisions;
   ++tally.judged;
   const bool right = !WorseThan(values[discard], best.expectedPerCoin);
   const double cost = (best.expectedPerCoin - values[discard]) * coinsBet;
   if (RecordKeeper* record = RecordOf(session)) {
     record->DrillDecision(right);
-    if (!right) record->NoteMistake(PokerMistakeOf(dealt, coinsBet, discard, best.discard, cost));
+    if (!right) {
+      record->NoteMistake(
+          PokerMistakeOf(dealt, coinsBet, discard, best.discard, cost, table == kPokerId ? std::string() : table));
+    }
   }
   if (right) {
     ++tally.best;
@@ -116,9 +123,11 @@ void JudgeHold(Console& con, Session& session, const PokerHand& dealt, DiscardMa
   con.SetAttribute(saved);
 }
 
-Mistake PokerMistakeOf(const PokerHand& dealt, int coinsBet, DiscardMask taken, DiscardMask best, double cost) {
+Mistake PokerMistakeOf(const PokerHand& dealt, int coinsBet, DiscardMask taken, DiscardMask best, double cost,
+                       const std::string& table) {
   Mistake m;
   m.machine = RecordedMachine::Poker;
+  m.table = table;
   m.poker = {dealt, coinsBet, taken, best};
   m.cost = cost;
   return m;

@@ -19,12 +19,12 @@ DiscardMask DiscardedPositions(const PokerHand& dealt, const DealOrder& deal);
 // The best hold, per coin of the bet. The draw tables behind it are built
 // on the first call (see HoldAnalysis), so a game without the coach never
 // builds them.
-HoldValue BestHold(const PokerHand& hand, int coinsBet);
+HoldValue BestHold(const PokerTable& table, const PokerHand& hand, int coinsBet);
 
 // Builds the draw tables behind the analysis as the player enters the
 // machine, so that no answer of the coach waits for them. Nothing without
 // the coach.
-void PrepareCoach(const Session& session);
+void PrepareCoach(const Session& session, const PokerTable& table);
 
 // The positions of a mask, "2 4"; empty for none.
 std::string PositionsText(DiscardMask discard);
@@ -44,10 +44,13 @@ std::string HoldVerdictText(const Session& session, const PokerHand& dealt, cons
 // After the pay-out count: counts the hold for the summary and, when it was
 // worse than the best one, shows the verdict on the middle row of the
 // message area. Nothing without the coach.
-void JudgeHold(Console& con, Session& session, const PokerHand& dealt, DiscardMask discard, int coinsBet);
+void JudgeHold(Console& con, Session& session, const PokerGame& game, const PokerHand& dealt, DiscardMask discard,
+               int coinsBet);
 
-// A weaker hold as the record keeps it; cost in expected coins.
-Mistake PokerMistakeOf(const PokerHand& dealt, int coinsBet, DiscardMask taken, DiscardMask best, double cost);
+// A weaker hold as the record keeps it; cost in expected coins. The table
+// is the game's (PokerTableId), named only when it is not the classic one.
+Mistake PokerMistakeOf(const PokerHand& dealt, int coinsBet, DiscardMask taken, DiscardMask best, double cost,
+                       const std::string& table = {});
 
 // Blanks the verdict's row before the machine writes its own messages there
 // (the store offer when the player leaves). Nothing without the coach.

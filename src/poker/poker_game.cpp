@@ -1,6 +1,5 @@
 #include "poker/poker_game.h"
 
-#include <cctype>
 #include <charconv>
 #include <vector>
 
@@ -8,7 +7,7 @@ namespace zelvaro {
 namespace {
 
 constexpr PayLineName kRoyalFlush{"ROYAL FLUSH", "ESCALERA REAL"};
-constexpr PayLineName kStraightFlush{"STRAIGHT FLUSH", "ESCALERA DE COLOR"};
+constexpr PayLineName kStraightFlush{"STRAIGHT FLUSH", "ESCALERA COLOR"};
 constexpr PayLineName kFourOfAKind{"FOUR OF A KIND", "POKER"};
 constexpr PayLineName kFullHouse{"FULL HOUSE", "FULL"};
 constexpr PayLineName kFlush{"FLUSH", "COLOR"};
@@ -19,8 +18,8 @@ constexpr PayLineName kJacksOrBetter{"JACKS OR BETTER", "JOTAS O MEJOR"};
 constexpr PayLineName kFourAces{"FOUR ACES", "POKER DE ASES"};
 constexpr PayLineName kFourLow{"FOUR 2S-4S", "POKER DE 2 A 4"};
 constexpr PayLineName kFourHigh{"FOUR 5S-KINGS", "POKER DE 5 A K"};
-constexpr PayLineName kNaturalRoyal{"NATURAL ROYAL", "ESC. REAL NATURAL"};
-constexpr PayLineName kWildRoyal{"WILD ROYAL", "ESC. REAL COMODIN"};
+constexpr PayLineName kNaturalRoyal{"NATURAL ROYAL", "REAL NATURAL"};
+constexpr PayLineName kWildRoyal{"WILD ROYAL", "REAL CON COMODIN"};
 constexpr PayLineName kFiveOfAKind{"FIVE OF A KIND", "REPOKER"};
 
 // Each family's lines in the order its pays are written.
@@ -172,7 +171,6 @@ std::string GamesListing() {
     std::size_t width = 3;
     for (int line = 0; line < rules.lineCount; ++line) {
       std::string name(rules.lines[line].english);
-      for (std::size_t i = 1; i < name.size(); ++i) name[i] = static_cast<char>(std::tolower(name[i]));
       name += line + 1 < rules.lineCount ? "," : "\n";
       if (width + name.size() + 1 > 78) {
         text += "\n   ";

@@ -6,17 +6,30 @@
 
 namespace zelvaro {
 
-Machine PokerMachine() {
+std::string PokerTableId(const PokerGame& game) {
+  if (game.table == ClassicGame().table) return std::string(kPokerId);
+  std::string id = game.id;
+  for (char& c : id) {
+    if (c == ':' || c == ',') c = '.';
+    if (c == '/') c = '_';
+  }
+  return std::string(kPokerId) + ":" + id;
+}
+
+Machine PokerMachine(const PokerGame& game) {
   return {
       .id = kPokerId,
       .name = "Video Poker",
-      .play = [](Console& con, Session& session) { PlayPoker(con, session); },
+      .play = [game](Console& con, Session& session) { PlayPoker(con, session, game); },
       .summary =
           [](std::ostream& out, const MachineTally& tally, Language language) {
             WriteDecisionLine(out, tally.decisions, {"best hold in", "hand", "hands", "mejor descarte en", "mano", "manos"},
                               language);
           },
-      .odds = [](std::ostream& out) { return WritePokerOddsReport(out); },
+      .odds =
+          [game](std::ostream& out) {
+            return game.table == ClassicGame().table ? WritePokerOddsReport(out) : WritePokerOddsReport(out, game);
+          },
   };
 }
 

@@ -1,6 +1,7 @@
 #include "poker/poker_screen.h"
 
 #include "cards/card_faces.h"
+#include "poker/family_hands.h"
 
 namespace zelvaro {
 namespace {
@@ -28,10 +29,20 @@ void DrawCardRow(Console& con, const Session& session) {
   for (int p = 1; p <= kHandSize; ++p) DrawCardBack(con, CardSize::Large, kCardTop, CardLeft(p));
 }
 
-void DrawFaceAt(Console& con, const Session& session, const DealOrder& deal, int position) {
+void DrawFaceAt(Console& con, const Session& session, const DealOrder& deal, int position, PokerFamily family) {
   const Card& card = deal.card[position];
   con.SetAttribute(FaceAttribute(session, card));
   DrawCardFace(con, CardSize::Large, kCardTop, CardLeft(position), card);
+  if (IsWild(family, card.rank)) {
+    MarkWildFace(con, kCardTop, CardLeft(position), Say<std::string_view>(session, "WILD", "COMODIN"));
+  }
+}
+
+void ShowGameName(Console& con, const PokerGame& game) {
+  if (game.table == kPokerPresets[0].table) return;
+  con.SetAttribute(kTitleAttribute);
+  con.Blank(kGameNameRow, 1, kColumns);
+  con.PrintCentred(kGameNameRow, 40, game.name);
 }
 
 }  // namespace zelvaro

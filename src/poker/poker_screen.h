@@ -3,6 +3,7 @@
 // the coins and credits boxes, the message area between them and the pay
 // table below. Position p (1..5) has its label and its card in fixed columns.
 #include "cards/card.h"
+#include "poker/poker_game.h"
 #include "shell/console.h"
 #include "shell/session.h"
 
@@ -12,6 +13,7 @@ inline constexpr int kHandSize = 5;
 inline constexpr int kDealSize = 10;  // the hand, then the replacement stock
 inline constexpr int kLabelRow = 2;
 inline constexpr int kCardTop = 4;
+inline constexpr int kGameNameRow = 18;  // over the pay table
 inline constexpr int kValueRow = 16;      // coins and credits values
 inline constexpr int kCoinsColumn = 9;
 inline constexpr int kCreditsCentre = 72;
@@ -38,7 +40,12 @@ void WriteLabel(Console& con, int position, TextAttribute attribute);
 // The five labels, then a back on every card place.
 void DrawCardRow(Console& con, const Session& session);
 
-// The face of the card at a position of the deal, in its colours.
-void DrawFaceAt(Console& con, const Session& session, const DealOrder& deal, int position);
+// The face of the card at a position of the deal, in its colours; a card
+// the family makes wild says so on its face.
+void DrawFaceAt(Console& con, const Session& session, const DealOrder& deal, int position,
+                PokerFamily family = PokerFamily::kJacks);
+
+// The game's name over its pay table; none for the classic machine.
+void ShowGameName(Console& con, const PokerGame& game);
 
 }  // namespace zelvaro

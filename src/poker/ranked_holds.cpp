@@ -46,9 +46,9 @@ std::string Heading(const Session& s, int coinsBet) {
 
 }  // namespace
 
-std::vector<RankedHoldLine> RankedHoldLines(const Session& s, const PokerHand& dealt, DiscardMask marked,
-                                            int coinsBet) {
-  const auto ranked = RankHolds(HoldAnalysis(PaysForBet(coinsBet)).Values(dealt));
+std::vector<RankedHoldLine> RankedHoldLines(const Session& s, const PokerTable& table, const PokerHand& dealt,
+                                            DiscardMask marked, int coinsBet) {
+  const auto ranked = RankHolds(HoldAnalysis(table, coinsBet).Values(dealt));
   std::vector<RankedHoldLine> lines{{Heading(s, coinsBet)}};
   for (int i = 0; i < kRankedHoldsShown; ++i) {
     lines.push_back(HoldLine(s, dealt, ranked[i], ranked[i].discard == marked));
@@ -58,9 +58,9 @@ std::vector<RankedHoldLine> RankedHoldLines(const Session& s, const PokerHand& d
   return lines;
 }
 
-void ShowRankedHolds(Console& con, const Session& session, const PokerHand& dealt, DiscardMask marked, int coinsBet,
-                     SavedCells& saved) {
-  const std::vector<RankedHoldLine> lines = RankedHoldLines(session, dealt, marked, coinsBet);
+void ShowRankedHolds(Console& con, const Session& session, const PokerTable& table, const PokerHand& dealt,
+                     DiscardMask marked, int coinsBet, SavedCells& saved) {
+  const std::vector<RankedHoldLine> lines = RankedHoldLines(session, table, dealt, marked, coinsBet);
   const TextAttribute attribute = con.Attribute();
   for (int row = kFirstRow; row <= kLastRow; ++row) {
     saved.Keep(con, row, 1, kColumns);

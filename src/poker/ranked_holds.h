@@ -22,11 +22,11 @@ struct RankedHoldLine {
 // a heading, then the five best holds ("  1= keep K♥ Q♥ J♥ ... 1.5365"), and
 // the player's own marks as a sixth line when they are not among them. "="
 // follows the rank of a hold that another one ties exactly.
-std::vector<RankedHoldLine> RankedHoldLines(const Session& session, const PokerHand& dealt, DiscardMask marked,
-                                         int coinsBet);
+std::vector<RankedHoldLine> RankedHoldLines(const Session& session, const PokerTable& table, const PokerHand& dealt,
+                                            DiscardMask marked, int coinsBet);
 
 // Shows the list on rows 18 to 24, keeping every cell it covers in saved.
-void ShowRankedHolds(Console& con, const Session& session, const PokerHand& dealt, DiscardMask marked, int coinsBet,
-                     SavedCells& saved);
+void ShowRankedHolds(Console& con, const Session& session, const PokerTable& table, const PokerHand& dealt,
+                     DiscardMask marked, int coinsBet, SavedCells& saved);
 
 }  // namespace zelvaro

@@ -1,5 +1,5 @@
 #pragma once
-// The player's record, kept from session to session: each machine's
+// The player's record, kept from session to session: each table's
 // lifetime figures, the last session's, and the latest mistakes, each with
 // what it takes to deal it again.
 #include <array>
@@ -54,6 +54,7 @@ struct BlackjackMistake {
 
 struct Mistake {
   RecordedMachine machine = RecordedMachine::Poker;
+  std::string table;           // the table's id; empty for the machine's classic table
   PokerMistake poker;          // when machine is Poker
   BlackjackMistake blackjack;  // when machine is Blackjack
   double cost = 0;             // expected coins
@@ -62,28 +63,70 @@ struct Mistake {
   bool operator==(const Mistake&) const = default;
 };
 
-struct Record {
-  int language = 0;  // the session's language code, last played
-  std::array<MachineFigures, kRecordedMachines> lifetime{};
-  std::array<MachineFigures, kRecordedMachines> lastSession{};
-  std::deque<Mistake> mistakes;  // oldest first, at most kKeptMistakes
-
-  void AddMistake(Mistake mistake);
-  bool operator==(const Record&) const = default;
-};
-
 // The machines' ids as they register them, which name them in the file too.
 constexpr std::string_view RecordedMachineId(RecordedMachine m) {
   constexpr std::string_view kIds[] = {"poker", "keno", "blackjack"};
   return kIds[static_cast<int>(m)];
 }
 
-inline MachineFigures& FiguresOf(std::array<MachineFigures, kRecordedMachines>& all, RecordedMachine m) {
-  return all[static_cast<int>(m)];
-}
-inline const MachineFigures& FiguresOf(const std::array<MachineFigures, kRecordedMachines>& all,
-                                       RecordedMachine m) {
-  return all[static_cast<int>(m)];
-}
+// Figures are kept per table: a machine's id alone for its classic game, or
+// followed by ':' and a game's or rule set's id ("poker:jacks-9-6").
+bool IsTableId(std::string_view table);
+// The machine part of a table's id: "poker" for "poker:jacks-9-6".
+std::string_view MachineOfTable(std::string_view table);
+// The table a mistake was made at, its machine's id for the classic one.
+std::string_view TableOf(const Mistake& mistake);
+
+// Figures by table, the three machines' classic tables always first and the
+// others in the order they came, so that a record is written back in the
+// order it was read.
+class FigureTable {
+ public:
+  struct Entry {
+    std::string table;
+    MachineFigures figures;
+    // Fields a later version wrote and this one does not know, kept as
+    // they were read (" name=value" each).
+    std::string unknownFields;
+    bool operator==(const Entry&) const = default;
+  };
+
+  FigureTable();
+  // A table not yet in it is added at nought.
+  Entry& EntryFor(std::string_view table);
+  const Entry* Find(std::string_view table) const;
+  MachineFigures& operator[](std::string_view table) { return EntryFor(table).figures; }
+  MachineFigures& operator[](RecordedMachine m) { return (*this)[RecordedMachineId(m)]; }
+  const MachineFigures& operator[](RecordedMachine m) const { return entries_[static_cast<int>(m)].figures; }
+
+  auto begin() const { return entries_.begin(); }
+  auto end() const { return entries_.end(); }
+  bool operator==(const FigureTable&) const = default;
+
+ private:
+  std::vector<Entry> entries_;
+};
+
+// A table's figures, nought when it has none.
+MachineFigures FiguresFor(const FigureTable& all, std::string_view table);
+// Every table of a machine added together.
+MachineFigures MachineTotal(const FigureTable& all, RecordedMachine machine);
+
+struct Record {
+  int language = 0;  // the session's language code, last played
+  FigureTable lifetime;
+  FigureTable lastSession;
+  std::deque<Mistake> mistakes;  // oldest first, at most kKeptMistakes
+  // Lines a later version wrote that this one cannot read (another line
+  // kind, a mistake of a machine or with a field it does not know): kept
+  // and written back as they were.
+  std::vector<std::string> unknownLines;
+
+  void AddMistake(Mistake mistake);
+  bool operator==(const Record&) const = default;
+};
+
+inline MachineFigures& FiguresOf(FigureTable& all, RecordedMachine m) { return all[m]; }
+inline const MachineFigures& FiguresOf(const FigureTable& all, RecordedMachine m) { return all[m]; }
 
 }  // namespace zelvaro

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -27,15 +28,18 @@ std::string CardList(const std::vector<int>& cards) {
   return text;
 }
 
-std::string FiguresLine(std::string_view kind, int machine, const MachineFigures& f) {
-  return std::string(kind) + " " + std::string(kMachineNames[machine]) + " rounds=" + std::to_string(f.rounds) +
+std::string FiguresLine(std::string_view kind, const FigureTable::Entry& e) {
+  const MachineFigures& f = e.figures;
+  return std::string(kind) + " " + e.table + " rounds=" + std::to_string(f.rounds) +
          " bet=" + std::to_string(f.coinsBet) + " won=" + std::to_string(f.coinsWon) +
          " judged=" + std::to_string(f.judged) + " best=" + std::to_string(f.best) +
-         " cost=" + DecimalText(f.coinsCost, 6) + "\n";
+         " cost=" + DecimalText(f.coinsCost, 6) + e.unknownFields + "\n";
 }
 
 std::string MistakeLine(const Mistake& m) {
-  std::string line = "mistake " + std::string(kMachineNames[static_cast<int>(m.machine)]) + " date=" + m.date +
+  std::string line = "mistake " + std::string(kMachineNames[static_cast<int>(m.machine)]);
+  if (!m.table.empty()) line += " table=" + m.table;
+  line += " date=" + m.date +
                      " cost=" + DecimalText(m.cost, 6) + " right=" + std::to_string(m.rightInARow);
   if (m.machine == RecordedMachine::Poker) {
     const PokerMistake& p = m.poker;
@@ -81,11 +85,12 @@ std::optional<double> Cost(std::string_view text) {
   return value;
 }
 
-std::optional<std::vector<int>> Cards(std::string_view text) {
+// Deck numbers 1..52; up to 53, the joker, where the table's deck has one.
+std::optional<std::vector<int>> Cards(std::string_view text, std::int64_t highest = 52) {
   std::vector<int> cards;
   if (text == "-") return cards;
   for (std::string_view part : Split(text, ',')) {
-    auto card = Whole(part, 1, 52);
+    auto card = Whole(part, 1, highest);
     if (!card) return std::nullopt;
     cards.push_back(static_cast<int>(*card));
   }
@@ -107,8 +112,19 @@ class Fields {
     return true;
   }
   bool contains(std::string_view name) const { return Find(name) != nullptr; }
+  void Remove(std::string_view name) {
+    std::erase_if(fields_, [name](const auto& field) { return field.first == name; });
+  }
   std::string_view at(std::string_view name) const { return *Find(name); }
   std::size_t size() const { return fields_.size(); }
+  // Those not among `known`, as written: " name=value" each.
+  std::string Others(std::span<const std::string_view> known) const {
+    std::string text;
+    for (const auto& [n, v] : fields_) {
+      if (std::find(known.begin(), known.end(), n) == known.end()) text += " " + std::string(n) + "=" + std::string(v);
+    }
+    return text;
+  }
 
  private:
   const std::string_view* Find(std::string_view name) const {
@@ -138,11 +154,12 @@ std::optional<int> MachineNamed(std::string_view name) {
 }
 
 constexpr std::int64_t kCountLimit = std::int64_t{1} << 53;
+constexpr std::string_view kFigureFields[] = {"rounds", "bet", "won", "judged", "best", "cost"};
 
-std::optional<MachineFigures> ParseFigures(const Fields& f) {
-  if (f.size() != 6 || !f.contains("rounds") || !f.contains("bet") || !f.contains("won") || !f.contains("judged") ||
-      !f.contains("best") || !f.contains("cost")) {
-    return std::nullopt;
+// The six figures; fields a later version added are kept beside them.
+std::optional<FigureTable::Entry> ParseFigures(std::string_view table, const Fields& f) {
+  for (std::string_view name : kFigureFields) {
+    if (!f.contains(name)) return std::nullopt;
   }
   auto rounds = Whole(f.at("rounds"), 0, kCountLimit);
   auto bet = Whole(f.at("bet"), 0, kCountLimit);
@@ -151,11 +168,11 @@ std::optional<MachineFigures> ParseFigures(const Fields& f) {
   auto best = Whole(f.at("best"), 0, kCountLimit);
   auto cost = Cost(f.at("cost"));
   if (!rounds || !bet || !won || !judged || !best || !cost || *best > *judged) return std::nullopt;
-  return MachineFigures{*rounds, *bet, *won, *judged, *best, *cost};
+  return FigureTable::Entry{std::string(table), {*rounds, *bet, *won, *judged, *best, *cost}, f.Others(kFigureFields)};
 }
 
 bool AllDifferent(const std::vector<int>& cards) {
-  std::array<bool, 53> seen{};
+  std::array<bool, 54> seen{};
   for (int card : cards) {
     if (seen[card]) return false;
     seen[card] = true;
@@ -168,7 +185,7 @@ std::optional<char> PlayLetter(std::string_view text) {
   return text[0];
 }
 
-bool Has(const Fields& f, std::initializer_list<std::string_view> names) {
+bool Has(const Fields& f, std::span<const std::string_view> names) {
   if (f.size() != names.size()) return false;
   for (std::string_view name : names) {
     if (!f.contains(name)) return false;
@@ -176,12 +193,36 @@ bool Has(const Fields& f, std::initializer_list<std::string_view> names) {
   return true;
 }
 
-std::optional<Mistake> ParseMistake(int machine, const Fields& f) {
+constexpr std::string_view kPokerFields[] = {"date", "cost", "right", "coins", "dealt", "taken", "best"};
+constexpr std::string_view kBlackjackFields[] = {"date",   "cost", "right", "coins", "up",
+                                                 "player", "seen", "taken", "best",  "split"};
+
+// A mistake line this version can deal again: a poker or blackjack one with
+// no field but its own (and the table, when not the classic one).
+bool KnownMistake(std::optional<int> machine, const Fields& f) {
+  if (machine != static_cast<int>(RecordedMachine::Poker) && machine != static_cast<int>(RecordedMachine::Blackjack)) {
+    return false;
+  }
+  const std::span<const std::string_view> known =
+      machine == static_cast<int>(RecordedMachine::Poker) ? std::span<const std::string_view>(kPokerFields)
+                                                          : std::span<const std::string_view>(kBlackjackFields);
+  std::string others = f.Others(known);
+  return others.empty() || (f.contains("table") && others == " table=" + std::string(f.at("table")));
+}
+
+std::optional<Mistake> ParseMistake(int machine, Fields f) {
   Mistake m;
   m.machine = static_cast<RecordedMachine>(machine);
+  if (f.contains("table")) {
+    const std::string_view table = f.at("table");
+    if (!IsTableId(table) || MachineOfTable(table) != kMachineNames[machine]) return std::nullopt;
+    m.table = std::string(table);
+    f.Remove("table");
+  }
   if (m.machine == RecordedMachine::Poker) {
-    if (!Has(f, {"date", "cost", "right", "coins", "dealt", "taken", "best"})) return std::nullopt;
-    auto dealt = Cards(f.at("dealt"));
+    if (!Has(f, kPokerFields)) return std::nullopt;
+    // A poker game's table other than the classic one may deal the joker.
+    auto dealt = Cards(f.at("dealt"), m.table.empty() ? 52 : 53);
     auto coins = Whole(f.at("coins"), 1, kMaxCoins);
     auto taken = Whole(f.at("taken"), 0, 31);
     auto best = Whole(f.at("best"), 0, 31);
@@ -193,9 +234,7 @@ std::optional<Mistake> ParseMistake(int machine, const Fields& f) {
     m.poker.taken = static_cast<unsigned>(*taken);
     m.poker.best = static_cast<unsigned>(*best);
   } else if (m.machine == RecordedMachine::Blackjack) {
-    if (!Has(f, {"date", "cost", "right", "coins", "up", "player", "seen", "taken", "best", "split"})) {
-      return std::nullopt;
-    }
+    if (!Has(f, kBlackjackFields)) return std::nullopt;
     auto coins = Whole(f.at("coins"), 1, kMaxCoins);
     auto up = Whole(f.at("up"), 1, 52);
     auto player = Cards(f.at("player"));
@@ -209,8 +248,6 @@ std::optional<Mistake> ParseMistake(int machine, const Fields& f) {
     all.insert(all.end(), seen->begin(), seen->end());
     if (player->empty() || (!*split && player->size() < 2) || !AllDifferent(all)) return std::nullopt;
     m.blackjack = {*player, static_cast<int>(*up), *seen, static_cast<int>(*coins), *taken, *best, *split == 1};
-  } else {
-    return std::nullopt;  // keno asks for no decision to judge
   }
   auto cost = Cost(f.at("cost"));
   auto right = Whole(f.at("right"), 0, kDrilledOut);
@@ -226,9 +263,10 @@ std::optional<Mistake> ParseMistake(int machine, const Fields& f) {
 std::string FormatRecord(const Record& record) {
   std::string text = std::string(kRecordHeader) + "\n";
   text += "language " + std::to_string(record.language) + "\n";
-  for (int m = 0; m < kRecordedMachines; ++m) text += FiguresLine("lifetime", m, record.lifetime[m]);
-  for (int m = 0; m < kRecordedMachines; ++m) text += FiguresLine("session", m, record.lastSession[m]);
+  for (const FigureTable::Entry& e : record.lifetime) text += FiguresLine("lifetime", e);
+  for (const FigureTable::Entry& e : record.lastSession) text += FiguresLine("session", e);
   for (const Mistake& mistake : record.mistakes) text += MistakeLine(mistake);
+  for (const std::string& line : record.unknownLines) text += line + "\n";
   return text + "end\n";
 }
 
@@ -238,37 +276,39 @@ std::optional<Record> ParseRecord(std::string_view text) {
   std::vector<std::string_view> lines = Split(text, '\n');
   if (lines.size() < 3 || lines.front() != kRecordHeader || lines.back() != "end") return std::nullopt;
   Record record;
-  std::array<bool, kRecordedMachines> lifetime{}, session{};
+  std::vector<std::string_view> lifetime, session;  // the tables read so far
   bool language = false;
   for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
     std::vector<std::string_view> words = Split(lines[i], ' ');
-    if (words.size() == 2 && words[0] == "language" && !language) {
-      auto code = Whole(words[1], 0, 1);
+    if (words[0] == "language") {
+      auto code = words.size() == 2 && !language ? Whole(words[1], 0, 1) : std::nullopt;
       if (!code) return std::nullopt;
       record.language = static_cast<int>(*code);
       language = true;
-      continue;
-    }
-    if (words.size() < 3) return std::nullopt;
-    auto machine = MachineNamed(words[1]);
-    auto fields = FieldsOf(words, 2);
-    if (!machine || !fields) return std::nullopt;
-    if (words[0] == "lifetime" || words[0] == "session") {
-      bool& seen = (words[0] == "lifetime" ? lifetime : session)[*machine];
-      auto figures = ParseFigures(*fields);
-      if (seen || !figures) return std::nullopt;
-      seen = true;
-      (words[0] == "lifetime" ? record.lifetime : record.lastSession)[*machine] = *figures;
+    } else if (words[0] == "lifetime" || words[0] == "session") {
+      const bool isLifetime = words[0] == "lifetime";
+      std::vector<std::string_view>& seen = isLifetime ? lifetime : session;
+      auto fields = words.size() >= 3 && IsTableId(words[1]) ? FieldsOf(words, 2) : std::nullopt;
+      auto entry = fields ? ParseFigures(words[1], *fields) : std::nullopt;
+      if (!entry || std::find(seen.begin(), seen.end(), words[1]) != seen.end()) return std::nullopt;
+      seen.push_back(words[1]);
+      (isLifetime ? record.lifetime : record.lastSession).EntryFor(words[1]) = std::move(*entry);
     } else if (words[0] == "mistake") {
+      auto fields = words.size() >= 3 ? FieldsOf(words, 2) : std::nullopt;
+      if (!fields) return std::nullopt;
+      auto machine = MachineNamed(words[1]);
+      if (!KnownMistake(machine, *fields)) {
+        record.unknownLines.emplace_back(lines[i]);
+        continue;
+      }
       auto mistake = ParseMistake(*machine, *fields);
       if (!mistake || record.mistakes.size() >= kKeptMistakes) return std::nullopt;
       record.mistakes.push_back(std::move(*mistake));
+    } else if (IsTableId(words[0]) && words[0] != "end" && words[0].find(':') == std::string_view::npos) {
+      record.unknownLines.emplace_back(lines[i]);  // a kind of line a later version writes
     } else {
       return std::nullopt;
     }
-  }
-  for (int m = 0; m < kRecordedMachines; ++m) {
-    if (!lifetime[m] || !session[m]) return std::nullopt;
   }
   if (!language) return std::nullopt;
   return record;

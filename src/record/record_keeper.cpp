@@ -13,10 +13,12 @@ RecordKeeper::RecordKeeper(FileSystem& files, std::string date, std::string stam
 Record RecordKeeper::Current(const Coach& session) const {
   Record current = record_;
   if (drill_) return current;
-  for (int m = 0; m < kRecordedMachines; ++m) {
-    const MachineFigures played = SessionFigures(session, static_cast<RecordedMachine>(m));
-    current.lifetime[m] += played;
-    current.lastSession[m] = played;
+  for (const FigureTable::Entry& e : record_.lastSession) current.lastSession[e.table] = {};
+  for (const auto& [table, tally] : session.tallies) {
+    if (!IsTableId(table)) continue;
+    const MachineFigures played = FiguresOfTally(tally);
+    current.lifetime[table] += played;
+    current.lastSession[table] = played;
   }
   return current;
 }
@@ -27,12 +29,13 @@ void RecordKeeper::NoteMistake(Mistake mistake) {
   record_.AddMistake(std::move(mistake));
 }
 
-const Mistake* RecordKeeper::NextDrillMistake(RecordedMachine machine, int coins) {
+const Mistake* RecordKeeper::NextDrillMistake(RecordedMachine machine, int coins, std::string_view table) {
+  if (table.empty()) table = RecordedMachineId(machine);
   auto coinsOf = [](const Mistake& m) {
     return m.machine == RecordedMachine::Poker ? m.poker.coins : m.blackjack.coins;
   };
-  auto pending = [machine](const Mistake& m) {
-    return m.machine == machine && m.rightInARow < kDrilledOut &&
+  auto pending = [machine, table](const Mistake& m) {
+    return m.machine == machine && TableOf(m) == table && m.rightInARow < kDrilledOut &&
            !(machine == RecordedMachine::Blackjack && m.blackjack.splitHand);
   };
   Mistake* chosen = nullptr;
@@ -97,10 +100,13 @@ std::vector<std::string> RecordKeeper::Messages() const {
   return lines;
 }
 
-MachineFigures SessionFigures(const Coach& coach, RecordedMachine machine) {
-  const MachineTally* t = coach.FindTally(RecordedMachineId(machine));
-  if (t == nullptr) return {};
-  return {t->rounds, t->coinsBet, t->coinsWon, t->decisions.judged, t->decisions.best, t->decisions.coinsCost};
+MachineFigures FiguresOfTally(const MachineTally& t) {
+  return {t.rounds, t.coinsBet, t.coinsWon, t.decisions.judged, t.decisions.best, t.decisions.coinsCost};
+}
+
+MachineFigures SessionFigures(const Coach& coach, std::string_view table) {
+  const MachineTally* t = coach.FindTally(table);
+  return t != nullptr ? FiguresOfTally(*t) : MachineFigures{};
 }
 
 void RecordRound(Session& session) {

@@ -3,6 +3,7 @@
 // as the coach judges it, written after every round, and the lines it has
 // for stderr once the game has ended.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "record/record.h"
@@ -31,10 +32,10 @@ class RecordKeeper {
   // alone, and move only the mistakes' drill counts.
   void SetDrill(bool drill) { drill_ = drill; }
   bool drill() const { return drill_; }
-  // The oldest recorded mistake of the machine still to be drilled, the
-  // ones made at `coins` first (0: any); null when none is left. It
-  // becomes the round's drill.
-  const Mistake* NextDrillMistake(RecordedMachine machine, int coins = 0);
+  // The oldest recorded mistake of the machine's table (empty: its classic
+  // one) still to be drilled, the ones made at `coins` first (0: any); null
+  // when none is left. It becomes the round's drill.
+  const Mistake* NextDrillMistake(RecordedMachine machine, int coins = 0, std::string_view table = {});
   // The round deals a close call instead.
   void DrillCloseCall();
   // Each decision judged in a drill round; the round was played right when
@@ -71,8 +72,10 @@ class RecordKeeper {
   void EndDrillRound();
 };
 
-// The figures of one machine in a session's tallies.
-MachineFigures SessionFigures(const Coach& coach, RecordedMachine machine);
+// The figures of a session's tally; of one table in a session's tallies
+// (the coach keeps them by table id).
+MachineFigures FiguresOfTally(const MachineTally& tally);
+MachineFigures SessionFigures(const Coach& coach, std::string_view table);
 
 // For the machines: the session's keeper, when the record is kept.
 inline RecordKeeper* RecordOf(Session& session) { return session.coach.record; }

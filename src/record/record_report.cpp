@@ -75,20 +75,53 @@ std::string Coins(double coins, std::size_t width) {
 
 bool Decides(int machine) { return machine != static_cast<int>(RecordedMachine::Keno); }
 
-void WriteFiguresTable(std::ostream& out, const Words& w, std::string_view heading,
-                       const std::array<MachineFigures, kRecordedMachines>& figures) {
+// Each machine's row adds up all its tables.
+std::array<MachineFigures, kRecordedMachines> ByMachine(const FigureTable& all) {
+  std::array<MachineFigures, kRecordedMachines> figures;
+  for (int m = 0; m < kRecordedMachines; ++m) figures[m] = MachineTotal(all, static_cast<RecordedMachine>(m));
+  return figures;
+}
+
+void WriteFiguresRow(std::ostream& out, std::string_view name, const MachineFigures& f, bool decides) {
+  // A name too long for its column stands on a line of its own.
+  if (Columns(name) >= 15) {
+    out << name << '\n';
+    name = {};
+  }
+  out << Left(name, 15) << Right(Count(f.rounds, 7), 7) << Right(Count(f.coinsBet, 10), 10)
+      << Right(Count(f.coinsWon, 10), 10)
+      << Right(f.coinsBet > 0 ? PercentText(static_cast<double>(f.coinsWon) / f.coinsBet) : "-", 11);
+  if (decides) out << Right(Count(f.judged, 9), 9) << Right(Count(f.best, 8), 8) << Right(Coins(f.coinsCost, 8), 8);
+  out << '\n';
+}
+
+// The game or rule set of a table other than a machine's classic one.
+std::string_view GameOfTable(std::string_view table) {
+  const std::size_t colon = table.find(':');
+  return colon == std::string_view::npos ? std::string_view() : table.substr(colon + 1);
+}
+
+// Each machine's row adds up its tables; when it was played at more than
+// its classic one, a row of each table follows it, so no two games' figures
+// are only seen mixed.
+void WriteFiguresTable(std::ostream& out, const Words& w, std::string_view heading, const FigureTable& all) {
+  const auto figures = ByMachine(all);
   out << Left(heading, 15) << Right(w.rounds, 7) << Right(w.bet, 10) << Right(w.won, 10) << Right(w.ret, 11)
       << Right(w.judged, 9) << Right(w.best, 8) << Right(w.cost, 8) << '\n';
   for (int m = 0; m < kRecordedMachines; ++m) {
     const MachineFigures& f = figures[m];
     if (f.rounds == 0) continue;
-    out << Left(kMachineNames[m], 15) << Right(Count(f.rounds, 7), 7) << Right(Count(f.coinsBet, 10), 10)
-        << Right(Count(f.coinsWon, 10), 10)
-        << Right(f.coinsBet > 0 ? PercentText(static_cast<double>(f.coinsWon) / f.coinsBet) : "-", 11);
-    if (Decides(m)) {
-      out << Right(Count(f.judged, 9), 9) << Right(Count(f.best, 8), 8) << Right(Coins(f.coinsCost, 8), 8);
+    WriteFiguresRow(out, kMachineNames[m], f, Decides(m));
+    const std::string_view machine = RecordedMachineId(static_cast<RecordedMachine>(m));
+    std::vector<const FigureTable::Entry*> tables;
+    for (const FigureTable::Entry& e : all) {
+      if (MachineOfTable(e.table) == machine && e.figures.rounds > 0) tables.push_back(&e);
     }
-    out << '\n';
+    if (tables.size() == 1 && tables[0]->table == machine) continue;
+    for (const FigureTable::Entry* e : tables) {
+      const std::string_view game = GameOfTable(e->table);
+      WriteFiguresRow(out, "  " + std::string(game.empty() ? "classic" : game), e->figures, Decides(m));
+    }
   }
 }
 
@@ -96,8 +129,10 @@ std::string Per100(std::int64_t judged, double amount, int decimals) {
   return judged > 0 ? DecimalText(100 * amount / static_cast<double>(judged), decimals) : "-";
 }
 
-void WritePer100Table(std::ostream& out, const Words& w, const std::array<MachineFigures, kRecordedMachines>& session,
-                      const std::array<MachineFigures, kRecordedMachines>& lifetime) {
+void WritePer100Table(std::ostream& out, const Words& w, const FigureTable& sessionTables,
+                      const FigureTable& lifetimeTables) {
+  const auto session = ByMachine(sessionTables);
+  const auto lifetime = ByMachine(lifetimeTables);
   out << Left(w.per100, 15) << Right(w.mistakesSession, 20) << Right(w.lifetimeColumn, 10)
       << Right(w.costSession, 20) << Right(w.lifetimeColumn, 10) << '\n';
   for (int m = 0; m < kRecordedMachines; ++m) {
@@ -161,19 +196,23 @@ void WriteCostliest(std::ostream& out, const Words& w, const std::deque<Mistake>
   for (std::size_t i = 0; i < shown; ++i) {
     const Mistake& m = *order[i];
     const int coins = m.machine == RecordedMachine::Poker ? m.poker.coins : m.blackjack.coins;
-    out << Right(std::to_string(i + 1), 2) << ". " << m.date << "  " << kMachineNames[static_cast<int>(m.machine)] << ", " << coins << ' '
+    const std::string_view game = GameOfTable(m.table);
+    out << Right(std::to_string(i + 1), 2) << ". " << m.date << "  " << kMachineNames[static_cast<int>(m.machine)]
+        << (game.empty() ? "" : " " + std::string(game)) << ", " << coins << ' '
         << (coins == 1 ? w.coin : w.coins) << ", " << w.costOf << ' ' << DecimalText(m.cost, 4) << '\n';
     out << "    " << Situation(m, w) << '\n';
   }
 }
 
 bool AnythingPlayed(const Record& r) {
-  return std::any_of(r.lifetime.begin(), r.lifetime.end(), [](const MachineFigures& f) { return f.rounds > 0; });
+  const auto figures = ByMachine(r.lifetime);
+  return std::any_of(figures.begin(), figures.end(), [](const MachineFigures& f) { return f.rounds > 0; });
 }
 
 bool AnythingJudged(const Record& r) {
+  const auto figures = ByMachine(r.lifetime);
   for (int m = 0; m < kRecordedMachines; ++m) {
-    if (Decides(m) && r.lifetime[m].judged > 0) return true;
+    if (Decides(m) && figures[m].judged > 0) return true;
   }
   return false;
 }

@@ -45,6 +45,24 @@ struct Coach {
     auto found = tallies.find(machine);
     return found != tallies.end() ? &found->second : nullptr;
   }
+  // A machine's tallies at all its tables added up: "poker" and
+  // "poker:jacks-9-6", say.
+  MachineTally TotalOf(std::string_view machine) const {
+    MachineTally total;
+    for (const auto& [table, t] : tallies) {
+      if (table != machine && !(table.size() > machine.size() && table.compare(0, machine.size(), machine) == 0 &&
+                                table[machine.size()] == ':')) {
+        continue;
+      }
+      total.rounds += t.rounds;
+      total.coinsBet += t.coinsBet;
+      total.coinsWon += t.coinsWon;
+      total.decisions.judged += t.decisions.judged;
+      total.decisions.best += t.decisions.best;
+      total.decisions.coinsCost += t.decisions.coinsCost;
+    }
+    return total;
+  }
   RecordKeeper* record = nullptr;  // the record kept across sessions, if any
 };
 

@@ -15,9 +15,19 @@ struct Option {
   char shortName;             // 0: none
   void (*apply)(CommandLine&);
   std::string_view help;  // its lines, each ended by '\n'
+  // An option that takes a value ("--game ID" or "--game=ID"): its name in
+  // the usage text, and what it does with it.
+  std::string_view valueName = {};
+  void (*take)(CommandLine&, std::string_view) = nullptr;
 };
 
 void Ask(CommandLine& command, CommandAction action) { command.action = std::max(command.action, action); }
+
+// The first refusal is the one the message names.
+void RefuseWhy(CommandLine& command, std::string why) {
+  if (command.action < CommandAction::Refuse) command.refusal = std::move(why);
+  Ask(command, CommandAction::Refuse);
+}
 
 constexpr Option kOptions[] = {
     {"coach", 'c', [](CommandLine& c) { c.coach = true; },
@@ -42,30 +52,57 @@ constexpr Option kOptions[] = {
      "session against them, the ten costliest mistakes (kept\n"
      "in $XDG_DATA_HOME/zelvaro/record)\n"},
     {"odds", 0, [](CommandLine& c) { Ask(c, CommandAction::Odds); },
-     "print every machine's return and the odds of its pays\n"},
+     "print every machine's return and the odds of its pays\n"
+     "(with --game, that game's Video Poker section)\n"},
+    {"game", 0, [](CommandLine&) {},
+     "the Video Poker machine's game: a name from --games, or\n"
+     "a table of your own, FAMILY:PAYS (see --games)\n",
+     "ID", [](CommandLine& c, std::string_view id) { c.game = id; }},
+    {"games", 0, [](CommandLine& c) { Ask(c, CommandAction::Games); },
+     "list the Video Poker games, their tables and the families\n"},
+    {"analyze", 0, [](CommandLine& c) { Ask(c, CommandAction::Analyze); },
+     "rank the 32 holds of five cards (\"AH KH QH JH 2C\", ten as\n"
+     "10 or T, the joker JK) for --game's table and --coins\n",
+     "CARDS",
+     [](CommandLine& c, std::string_view cards) {
+       Ask(c, CommandAction::Analyze);
+       c.analyze = cards;
+     }},
+    {"coins", 0, [](CommandLine& c) { Ask(c, CommandAction::Analyze); },
+     "the bet of --analyze, 1 to 5 coins (5 if not given)\n", "N",
+     [](CommandLine& c, std::string_view n) {
+       Ask(c, CommandAction::Analyze);
+       if (n.size() == 1 && n[0] >= '1' && n[0] <= '5') {
+         c.coins = n[0] - '0';
+       } else {
+         RefuseWhy(c, "--coins takes 1 to 5, not '" + std::string(n) + "'");
+       }
+     }},
     {"help", 'h', [](CommandLine& c) { Ask(c, CommandAction::Help); }, "print this text\n"},
     {"version", 0, [](CommandLine& c) { Ask(c, CommandAction::Version); }, "print the name and version\n"},
 };
 
-// Options that only change how the game is played, as against those that
+// What an option asks for by itself: to play (only changing how), or an
 // answer without playing.
-bool ChangesPlay(const Option& option) {
+CommandAction ActionOf(const Option& option) {
   CommandLine command;
   option.apply(command);
-  return command.action == CommandAction::Play;
+  return command.action;
 }
 
 std::string Usage() {
   std::string usage = "Usage: zelvaro";
-  std::string answers;
+  std::string answers, analysis;
   for (const Option& option : kOptions) {
-    if (ChangesPlay(option)) {
-      usage += " [--" + std::string(option.longName) + "]";
-    } else {
-      answers += (answers.empty() ? "--" : " | --") + std::string(option.longName);
+    const std::string named = "--" + std::string(option.longName) +
+                              (option.take ? " " + std::string(option.valueName) : std::string());
+    switch (ActionOf(option)) {
+      case CommandAction::Play: usage += " [" + named + "]"; break;
+      case CommandAction::Analyze: analysis += (analysis.empty() ? "" : " [") + named + (analysis.empty() ? "" : "]"); break;
+      default: answers += (answers.empty() ? "" : " | ") + named;
     }
   }
-  usage += "\n       zelvaro " + answers + "\n\n";
+  usage += "\n       zelvaro " + answers + "\n       zelvaro " + analysis + " [--game ID]\n\n";
   usage +=
       "Video Poker, Video Keno, Video Blackjack and a Blackjack Strategy chart\n"
       "on an 80x25 terminal, in English and in Spanish. The keys of every\n"
@@ -74,7 +111,12 @@ std::string Usage() {
   for (const Option& option : kOptions) {
     std::string names = option.shortName ? std::string("  -") + option.shortName + ", " : std::string(6, ' ');
     names += "--" + std::string(option.longName);
-    names.resize(std::max(kHelpColumn, names.size() + 1), ' ');
+    if (option.take) names += " " + std::string(option.valueName);
+    if (names.size() >= kHelpColumn) {  // a long name stands on a line of its own
+      usage += names + "\n";
+      names.clear();
+    }
+    names.resize(kHelpColumn, ' ');
     std::string_view help = option.help;
     for (std::size_t end; (end = help.find('\n')) != std::string_view::npos; help.remove_prefix(end + 1)) {
       usage += names + std::string(help.substr(0, end + 1));
@@ -119,12 +161,32 @@ std::string Printable(std::string_view text) {
 CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
   CommandLine command;
   bool options = true;
+  const Option* wanting = nullptr;  // the option whose value comes next
+  bool moreCards = false;           // the cards of --analyze may come one by one
   for (std::string_view argument : arguments) {
-    if (options && argument == "--") {
+    if (wanting != nullptr) {
+      wanting->take(command, argument);
+      moreCards = wanting->longName == "analyze";
+      wanting = nullptr;
+    } else if (options && argument == "--") {
       options = false;
+      moreCards = false;
     } else if (options && argument.size() > 2 && argument.substr(0, 2) == "--") {
-      const Option* option = FindLong(argument.substr(2));
-      option ? option->apply(command) : Refuse(command, argument);
+      const std::string_view name = argument.substr(2, argument.find('=') - 2);
+      const Option* option = FindLong(name);
+      moreCards = false;
+      if (option == nullptr || (option->take == nullptr && name.size() + 2 != argument.size())) {
+        Refuse(command, argument);
+      } else if (option->take == nullptr) {
+        option->apply(command);
+      } else if (name.size() + 2 < argument.size()) {
+        option->take(command, argument.substr(name.size() + 3));
+        moreCards = option->longName == "analyze";
+      } else {
+        wanting = option;
+      }
+    } else if (moreCards && !(options && argument.size() > 1 && argument[0] == '-')) {
+      command.analyze += " " + std::string(argument);
     } else if (options && argument.size() > 1 && argument[0] == '-') {
       for (char name : argument.substr(1)) {
         const Option* option = FindShort(name);
@@ -134,6 +196,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
       Refuse(command, argument);
     }
   }
+  if (wanting != nullptr) RefuseWhy(command, "--" + std::string(wanting->longName) + " needs a value");
   return command;
 }
 
@@ -159,8 +222,15 @@ std::optional<int> AnswerWithoutTerminal(const CommandLine& command, const Machi
       WriteOddsReport(out, machines);
       break;
     case CommandAction::Refuse:
-      err << "zelvaro: unknown argument '" << Printable(command.refused) << "'; see zelvaro --help\n";
+      if (command.refusal.empty()) {
+        err << "zelvaro: unknown argument '" << Printable(command.refused) << "'; see zelvaro --help\n";
+      } else {
+        err << "zelvaro: " << Printable(command.refusal) << "; see zelvaro --help\n";
+      }
       return 2;
+    case CommandAction::Analyze:
+    case CommandAction::Games:
+      return std::nullopt;  // the machines' own answers
   }
   out.flush();
   return out ? 0 : 1;

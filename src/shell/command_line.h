@@ -13,8 +13,9 @@ namespace zelvaro {
 
 // What the command line asks for, the weaker first: of several, the
 // strongest is done (help before a refusal, a refusal before version,
-// version before the odds, the odds before the record).
-enum class CommandAction { Play, Record, Odds, Version, Refuse, Help };
+// version before the odds, the odds before the games' list, that before a
+// hand's analysis, and that before the record).
+enum class CommandAction { Play, Record, Analyze, Games, Odds, Version, Refuse, Help };
 
 struct CommandLine {
   CommandAction action = CommandAction::Play;
@@ -22,6 +23,10 @@ struct CommandLine {
   bool warn = false;  // implies the coach
   bool drill = false;  // implies the coach
   std::string refused;  // the first argument not understood
+  std::string refusal;  // why, when it is not an unknown argument
+  std::string game;     // --game's text, read by the machine; empty: the classic one
+  int coins = 5;        // --coins, for --analyze
+  std::string analyze;  // --analyze's cards, as typed
 };
 
 // The arguments after the program's name, read as GNU tools read them:

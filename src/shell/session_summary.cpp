@@ -51,10 +51,10 @@ void WriteSessionSummary(std::ostream& out, const Machines& machines, const Sess
   out << (language == kEnglish ? "Zelvaro session summary\n" : "Resumen de la sesion de Zelvaro\n");
   bool played = false;
   for (const Machine& machine : machines) {
-    const MachineTally* tally = session.coach.FindTally(machine.id);
-    if (tally == nullptr || tally->rounds == 0) continue;
-    WriteSummaryLine(out, MachineLine(machine.name, *tally, language));
-    if (machine.summary) machine.summary(out, *tally, language);
+    const MachineTally tally = session.coach.TotalOf(machine.id);
+    if (tally.rounds == 0) continue;
+    WriteSummaryLine(out, MachineLine(machine.name, tally, language));
+    if (machine.summary) machine.summary(out, tally, language);
     played = true;
   }
   if (!played) out << (language == kEnglish ? "No machine was played.\n" : "No se jugo en ninguna maquina.\n");

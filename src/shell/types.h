@@ -117,10 +117,10 @@ struct Card {
   constexpr int Number() const { return rank == kJokerRank ? kDeckSize + 1 : 13 * (suit - kHearts) + rank; }
   constexpr bool IsJoker() const { return rank == kJokerRank; }
 
-  // "A", "2".."10", "J", "Q", "K".
+  // "A", "2".."10", "J", "Q", "K"; "JK" for the joker.
   constexpr std::string_view RankText() const {
-    constexpr std::string_view kTexts[] = {"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-    return rank >= 1 && rank <= 13 ? kTexts[rank] : std::string_view();
+    constexpr std::string_view kTexts[] = {"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "JK"};
+    return rank >= 1 && rank <= kJokerRank ? kTexts[rank] : std::string_view();
   }
   // The one character of the suit's symbol.
   constexpr std::string_view SuitSymbol() const {

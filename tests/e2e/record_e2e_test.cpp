@@ -95,12 +95,12 @@ TEST(RecordEndToEnd, ACoachedSessionIsRecordedThenPrinted) {
   EXPECT_EQ(info.st_mode & 0777, 0700u);
   auto record = ParseRecord(Slurp(directory / "record"));
   ASSERT_TRUE(record) << Slurp(directory / "record");
-  const MachineFigures& poker = record->lifetime[0];
+  const MachineFigures& poker = record->lifetime[RecordedMachine::Poker];
   EXPECT_EQ(poker.rounds, 1);
   EXPECT_EQ(poker.coinsBet, 3);
   EXPECT_EQ(poker.judged, 1);
   EXPECT_EQ(poker.best, 0);
-  EXPECT_EQ(record->lastSession[0], poker);
+  EXPECT_EQ(record->lastSession[RecordedMachine::Poker], poker);
   ASSERT_EQ(record->mistakes.size(), 1u);
   EXPECT_EQ(record->mistakes[0].poker.coins, 3);
   EXPECT_NEAR(record->mistakes[0].cost, poker.coinsCost, 1e-6);
@@ -200,7 +200,7 @@ TEST(RecordEndToEnd, ADrillDealsARecordedMistakeWithoutStoredCredits) {
   ASSERT_TRUE(after);
   ASSERT_EQ(after->mistakes.size(), 1u);
   EXPECT_EQ(after->mistakes[0].rightInARow, 0);
-  EXPECT_EQ(after->lifetime[0].rounds, 0) << "a drill adds nothing to the lifetime";
+  EXPECT_EQ(after->lifetime[RecordedMachine::Poker].rounds, 0) << "a drill adds nothing to the lifetime";
   for (const auto& entry : fs::directory_iterator(root)) {
     EXPECT_TRUE(entry.is_directory()) << entry.path() << ": no credits file";
   }

@@ -275,7 +275,7 @@ TEST(PokerCoach, TheVerdictNamesTheCardsKeptWithinTheMessageArea) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.english);
-    const HoldValue best = BestHold(c.dealt, c.coins);
+    const HoldValue best = BestHold(ClassicGame().table, c.dealt, c.coins);
     auto values = HoldAnalysis(PaysForBet(c.coins)).Values(c.dealt);
     values[best.discard] = 0;  // yours is another hold: the widest of them
     const double yours = *std::max_element(values.begin(), values.end());

@@ -30,7 +30,7 @@ using testing::TestRig;
 struct DrillRig {
   explicit DrillRig(TestRig& rig, std::deque<Mistake> mistakes) : rig(rig) {
     Record record;
-    record.lifetime[0].rounds = 5;
+    record.lifetime[RecordedMachine::Poker].rounds = 5;
     record.mistakes = std::move(mistakes);
     rig.files.files["record"] = FormatRecord(record);
     keeper.emplace(rig.files, "2026-12-25", "s", "record");
@@ -91,7 +91,7 @@ TEST(Drill, APokerMistakeIsDealtAgainUntilPlayedRightTwiceThenACloseCall) {
     EXPECT_EQ(saved.mistakes.size(), 1u);
   }
   // Drills leave the lifetime figures alone, and no credits file is touched.
-  EXPECT_EQ(saved.lifetime[0].rounds, 5);
+  EXPECT_EQ(saved.lifetime[RecordedMachine::Poker].rounds, 5);
   EXPECT_EQ(rig.files.files.size(), 1u);
   EXPECT_EQ(rig.session.coach.TallyOf("poker").rounds, 4);
 }

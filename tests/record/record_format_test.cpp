@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "record/record.h"
+
 #include "record/record_format.h"
 
 namespace zelvaro {
@@ -31,10 +33,10 @@ Mistake BlackjackOne() {
 Record Sample() {
   Record r;
   r.language = 1;
-  r.lifetime[0] = {12, 40, 38, 12, 10, 1.25};
-  r.lifetime[1] = {3, 9, 7, 0, 0, 0};
-  r.lifetime[2] = {20, 30, 29, 41, 35, 2.375};
-  r.lastSession[2] = {2, 3, 1, 4, 3, 0.125};
+  r.lifetime[RecordedMachine::Poker] = {12, 40, 38, 12, 10, 1.25};
+  r.lifetime[RecordedMachine::Keno] = {3, 9, 7, 0, 0, 0};
+  r.lifetime[RecordedMachine::Blackjack] = {20, 30, 29, 41, 35, 2.375};
+  r.lastSession[RecordedMachine::Blackjack] = {2, 3, 1, 4, 3, 0.125};
   r.mistakes = {PokerOne(0.3125), BlackjackOne()};
   return r;
 }
@@ -57,6 +59,61 @@ TEST(RecordFormat, KeepsTheLastThousandMistakes) {
   EXPECT_EQ(r.mistakes.front().cost, 5);
   EXPECT_EQ(r.mistakes.back().cost, 1004);
   EXPECT_EQ(ParseRecord(FormatRecord(r))->mistakes.size(), kKeptMistakes);
+}
+
+// A record as the game has always written it: read and written back, it is
+// the same bytes.
+TEST(RecordFormat, AnOldRecordIsWrittenBackByteForByte) {
+  const std::string old =
+      "zelvaro record 1\n"
+      "language 1\n"
+      "lifetime poker rounds=12 bet=40 won=38 judged=12 best=10 cost=1.250000\n"
+      "lifetime keno rounds=3 bet=9 won=7 judged=0 best=0 cost=0.000000\n"
+      "lifetime blackjack rounds=20 bet=30 won=29 judged=41 best=35 cost=2.375000\n"
+      "session poker rounds=0 bet=0 won=0 judged=0 best=0 cost=0.000000\n"
+      "session keno rounds=0 bet=0 won=0 judged=0 best=0 cost=0.000000\n"
+      "session blackjack rounds=2 bet=3 won=1 judged=4 best=3 cost=0.125000\n"
+      "mistake poker date=2026-12-25 cost=0.312500 right=0 coins=5 dealt=1,14,27,40,52 taken=3 best=28\n"
+      "mistake blackjack date=2026-01-02 cost=0.500000 right=1 coins=2 up=13 player=8,21,3 seen=4,17,30 taken=S "
+      "best=H split=0\n"
+      "end\n";
+  auto record = ParseRecord(old);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(*record, Sample());
+  EXPECT_EQ(FormatRecord(*record), old);
+}
+
+// What a later version may add: figures of other tables and machines,
+// fields after the known ones, mistakes and lines this one cannot read.
+TEST(RecordFormat, KeepsWhatALaterVersionAddedAndWritesItBack) {
+  const std::string later =
+      "zelvaro record 1\n"
+      "language 0\n"
+      "lifetime poker rounds=2 bet=2 won=1 judged=2 best=1 cost=0.500000\n"
+      "lifetime keno rounds=0 bet=0 won=0 judged=0 best=0 cost=0.000000\n"
+      "lifetime blackjack rounds=0 bet=0 won=0 judged=0 best=0 cost=0.000000\n"
+      "lifetime poker:deuces-wild rounds=7 bet=35 won=30 judged=7 best=6 cost=0.250000\n"
+      "lifetime roulette rounds=4 bet=8 won=6 judged=0 best=0 cost=0.000000 spins=4\n"
+      "session poker rounds=0 bet=0 won=0 judged=0 best=0 cost=0.000000\n"
+      "session keno rounds=0 bet=0 won=0 judged=0 best=0 cost=0.000000\n"
+      "session blackjack rounds=0 bet=0 won=0 judged=0 best=0 cost=0.000000\n"
+      "mistake poker table=poker:deuces-wild date=2026-12-24 cost=0.100000 right=0 coins=5 dealt=1,2,3,4,5 "
+      "taken=0 best=31\n"
+      "mistake roulette date=2026-12-24 cost=0.100000 bet=red\n"
+      "mistake keno date=2026-12-24 cost=0.100000 spots=1,2\n"
+      "mistake poker date=2026-12-24 cost=0.100000 right=0 coins=5 dealt=1,2,3,4,5 taken=0 best=31 joker=1\n"
+      "streak days=3\n"
+      "end\n";
+  auto record = ParseRecord(later);
+  ASSERT_TRUE(record) << "set aside as damaged";
+  EXPECT_EQ(FiguresFor(record->lifetime, "poker:deuces-wild").rounds, 7);
+  EXPECT_EQ(FiguresFor(record->lifetime, "roulette").coinsBet, 8);
+  EXPECT_EQ(MachineTotal(record->lifetime, RecordedMachine::Poker).rounds, 9);
+  ASSERT_EQ(record->mistakes.size(), 1u);
+  EXPECT_EQ(record->mistakes[0].table, "poker:deuces-wild");
+  EXPECT_EQ(TableOf(record->mistakes[0]), "poker:deuces-wild");
+  EXPECT_EQ(record->unknownLines.size(), 4u);
+  EXPECT_EQ(FormatRecord(*record), later);
 }
 
 // Replaces the first occurrence of `from` in a good record's text.
@@ -90,7 +147,12 @@ TEST(RecordFormat, RefusesEveryDamagedOrForeignText) {
       {"no final line end", good.substr(0, good.size() - 1)},
       {"a credits file", " 1234\n"},
       {"another version", Damaged("zelvaro record 1", "zelvaro record 2")},
-      {"an unknown line", Damaged("language 1\n", "language 1\ncolour blue\n")},
+      {"a line of no kind", Damaged("language 1\n", "language 1\nColour blue\n")},
+      {"a table id not an id", Damaged("lifetime keno", "lifetime keno:Six Spot")},
+      {"a table line twice", Damaged("session keno", "session poker")},
+      {"a mistake's table of another machine", Damaged("mistake poker", "mistake poker table=blackjack:six-deck")},
+      {"a mistake of no fields", Damaged("mistake poker", "mistake roulette red")},
+      {"an end inside", Damaged("language 1\n", "language 1\nend\n")},
       {"a card past the deck", Damaged("dealt=1,14", "dealt=53,14")},
       {"a card twice", Damaged("dealt=1,14", "dealt=14,14")},
       {"four cards", Damaged("dealt=1,14,", "dealt=14,")},
@@ -105,9 +167,7 @@ TEST(RecordFormat, RefusesEveryDamagedOrForeignText) {
       {"a negative cost", Damaged("cost=1.25", "cost=-1.25")},
       {"a cost not a number", Damaged("cost=1.25", "cost=nan")},
       {"a bad date", Damaged("date=2026-12-25", "date=2026-13-25")},
-      {"a machine line twice", Damaged("session keno", "session poker")},
       {"a language of none", Damaged("language 1", "language 7")},
-      {"a keno mistake", Damaged("mistake poker", "mistake keno")},
       {"a blank inside", Damaged("\nend\n", "\n\nend\n")},
       {"1,001 mistakes", thousandAndOne},
   };

@@ -19,8 +19,9 @@ int Columns(const std::string& line) {
 Record Full(int language) {
   Record r;
   r.language = language;
-  r.lifetime = {MachineFigures{123456789, 987654321, 987654320, 123456789, 12345678, 98765.4321},
-                MachineFigures{5, 9, 3, 0, 0, 0}, MachineFigures{300, 500, 480, 420, 390, 8.5}};
+  r.lifetime[RecordedMachine::Poker] = {123456789, 987654321, 987654320, 123456789, 12345678, 98765.4321};
+  r.lifetime[RecordedMachine::Keno] = {5, 9, 3, 0, 0, 0};
+  r.lifetime[RecordedMachine::Blackjack] = {300, 500, 480, 420, 390, 8.5};
   r.lastSession = r.lifetime;
   for (int i = 0; i < 14; ++i) {
     Mistake m;
@@ -58,8 +59,8 @@ TEST(RecordReport, FitsIn78ColumnsAndNamesTheCostliestFirst) {
   // Rounds played but no decision judged (a poker hand left before its draw,
   // keno only): the per-100 table would be a heading with nothing under it.
   Record unjudged;
-  unjudged.lifetime[0] = MachineFigures{1, 2, 0, 0, 0, 0};
-  unjudged.lifetime[1] = MachineFigures{3, 3, 1, 0, 0, 0};
+  unjudged.lifetime[RecordedMachine::Poker] = MachineFigures{1, 2, 0, 0, 0, 0};
+  unjudged.lifetime[RecordedMachine::Keno] = MachineFigures{3, 3, 1, 0, 0, 0};
   std::ostringstream noDecisions;
   WriteRecordReport(noDecisions, unjudged);
   EXPECT_EQ(noDecisions.str().find("Per 100"), std::string::npos) << noDecisions.str();

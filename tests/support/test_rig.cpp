@@ -71,7 +71,7 @@ void StackedRandom::StackPool(const std::vector<int>& wanted, int size) {
   }
 }
 
-void StackedRandom::StackDeal(const std::vector<int>& cards) { StackPool(cards, 52); }
+void StackedRandom::StackDeal(const std::vector<int>& cards, int deckSize) { StackPool(cards, deckSize); }
 void StackedRandom::StackDraw(const std::vector<int>& numbers) { StackPool(numbers, 80); }
 
 namespace {

@@ -113,9 +113,9 @@ class StackedRandom final : public RandomSource {
   }
   int Next15() override;
   void Push(int raw) { queued_.push_back(raw); }
-  // Makes the next shuffle of a fresh 52-card deck deal these cards first,
-  // in this order (swap-with-last draws from positions 1..n).
-  void StackDeal(const std::vector<int>& cards);
+  // Makes the next shuffle of a fresh 52-card deck (53 with the joker) deal
+  // these cards first, in this order (swap-with-last draws from positions 1..n).
+  void StackDeal(const std::vector<int>& cards, int deckSize = 52);
   // Makes the next keno draw give these numbers first (pool of 80).
   void StackDraw(const std::vector<int>& numbers);
   std::vector<std::uint32_t> seeds;

@@ -80,9 +80,10 @@ int main(int argc, char** argv) {
   // Options that need no terminal are answered before it is touched.
   const zelvaro::CommandLine command = zelvaro::ParseCommandLine(argc, argv);
   if (command.action == zelvaro::CommandAction::Record) return PrintRecord();
-  if (command.action != zelvaro::CommandAction::Play) {
+  {
+    // Play too: a game that cannot be read is refused here.
     zelvaro::StdioStream out(stdout), err(stderr);
-    return zelvaro::AnswerCommandLine(command, out, err).value_or(0);
+    if (const auto status = zelvaro::AnswerCommandLine(command, out, err)) return *status;
   }
   std::setlocale(LC_ALL, "");
   KeptRecord kept;

@@ -68,6 +68,19 @@ std::array<double, kDiscardMaskCount> HoldAnalysis::Values(const PokerHand& hand
   return values;
 }
 
+std::array<double, kMaxPayLines> HoldAnalysis::LineChances(const PokerHand& hand, DiscardMask discard) const {
+  const DrawCounts& draws = SharedDrawCounts(family_);
+  const SortedHand sorted = Sort(hand, draws.DeckSize());
+  unsigned held = 0;
+  for (int j = 0; j < 5; ++j) {
+    if (!(discard & (1u << sorted.position[j]))) held |= 1u << j;
+  }
+  const LineCounts counts = draws.DrawnTo(sorted.cards, held);
+  std::array<double, kMaxPayLines> chances{};
+  for (int line = 0; line < kMaxPayLines; ++line) chances[line] = double(counts[line]) / draws.Draws(HeldCount(held));
+  return chances;
+}
+
 HoldValue HoldAnalysis::Best(const PokerHand& hand) const {
   const auto values = Values(hand);
   HoldValue best{0, values[0]};

@@ -44,6 +44,9 @@ class HoldAnalysis {
   // fewest cards. Values of equal ratio compare equal: they are divisions of
   // whole numbers, and division rounds alike.
   HoldValue Best(const PokerHand& hand) const;
+  // The chance that drawing to a discard set ends in each pay line of the
+  // family, in its order.
+  std::array<double, kMaxPayLines> LineChances(const PokerHand& hand, DiscardMask discard) const;
 
  private:
   PaysPerCoin pays_;

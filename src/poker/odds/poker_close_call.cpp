@@ -10,10 +10,10 @@ namespace {
 
 // Values closer than this are the same value computed two ways.
 
-PokerHand DealFive(const DrawOneOf& random) {
-  std::array<int, 53> deck{};
+PokerHand DealFive(const DrawOneOf& random, int deckSize) {
+  std::array<int, kJokerNumber + 1> deck{};
   std::iota(deck.begin(), deck.end(), 0);
-  int n = 52;
+  int n = deckSize;
   PokerHand hand{};
   for (int& card : hand) {
     const int p = random(n);
@@ -35,9 +35,13 @@ double BestHoldMargin(const std::array<double, kDiscardMaskCount>& values) {
 }
 
 PokerHand FindPokerCloseCall(int coinsBet, const DrawOneOf& random) {
-  const HoldAnalysis analysis(PaysForBet(coinsBet));
+  return FindPokerCloseCall(kPokerPresets[0].table, coinsBet, random);
+}
+
+PokerHand FindPokerCloseCall(const PokerTable& table, int coinsBet, const DrawOneOf& random) {
+  const HoldAnalysis analysis(table, coinsBet);
   for (;;) {
-    const PokerHand hand = DealFive(random);
+    const PokerHand hand = DealFive(random, RulesOf(table.family).deckSize);
     if (BestHoldMargin(analysis.Values(hand)) < kPokerCloseCall) return hand;
   }
 }

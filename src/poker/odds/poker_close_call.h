@@ -19,8 +19,9 @@ double BestHoldMargin(const std::array<double, kDiscardMaskCount>& values);
 // `random(n)` gives 1..n, each equally likely.
 using DrawOneOf = std::function<int(int)>;
 
-// Five different cards dealt from a fresh deck, drawn again until they are
-// a close call for the bet.
+// Five different cards dealt from a fresh deck (of the game's family), drawn
+// again until they are a close call for the bet (of the classic machine).
 PokerHand FindPokerCloseCall(int coinsBet, const DrawOneOf& random);
+PokerHand FindPokerCloseCall(const PokerTable& table, int coinsBet, const DrawOneOf& random);
 
 }  // namespace zelvaro

@@ -30,6 +30,29 @@ void Row(std::ostream& out, std::string_view name, const std::string& small, con
 
 }  // namespace
 
+std::string WritePokerOddsReport(std::ostream& out, const PokerGame& game) {
+  const PokerTable& table = game.table;
+  const FamilyRules& rules = RulesOf(table.family);
+  const PokerGameOdds small = AnalysePokerGame(table, kSmallBet);
+  const PokerGameOdds full = AnalysePokerGame(table, kMaxCoins);
+  out << "Video Poker, " << game.name << " (" << PayTableText(table) << "): the best hold on each of the "
+      << (rules.deckSize > kDeckSize ? "2,869,685" : "2,598,960") << " deals; pays are per coin bet\n";
+  Row(out, "", "1 to 4 coins", "5 coins");
+  Row(out, "Royal flush pays", std::to_string(table.PayPerCoin(0, kSmallBet)),
+      std::to_string(table.PayPerCoin(0, kMaxCoins)));
+  Row(out, "Return", PercentText(small.returnPerCoin), PercentText(full.returnPerCoin));
+  out << "  How often a round ends with each paying hand under best play (of holds\n"
+         "  worth the same, the one that keeps more cards):\n";
+  for (int line = 0; line < rules.lineCount; ++line) {
+    Row(out, rules.lines[line].english, OneInText(small.lineProbability[line]), OneInText(full.lineProbability[line]));
+  }
+  const bool fullBetter = full.returnPerCoin > small.returnPerCoin;
+  return "Video Poker (" + game.id + "): bet " + std::string(fullBetter ? "5 coins" : "1 to 4 coins") +
+         "; with the best hold the machine then returns " +
+         PercentText(fullBetter ? full.returnPerCoin : small.returnPerCoin) + ", against " +
+         PercentText(fullBetter ? small.returnPerCoin : full.returnPerCoin) + " on the other bets.";
+}
+
 std::string WritePokerOddsReport(std::ostream& out) {
   const PokerGameOdds small = AnalysePokerGame(PaysForBet(kSmallBet));
   const PokerGameOdds full = AnalysePokerGame(PaysForBet(kMaxCoins));

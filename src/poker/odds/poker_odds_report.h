@@ -5,9 +5,13 @@
 #include <ostream>
 #include <string>
 
+#include "poker/poker_game.h"
+
 namespace zelvaro {
 
 // Gives back the take-away: which bet returns most.
 std::string WritePokerOddsReport(std::ostream& out);
+// The same section for any game, headed by its name and table.
+std::string WritePokerOddsReport(std::ostream& out, const PokerGame& game);
 
 }  // namespace zelvaro

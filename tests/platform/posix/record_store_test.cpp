@@ -41,7 +41,7 @@ std::string Slurp(const fs::path& file) {
 
 Record WithRounds(int rounds) {
   Record r;
-  r.lifetime[0].rounds = rounds;
+  r.lifetime[RecordedMachine::Poker].rounds = rounds;
   Mistake m;
   m.poker = {{1, 2, 3, 4, 5}, 1, 0, 31};
   m.date = "2026-12-25";
@@ -102,7 +102,7 @@ TEST(RecordStore, ADamagedFileIsSetAsideAndAFreshRecordStarted) {
   Session session;
   session.coach.TallyOf("keno").Bet(2);
   keeper.RoundEnded(session);
-  EXPECT_EQ(ParseRecord(Slurp(t.root / "record"))->lifetime[1].coinsBet, 2);
+  EXPECT_EQ(ParseRecord(Slurp(t.root / "record"))->lifetime[RecordedMachine::Keno].coinsBet, 2);
   EXPECT_EQ(Slurp(t.root / "record.damaged-20261225-041230"), damaged);
 }
 

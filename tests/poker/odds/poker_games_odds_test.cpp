@@ -13,6 +13,7 @@
 
 #include "cards/card.h"
 #include "poker/family_hands.h"
+#include "poker/odds/distinct_deals.h"
 #include "poker/odds/hold_analysis.h"
 #include "poker/odds/poker_game_odds.h"
 #include "poker/poker_game.h"
@@ -155,6 +156,20 @@ TEST(PokerGames, EveryHoldMatchesBruteForceOverAllDrawsInEveryFamily) {
       }
     }
   }
+}
+
+TEST(PokerGames, DealsWithTheJokerStandForEachOnce) {
+  // Four cards of the 52 and the joker: each kind weighs the renamings of
+  // its suits, and all weigh every such deal.
+  long kinds = 0, deals = 0;
+  ForEachDistinctDealWithJoker([&](const std::array<int, 5>& cards, int weight) {
+    ++kinds;
+    deals += weight;
+    EXPECT_EQ(cards[4], 52);
+    EXPECT_TRUE(std::is_sorted(cards.begin(), cards.end()));
+  });
+  EXPECT_EQ(deals, 270725);
+  EXPECT_EQ(kinds, 16432);
 }
 
 TEST(PokerGames, TheJokerIsACardOfJokerPokerAlone) {

@@ -1,0 +1,114 @@
+// The keeper between the coach and the file: a session adds to what the
+// file holds without losing what a later version wrote, and drills choose
+// the mistakes of the table and the coins now played.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "record/record_format.h"
+#include "record/record_keeper.h"
+#include "support/test_rig.h"
+
+namespace zelvaro {
+namespace {
+
+using testing::MemoryFiles;
+
+constexpr std::string_view kLater =
+    "zelvaro record 1\n"
+    "language 0\n"
+    "lifetime poker rounds=2 bet=2 won=1 judged=2 best=1 cost=0.500000\n"
+    "lifetime keno rounds=0 bet=0 won=0 judged=0 best=0 cost=0.000000\n"
+    "lifetime blackjack rounds=0 bet=0 won=0 judged=0 best=0 cost=0.000000\n"
+    "lifetime roulette rounds=4 bet=8 won=6 judged=0 best=0 cost=0.000000 spins=4\n"
+    "lifetime poker:deuces-wild rounds=7 bet=35 won=30 judged=7 best=6 cost=0.250000\n"
+    "session poker rounds=2 bet=2 won=1 judged=2 best=1 cost=0.500000\n"
+    "session keno rounds=0 bet=0 won=0 judged=0 best=0 cost=0.000000\n"
+    "session blackjack rounds=0 bet=0 won=0 judged=0 best=0 cost=0.000000\n"
+    "mistake roulette date=2026-12-24 cost=0.100000 bet=red\n"
+    "streak days=3\n"
+    "end\n";
+
+TEST(RecordKeeper, ASessionAddsToARecordALaterVersionWroteAndKeepsAllOfIt) {
+  MemoryFiles files;
+  files.files["record"] = kLater;
+  RecordKeeper keeper(files, "2026-12-25", "s", "record");
+  Session session;
+  MachineTally& deuces = session.coach.TallyOf("poker:deuces-wild");
+  deuces.Bet(5);
+  deuces.coinsWon = 10;
+  session.coach.TallyOf("blackjack:six-deck").Bet(2);
+  Mistake m;
+  m.machine = RecordedMachine::Poker;
+  m.table = "poker:deuces-wild";
+  m.poker = {{1, 2, 3, 4, 5}, 5, 0, 31};
+  m.cost = 0.125;
+  keeper.NoteMistake(m);
+  keeper.RoundEnded(session);
+
+  ASSERT_EQ(files.files.size(), 1u) << "nothing set aside";
+  const std::string saved = files.files.at("record");
+  auto record = ParseRecord(saved);
+  ASSERT_TRUE(record) << saved;
+  EXPECT_EQ(FiguresFor(record->lifetime, "poker:deuces-wild"), (MachineFigures{8, 40, 40, 7, 6, 0.25}));
+  EXPECT_EQ(FiguresFor(record->lifetime, "blackjack:six-deck").coinsBet, 2);
+  EXPECT_EQ(FiguresFor(record->lastSession, "poker:deuces-wild").rounds, 1);
+  EXPECT_EQ(FiguresFor(record->lastSession, "poker"), MachineFigures{}) << "the last session is this one";
+  EXPECT_EQ(FiguresFor(record->lifetime, "poker").rounds, 2);
+  for (std::string_view line : {"lifetime roulette rounds=4 bet=8 won=6 judged=0 best=0 cost=0.000000 spins=4\n",
+                                "mistake roulette date=2026-12-24 cost=0.100000 bet=red\n", "streak days=3\n",
+                                "mistake poker table=poker:deuces-wild date=2026-12-25 "}) {
+    EXPECT_NE(saved.find(line), std::string::npos) << line << "\n" << saved;
+  }
+}
+
+Mistake Made(RecordedMachine machine, int coins, std::string table = {}) {
+  Mistake m;
+  m.machine = machine;
+  m.table = std::move(table);
+  m.poker = {{1, 2, 3, 4, 5}, coins, 0, 31};
+  m.blackjack = {{2, 15}, 13, {}, coins, 'S', 'H', false};
+  m.date = "2026-12-20";
+  return m;
+}
+
+TEST(RecordKeeper, DrillsTakeTheTablesMistakesAtTheCoinsNowBetFirst) {
+  Record record;
+  record.mistakes = {Made(RecordedMachine::Poker, 1),          Made(RecordedMachine::Blackjack, 3),
+                     Made(RecordedMachine::Poker, 3),          Made(RecordedMachine::Poker, 5, "poker:deuces-wild"),
+                     Made(RecordedMachine::Poker, 3),          Made(RecordedMachine::Blackjack, 3, "blackjack:six-deck")};
+  MemoryFiles files;
+  files.files["record"] = FormatRecord(record);
+  RecordKeeper keeper(files, "2026-12-25", "s", "record");
+  ASSERT_EQ(keeper.record().mistakes.size(), record.mistakes.size());
+  auto drilled = [&](RecordedMachine machine, int coins, std::string_view table) -> int {
+    const Mistake* m = keeper.NextDrillMistake(machine, coins, table);
+    const auto& all = keeper.record().mistakes;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      if (&all[i] == m) return static_cast<int>(i);
+    }
+    return -1;
+  };
+  const struct {
+    RecordedMachine machine;
+    int coins;
+    std::string_view table;
+    int chosen;  // its place among the mistakes, -1 for none
+  } cases[] = {
+      {RecordedMachine::Poker, 0, "", 0},      // the oldest, any coins
+      {RecordedMachine::Poker, 3, "", 2},      // the oldest at three coins
+      {RecordedMachine::Poker, 5, "", 0},      // none at five: the oldest
+      {RecordedMachine::Poker, 5, "poker", 0}, // the classic table by its id
+      {RecordedMachine::Poker, 1, "poker:deuces-wild", 3},
+      {RecordedMachine::Poker, 0, "poker:jacks-9-6", -1},
+      {RecordedMachine::Blackjack, 3, "", 1},
+      {RecordedMachine::Blackjack, 3, "blackjack:six-deck", 5},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(drilled(c.machine, c.coins, c.table), c.chosen)
+        << RecordedMachineId(c.machine) << " " << c.coins << " " << c.table;
+  }
+}
+
+}  // namespace
+}  // namespace zelvaro
