@@ -78,6 +78,21 @@ constexpr Option kOptions[] = {
          RefuseWhy(c, "--coins takes 1 to 5, not '" + std::string(n) + "'");
        }
      }},
+    {"chart", 0, [](CommandLine& c) { Ask(c, CommandAction::Chart); },
+     "print the strategy chart of --game's table at 5 coins,\n"
+     "each tier's return played by it and what it costs\n"},
+    {"tier", 0, [](CommandLine& c) { Ask(c, CommandAction::Chart); },
+     "the chart's tier: 1 (at most 12 lines), 2 (25) or 3 (45,\n"
+     "the one printed if not given)\n",
+     "N",
+     [](CommandLine& c, std::string_view n) {
+       Ask(c, CommandAction::Chart);
+       if (n.size() == 1 && n[0] >= '1' && n[0] <= '3') {
+         c.tier = n[0] - '0';
+       } else {
+         RefuseWhy(c, "--tier takes 1 to 3, not '" + std::string(n) + "'");
+       }
+     }},
     {"help", 'h', [](CommandLine& c) { Ask(c, CommandAction::Help); }, "print this text\n"},
     {"version", 0, [](CommandLine& c) { Ask(c, CommandAction::Version); }, "print the name and version\n"},
 };
@@ -92,17 +107,19 @@ CommandAction ActionOf(const Option& option) {
 
 std::string Usage() {
   std::string usage = "Usage: zelvaro";
-  std::string answers, analysis;
+  std::string answers, analysis, chart;
   for (const Option& option : kOptions) {
     const std::string named = "--" + std::string(option.longName) +
                               (option.take ? " " + std::string(option.valueName) : std::string());
     switch (ActionOf(option)) {
       case CommandAction::Play: usage += " [" + named + "]"; break;
       case CommandAction::Analyze: analysis += (analysis.empty() ? "" : " [") + named + (analysis.empty() ? "" : "]"); break;
+      case CommandAction::Chart: chart += (chart.empty() ? "" : " [") + named + (chart.empty() ? "" : "]"); break;
       default: answers += (answers.empty() ? "" : " | ") + named;
     }
   }
-  usage += "\n       zelvaro " + answers + "\n       zelvaro " + analysis + " [--game ID]\n\n";
+  usage += "\n       zelvaro " + answers + "\n       zelvaro " + analysis + " [--game ID]\n       zelvaro " + chart +
+           " [--game ID]\n\n";
   usage +=
       "Video Poker, Video Keno, Video Blackjack and a Blackjack Strategy chart\n"
       "on an 80x25 terminal, in English and in Spanish. The keys of every\n"
@@ -229,6 +246,7 @@ std::optional<int> AnswerWithoutTerminal(const CommandLine& command, const Machi
       }
       return 2;
     case CommandAction::Analyze:
+    case CommandAction::Chart:
     case CommandAction::Games:
       return std::nullopt;  // the machines' own answers
   }

@@ -186,20 +186,14 @@ std::string RanksDescending(std::uint16_t values) {
   return text;
 }
 
-// "0-2", "J-A", "2, 5": runs of three or more as ranges. In the order
-// given where it is the order of play, else ascending.
-std::string Ranges(std::vector<int> numbers, std::string (*name)(int), bool inOrder) {
-  if (!inOrder) std::sort(numbers.begin(), numbers.end());
-  std::vector<int> once;
-  for (int n : numbers) {
-    if (std::find(once.begin(), once.end(), n) == once.end()) once.push_back(n);
-  }
-  numbers = once;
+// "0-2", "J-A", "2, 5": ascending, runs of three or more as ranges.
+std::string Ranges(std::vector<int> numbers, std::string (*name)(int)) {
+  std::sort(numbers.begin(), numbers.end());
+  numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
   std::string text;
   for (std::size_t i = 0; i < numbers.size();) {
     std::size_t j = i;
-    const int step = i + 1 < numbers.size() && numbers[i + 1] == numbers[i] - 1 ? -1 : 1;
-    while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + step) ++j;
+    while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1) ++j;
     if (!text.empty()) text += ", ";
     if (j - i >= 2) {
       text += name(numbers[i]) + "-" + name(numbers[j]);
@@ -372,7 +366,7 @@ ClassWords WordsOf(const HandClass& c, const HandTraits& t, Language language, c
   return w;
 }
 
-std::string JoinItems(const std::vector<ClassWords>& words, Language language, bool inOrder) {
+std::string JoinItems(const std::vector<ClassWords>& words, Language language) {
   if (words.empty()) return "";
   const bool es = language == kSpanish;
   switch (words.front().item) {
@@ -381,16 +375,16 @@ std::string JoinItems(const std::vector<ClassWords>& words, Language language, b
     case ClassWords::Item::Rank: {
       std::vector<int> ranks;
       for (const ClassWords& w : words) ranks.push_back(w.number);
-      return Ranges(ranks, RankText, inOrder);
+      return Ranges(ranks, RankText);
     }
     case ClassWords::Item::Highs: {
       std::vector<int> highs;
       for (const ClassWords& w : words) highs.push_back(w.number);
-      if (!inOrder) std::sort(highs.begin(), highs.end());
+      std::sort(highs.begin(), highs.end());
       highs.erase(std::unique(highs.begin(), highs.end()), highs.end());
       if (highs == std::vector<int>{0}) return es ? "ninguna carta alta" : "no high card";
       const bool one = highs == std::vector<int>{1};
-      return Ranges(highs, Number, inOrder) + (es ? (one ? " carta alta" : " cartas altas") : (one ? " high card" : " high cards"));
+      return Ranges(highs, Number) + (es ? (one ? " carta alta" : " cartas altas") : (one ? " high card" : " high cards"));
     }
     case ClassWords::Item::Text: {
       std::string text;

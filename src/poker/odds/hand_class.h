@@ -93,9 +93,7 @@ struct ClassWords {
 // madeLineName: the game's name of the paying line in the language, for Made.
 ClassWords WordsOf(const HandClass& c, const HandTraits& traits, Language language, const std::string& madeLineName);
 
-// The items of several classes of one whole, joined as WordsOf says;
-// inOrder: they are in the order of play (one hand can have two of them),
-// and the words keep it.
-std::string JoinItems(const std::vector<ClassWords>& words, Language language, bool inOrder);
+// The items of several classes of one whole, joined as WordsOf says.
+std::string JoinItems(const std::vector<ClassWords>& words, Language language);
 
 }  // namespace zelvaro

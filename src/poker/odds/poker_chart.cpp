@@ -45,7 +45,7 @@ class ClassBook {
 
 // Which classes may share a line: the same words but for what tells them
 // apart. Words without such a part are a group of their own.
-void Group(PokerChart& chart, const DealTable& deals) {
+void Group(PokerChart& chart) {
   std::map<std::string, int> groups;
   chart.group.assign(chart.classes.size(), 0);
   for (std::size_t c = 0; c < chart.classes.size(); ++c) {
@@ -59,17 +59,6 @@ void Group(PokerChart& chart, const DealTable& deals) {
   }
   chart.groupSize.assign(groups.size(), 0);
   for (int g : chart.group) ++chart.groupSize[g];
-  // Where one deal has two classes of a group, the order within their line
-  // decides it: the line keeps its order in words.
-  chart.groupRepeats.assign(groups.size(), false);
-  std::vector<int> seenIn(groups.size(), -1);
-  for (std::size_t i = 0; i + 1 < deals.begin.size(); ++i) {
-    for (int o = deals.begin[i]; o < deals.begin[i + 1]; ++o) {
-      const int g = chart.group[deals.options[o].cls];
-      if (seenIn[g] == int(i)) chart.groupRepeats[g] = true;
-      seenIn[g] = int(i);
-    }
-  }
   // As many hands of cards or names of paying hands as fit the width in
   // both languages, each taken at the widest of its group; a run of paying
   // hands shows its ends joined by " to " or " hasta ".
@@ -131,8 +120,7 @@ void SplitIntoLines(const PokerChart& chart, const std::vector<int>& order, Star
   for (std::size_t i = 0; i < order.size();) {
     std::size_t j = i;
     while (j < order.size() && chart.group[order[j]] == chart.group[order[i]]) ++j;
-    const int g = chart.group[order[i]];
-    if (int(j - i) == chart.groupSize[g] && !chart.groupRepeats[g]) {
+    if (int(j - i) == chart.groupSize[chart.group[order[i]]]) {
       start(i);
     } else {
       LineFill line;
@@ -180,12 +168,6 @@ class Ordering {
   }
 
   const std::vector<int>& Order() const { return order_; }
-
-  double Returned() const {
-    double sum = 0;
-    for (std::size_t i = 0; i < top_.size(); ++i) sum += deals_.weight[i] * top_[i].value;
-    return sum;
-  }
 
   // Moves classes while a move gains and keeps the lines within maxLines.
   void Improve(int maxLines, double deals) {
@@ -494,18 +476,28 @@ std::vector<int> FirstOrder(const PokerChart& chart, const DealTable& deals, int
   return order;
 }
 
-void Record(PokerChart& chart, ChartTier& tier, const Ordering& ordering) {
-  tier.lines = LinesOf(chart, ordering.Order());
-  tier.returnPerCoin = ordering.Returned() / chart.deals;
-  tier.rankOf.assign(chart.classes.size(), -1);
+// A tier from an order, its return played line by line: the first line a
+// deal has, and of its classes there the best (at least what the order's
+// first class of the line gives).
+void Record(PokerChart& chart, ChartTier& tier, const std::vector<int>& order, const DealTable& deals) {
+  tier.lines = LinesOf(chart, order);
   tier.lineOf.assign(chart.classes.size(), -1);
-  int rank = 0;
   for (std::size_t l = 0; l < tier.lines.size(); ++l) {
-    for (int cls : tier.lines[l].classes) {
-      tier.rankOf[cls] = rank++;
-      tier.lineOf[cls] = int(l);
-    }
+    for (int cls : tier.lines[l].classes) tier.lineOf[cls] = int(l);
   }
+  double returned = 0;
+  for (std::size_t i = 0; i < deals.weight.size(); ++i) {
+    int line = std::numeric_limits<int>::max();
+    double value = 0;
+    for (int o = deals.begin[i]; o < deals.begin[i + 1]; ++o) {
+      const int l = tier.lineOf[deals.options[o].cls];
+      if (l < 0 || l > line) continue;
+      if (l < line || deals.options[o].value > value) value = deals.options[o].value;
+      line = l;
+    }
+    returned += deals.weight[i] * value;
+  }
+  tier.returnPerCoin = returned / chart.deals;
 }
 
 }  // namespace
@@ -523,7 +515,7 @@ PokerChart BuildPokerChart(const ChartGame& game) {
   const DealTable deals = TabulateDeals(game, chart);
   ClassBook book(chart);
   const int drawFive = book.IdOf(HandClass{});
-  Group(chart, deals);
+  Group(chart);
   // Two starts, one from every class and one from the narrowest alone (the
   // broad ones can hold an order where no single move gains); each tier
   // keeps the better.
@@ -535,9 +527,10 @@ PokerChart BuildPokerChart(const ChartGame& game) {
     for (int tier = kChartTiers - 1; tier >= 0; --tier) {
       ordering.CutTo(kTierLines[tier]);
       ordering.Improve(kTierLines[tier], chart.deals);
-      if (chart.tiers[tier].lines.empty() ||
-          BetterThan(ordering.Returned() / chart.deals, chart.tiers[tier].returnPerCoin)) {
-        Record(chart, chart.tiers[tier], ordering);
+      ChartTier candidate;
+      Record(chart, candidate, ordering.Order(), deals);
+      if (chart.tiers[tier].lines.empty() || BetterThan(candidate.returnPerCoin, chart.tiers[tier].returnPerCoin)) {
+        chart.tiers[tier] = std::move(candidate);
       }
     }
   }
@@ -555,17 +548,17 @@ ChartPick PickByChart(const PokerChart& chart, int tier, const std::array<int, 5
                       const std::array<double, 32>& heldValues, int madeLine) {
   const ChartTier& t = chart.tiers[tier];
   ChartPick pick;
-  int bestRank = std::numeric_limits<int>::max();
+  int bestLine = std::numeric_limits<int>::max();
   for (unsigned held = 0; held < 32; ++held) {
     const HoldClasses classes = ClassesOfHold(ascendingCards, held, chart.traits, madeLine);
     for (int k = 0; k < classes.count; ++k) {
       const auto found = chart.classIndex.find(classes.classes[k].Key());
       if (found == chart.classIndex.end()) continue;
-      const int rank = t.rankOf[found->second];
-      if (rank < 0 || rank > bestRank) continue;
-      if (rank < bestRank || heldValues[held] > pick.value) {
-        bestRank = rank;
-        pick = {t.lineOf[found->second], held, heldValues[held]};
+      const int line = t.lineOf[found->second];
+      if (line < 0 || line > bestLine) continue;
+      if (line < bestLine || heldValues[held] > pick.value) {
+        bestLine = line;
+        pick = {line, held, heldValues[held]};
       }
     }
   }
@@ -581,10 +574,9 @@ std::string LineText(const PokerChart& chart, const ChartLine& line, Language la
   }
   const ClassWords& first = words.front();
   if (first.item == ClassWords::Item::None) return first.whole;
-  const int g = chart.group[line.classes.front()];
-  const bool all = int(line.classes.size()) == chart.groupSize[g];
-  if (all && !first.whole.empty() && !chart.groupRepeats[g]) return first.whole;
-  return first.open + JoinItems(words, language, chart.groupRepeats[g]) + first.close;
+  const bool all = int(line.classes.size()) == chart.groupSize[chart.group[line.classes.front()]];
+  if (all && !first.whole.empty()) return first.whole;
+  return first.open + JoinItems(words, language) + first.close;
 }
 
 }  // namespace zelvaro

@@ -28,7 +28,6 @@ struct ChartLine {
 struct ChartTier {
   std::vector<ChartLine> lines;
   double returnPerCoin = 0;  // played by this tier over every deal
-  std::vector<int> rankOf;   // by class: its place in the tier's order, -1 when not on it
   std::vector<int> lineOf;   // by class: its line, -1 when not on it
 };
 
@@ -40,7 +39,6 @@ struct PokerChart {
   std::vector<int> group;          // by class: classes of one group may share a line
   std::vector<int> groupSize;      // by group: how many classes the game has in it
   std::vector<int> groupCap;       // by group: how many of them fit on one line
-  std::vector<bool> groupRepeats;  // by group: one deal can have two of it
   std::array<std::vector<std::string>, 2> lineNames;  // the game's paying lines, by language
   std::array<ChartTier, kChartTiers> tiers;
   double bestReturnPerCoin = 0;
@@ -53,8 +51,9 @@ PokerChart BuildPokerChart(const ChartGame& game);
 // rest of the process.
 const PokerChart& ChartOf(const ChartGame& game);
 
-// What a tier keeps of a hand: the line it uses and the hold, the better of
-// two holds on one line (a pair's two cards can make two of "K Q J").
+// What a tier keeps of a hand: the first line it has, and of the holds on
+// that line the best ("A pair" with two pairs dealt: the better pair; the
+// two ways of a pair's cards to make "Unsuited K Q J").
 struct ChartPick {
   int line = -1;
   unsigned held = 0;  // bit j: the j-th of the ascending cards
