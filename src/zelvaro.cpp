@@ -79,6 +79,8 @@ int PlayZelvaro(const CommandLine& command, Ports ports, const std::function<voi
   Session session;
   session.coach.on = command.coach;
   session.coach.warn = command.warn;
+  session.coach.warnAbove = command.warnAbove;
+  session.coach.lesson = command.lesson;
   session.coach.drill = command.drill;
   if (record != nullptr && command.coach) {
     record->SetDrill(command.drill);

@@ -108,7 +108,7 @@ void CountPlay(BlackjackGame& g, const PlayJudgement& j) {
   if (right) {
     ++tally.best;
   } else {
-    tally.coinsCost += (j.bestValue - j.takenValue) * g.round.coinsBet;
+    tally.Err(j.bestValue - j.takenValue, g.round.coinsBet, g.session.coach.warnAbove);
   }
 }
 
@@ -123,7 +123,7 @@ bool CoachPlay(BlackjackGame& g, Play play) {
   }
   const std::string best = BestPlayText(g.session, j.best, j.bestValue);
   const std::string yours = YourPlayText(g.session, play, j.takenValue);
-  if (g.session.coach.warn && !confirmed) {
+  if (g.session.coach.warn && !confirmed && g.session.coach.Major(j.bestValue - j.takenValue)) {
     ShowNotice(g, {best, yours, AgainText(g.session)});
     g.warnedPlay = play;
     return false;

@@ -116,7 +116,7 @@ void JudgeHold(Console& con, Session& session, const PokerGame& game, const Poke
     ++tally.best;
     return;
   }
-  tally.coinsCost += cost;
+  tally.Err(best.expectedPerCoin - values[discard], coinsBet, session.coach.warnAbove);
   const TextAttribute saved = con.Attribute();
   con.SetAttribute(kVerdictAttribute);
   PrintCentred(con, kVerdictRow, HoldVerdictText(session, dealt, best, values[discard]));

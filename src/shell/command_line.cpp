@@ -29,6 +29,31 @@ void RefuseWhy(CommandLine& command, std::string why) {
   Ask(command, CommandAction::Refuse);
 }
 
+// "0.005", "1", "0": a cost per coin, at most ten coins; nothing for
+// anything else (a sign, an exponent, a comma).
+std::optional<double> CostPerCoin(std::string_view text) {
+  double whole = 0, fraction = 0, scale = 1;
+  bool digits = false, point = false;
+  for (char c : text) {
+    if (c == '.' && !point) {
+      point = true;
+    } else if (c >= '0' && c <= '9') {
+      digits = true;
+      if (point) {
+        scale /= 10;
+        fraction += (c - '0') * scale;
+      } else {
+        whole = whole * 10 + (c - '0');
+      }
+      if (whole > 10) return std::nullopt;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!digits) return std::nullopt;
+  return whole + fraction;
+}
+
 constexpr Option kOptions[] = {
     {"coach", 'c', [](CommandLine& c) { c.coach = true; },
      "play with the coach: the best hold in Video Poker on the\n"
@@ -43,6 +68,29 @@ constexpr Option kOptions[] = {
      },
      "the coach, and a warning before a poker hold or blackjack\n"
      "play worse than the best, or keno spots picked twice\n"},
+    {"warn-above", 0,
+     [](CommandLine& c) {
+       c.coach = true;
+       c.warn = true;
+     },
+     "the coach's warning only for a play that costs at least C\n"
+     "per coin bet (0.005 if not given: the cheaper ones are\n"
+     "minor errors, counted apart in the summary); 0 warns of\n"
+     "every play worse than the best\n",
+     "C",
+     [](CommandLine& c, std::string_view cost) {
+       c.coach = c.warn = true;
+       const std::optional<double> read = CostPerCoin(cost);
+       if (read) {
+         c.warnAbove = *read;
+       } else {
+         RefuseWhy(c, "--warn-above takes a cost per coin such as 0.005, not '" + std::string(cost) + "'");
+       }
+     }},
+    {"lesson", 0, [](CommandLine& c) { c.coach = c.lesson = true; },
+     "the coach, and a poker hold worse than the best is not\n"
+     "drawn: find the best one; after two wrong tries the\n"
+     "chart's line is shown, then the best hold\n"},
     {"drill", 0, [](CommandLine& c) { c.coach = c.warn = c.drill = true; },
      "the coach with its warning, dealing your recorded\n"
      "mistakes again until each is played right twice running,\n"

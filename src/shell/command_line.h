@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/coach.h"
 #include "shell/machine.h"
 
 namespace zelvaro {
@@ -28,6 +29,8 @@ struct CommandLine {
   int coins = 5;        // --coins, for --analyze
   std::string analyze;  // --analyze's cards, as typed
   int tier = 3;         // --chart's tier, 1 (shortest) to 3
+  double warnAbove = kDefaultWarnAbove;  // --warn-above's cost per coin
+  bool lesson = false;  // implies the coach
 };
 
 // The arguments after the program's name, read as GNU tools read them:
