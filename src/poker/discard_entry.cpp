@@ -6,6 +6,7 @@
 #include "cards/card_faces.h"
 #include "odds/tie_rule.h"
 #include "poker/chart/chart_coach.h"
+#include "poker/chart/chart_screen.h"
 #include "poker/hold_warning.h"
 #include "poker/poker_coach.h"
 #include "poker/poker_screen.h"
@@ -151,6 +152,7 @@ EntryEnd MarkDiscards(Console& con, const Session& session, const PokerGame& gam
       MarkBestHold(con, session, table, dealt, marks, coinsBet);
       bestPlayShown = true;
     }
+    if (key == 'C' && session.coach.on) ShowPokerChart(con, session, game, coinsBet, HandOf(dealt));
     if (key == '?' && session.coach.on) {
       ShowRankedHolds(con, session, table, HandOf(dealt), MaskOf(discardList), coinsBet, rankedHolds);
     }

@@ -7,6 +7,7 @@
 
 #include "poker/analyze_hand.h"
 #include "poker/chart/chart_coach.h"
+#include "poker/chart/chart_screen.h"
 #include "poker/count_payout.h"
 #include "poker/discard_entry.h"
 #include "poker/pay_table.h"
@@ -65,6 +66,9 @@ Visit AskCoins(Console& con, const Session& session, const PokerGame& game, int&
   for (;;) {
     const Key key = con.WaitKey();
     if (key == keys::Esc) return Visit::Leaves;
+    if (UpperCase(key) == 'C' && session.coach.on) {
+      ShowPokerChart(con, session, game, coinsBet == 0 ? kMaxCoins : coinsBet, std::nullopt);
+    }
     if (UpperCase(key) == 'A' && session.coach.on) {
       TypeHandToAnalyse(con, session, game, coinsBet == 0 ? kMaxCoins : coinsBet);
       ClearMessageArea(con, session);

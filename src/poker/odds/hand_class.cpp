@@ -382,9 +382,9 @@ std::string JoinItems(const std::vector<ClassWords>& words, Language language) {
       for (const ClassWords& w : words) highs.push_back(w.number);
       std::sort(highs.begin(), highs.end());
       highs.erase(std::unique(highs.begin(), highs.end()), highs.end());
-      if (highs == std::vector<int>{0}) return es ? "ninguna carta alta" : "no high card";
+      if (highs == std::vector<int>{0}) return es ? "ninguna alta" : "no high card";
       const bool one = highs == std::vector<int>{1};
-      return Ranges(highs, Number) + (es ? (one ? " carta alta" : " cartas altas") : (one ? " high card" : " high cards"));
+      return Ranges(highs, Number) + (es ? (one ? " alta" : " altas") : (one ? " high card" : " high cards"));
     }
     case ClassWords::Item::Text: {
       std::string text;

@@ -12,8 +12,9 @@ namespace zelvaro {
 namespace {
 
 constexpr int kUnlimited = std::numeric_limits<int>::max();
-// The width of a line's words, its number and the blanks before it aside.
-constexpr int kLineWidth = 72;
+// The width of a line's words: the coach names a line after "Tabla, linea
+// 12: " within 78 columns.
+constexpr int kLineWidth = 60;
 
 // One class a deal has, at the best of its holds of that class.
 struct Option {

@@ -62,7 +62,7 @@ struct ChartPick {
 ChartPick PickByChart(const PokerChart& chart, int tier, const std::array<int, 5>& ascendingCards,
                       const std::array<double, 32>& heldValues, int madeLine);
 
-// A line in words, within 72 columns.
+// A line in words, within 60 columns.
 std::string LineText(const PokerChart& chart, const ChartLine& line, Language language);
 
 }  // namespace zelvaro

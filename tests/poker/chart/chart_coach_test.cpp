@@ -2,6 +2,7 @@
 // the line a hand used named after the draw, where the chart and the best
 // hold part, and the lesson that draws no weaker hold.
 #include "poker/chart/chart_coach.h"
+#include "poker/chart/chart_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,38 @@ TEST(ChartCoach, TheLessonDrawsNoWeakerHold) {
     right.session.coach.lesson = true;
     EXPECT_FALSE(Visit(right));
     EXPECT_EQ(right.session.coach.TallyOf(kPokerId).decisions.best, 1);
+  }
+}
+
+// "C" shows the chart with the dealt hand's line marked; any other key gives
+// the machine back as it was, and the marks go on.
+TEST(ChartCoach, TheChartScreenMarksTheHandsLine) {
+  for (Language language : {kEnglish, kSpanish}) {
+    Session session;
+    session.language = language;
+    const ChartPlace place = ChartPlaceOf(session, ClassicGame(), Hand(kJacks), 1);
+    TestRig shown = Rig(language, kJacks, "3C");
+    EXPECT_FALSE(Visit(shown));
+    EXPECT_NE(shown.Text(1, 1, 80).find(language == kEnglish ? "STRATEGY CHART" : "TABLA DE ESTRATEGIA"),
+              std::string::npos);
+    const int row = 4 + (place.line - 1) % kChartLinesPerPage;
+    EXPECT_EQ(Trimmed(shown.Text(row, 1, 80)), (place.line < 10 ? " " : "") + std::to_string(place.line) + "  " +
+                                                    place.words);
+    EXPECT_EQ(shown.Attr(row, 5), 0x4f);
+    EXPECT_EQ(shown.Attr(row == 4 ? 5 : 4, 5), 0x1b);
+
+    TestRig before = Rig(language, kJacks, "3");
+    EXPECT_FALSE(Visit(before));
+    TestRig back = Rig(language, kJacks, "3Cx");
+    EXPECT_FALSE(Visit(back));
+    for (int r = 1; r <= kRows; ++r) {
+      EXPECT_EQ(back.Text(r, 1, 80), before.Text(r, 1, 80)) << "row " << r;
+      for (int c = 1; c <= kColumns; ++c) ASSERT_EQ(back.Attr(r, c), before.Attr(r, c)) << r << "," << c;
+    }
+    // The marks go on: 4 and 5 then "*" keep the jacks.
+    TestRig drawn = Rig(language, kJacks, "3Cx45*");
+    EXPECT_FALSE(Visit(drawn));
+    EXPECT_EQ(drawn.session.coach.TallyOf(kPokerId).decisions.best, 1);
   }
 }
 

@@ -115,7 +115,7 @@ TEST(PokerChart, EveryPresetsTiersKeepTheirBounds) {
       for (const ChartLine& line : t.lines) {
         for (Language language : {kEnglish, kSpanish}) {
           const std::string text = LineText(chart, line, language);
-          EXPECT_LE(text.size(), 72u) << text;
+          EXPECT_LE(text.size(), 60u) << text;
           if (language == kEnglish) seen.push_back(text);
         }
       }
@@ -161,17 +161,17 @@ TEST(HandClass, HoldsReadInPlayersWords) {
   };
   const Case cases[] = {
       {"jacks-9-6", "9H TH JH QH 2C", 0b01111, "4 to a straight flush, no gap (2 high cards)",
-       "4 a escalera de color, sin hueco (2 cartas altas)"},
+       "4 a escalera de color, sin hueco (2 altas)"},
       {"jacks-9-6", "9H JH QH 3C 2D", 0b00111, "3 to a straight flush, 1 gap (2 high cards)",
-       "3 a escalera de color, 1 hueco (2 cartas altas)"},
+       "3 a escalera de color, 1 hueco (2 altas)"},
       {"jacks-9-6", "AH 2H 3H 9C 8D", 0b00111, "3 to a straight flush, 2 gaps (1 high card)",
-       "3 a escalera de color, 2 huecos (1 carta alta)"},
+       "3 a escalera de color, 2 huecos (1 alta)"},
       {"jacks-9-6", "KH QH 3C 9S 8D", 0b00011, "2 to a royal flush (K Q)", "2 a escalera real (K Q)"},
       {"jacks-9-6", "KH QS JC 4D 8D", 0b00111, "Unsuited K Q J", "Distinto palo: K Q J"},
       {"jacks-9-6", "8H 9S TC JD 2C", 0b01111, "4 to an outside straight (1 high card)",
-       "4 a escalera abierta (1 carta alta)"},
+       "4 a escalera abierta (1 alta)"},
       {"jacks-9-6", "AH KS QC JD 2C", 0b01111, "4 to an inside straight (4 high cards)",
-       "4 a escalera interior (4 cartas altas)"},
+       "4 a escalera interior (4 altas)"},
       {"jacks-9-6", "7H 7S 7C 2D 9C", 0b00111, "Three of a kind (7)", "Trio (7)"},
       {"jacks-9-6", "QH 4S QC 2D 9C", 0b00101, "Pair of Q", "Pareja de Q"},
       {"deuces-wild", "2H 5S 7S 9C KD", 0b00111, "1 deuce: 3 to a straight flush, no gap",
