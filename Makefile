@@ -9,6 +9,8 @@ TSAN_BUILD ?= build-tsan
 WEB_BUILD ?= build/web-cmake
 WEB_PAGE ?= $(CURDIR)/build/web/zelvaro.html
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# The Debian package: a copy of the tree built there, and the packages.
+DEB_BUILD ?= build/deb
 # The test builds: tests required, and a warning is an error.
 TEST_FLAGS = -DZELVARO_TESTS=ON -DZELVARO_WERROR=ON
 # A test without a limit of its own fails after 10 minutes.
@@ -16,7 +18,7 @@ CTEST = ctest --output-on-failure --timeout 600 -j $(JOBS)
 # Golden screens are rewritten only on purpose, never by make test.
 unexport ZELVARO_UPDATE_GOLDEN
 
-.PHONY: all deps deps-test configure build play test test-plain test-sanitize test-thread test-web fuzz bench install clean web
+.PHONY: all deps deps-test configure build play test test-plain test-install test-sanitize test-thread test-web test-deb fuzz bench install deb clean web
 
 all: build
 
@@ -40,12 +42,12 @@ play: build
 # Every test: the suite on the plain build (the default compiler), the same
 # suite built with clang under AddressSanitizer and UndefinedBehaviorSanitizer,
 # the platform tests under ThreadSanitizer, the browser page in headless
-# Chromium, and then the fuzz targets (their
-# saved corpus, then a short random run). Each part runs even when one before
-# it failed; the failed ones are named at the end.
+# Chromium, the Debian package, and then the fuzz targets (their saved corpus,
+# then a short random run). Each part runs even when one before it failed;
+# the failed ones are named at the end.
 test: deps-test
 	@failed=; \
-	for part in test-plain test-sanitize test-thread test-web fuzz; do \
+	for part in test-plain test-install test-sanitize test-thread test-web test-deb fuzz; do \
 	  $(MAKE) --no-print-directory $$part || failed="$$failed $$part"; \
 	done; \
 	if [ -n "$$failed" ]; then echo "make test: failed:$$failed" >&2; exit 1; fi
@@ -54,6 +56,10 @@ test-plain:
 	@cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(TEST_FLAGS) >/dev/null
 	@cmake --build $(TEST_BUILD) -j $(JOBS)
 	@cd $(TEST_BUILD) && $(CTEST)
+
+# make install from the plain test build into a folder of its own.
+test-install:
+	@tests/scripts/install_test.sh $(TEST_BUILD)
 
 # With clang, ASan and UBSan share one runtime that writes every report to the
 # log path the end-to-end harness gives; GCC's UBSan writes to stderr, which
@@ -83,14 +89,25 @@ test-web:
 	@$(MAKE) --no-print-directory web WEB_FLAGS="-DZELVARO_WEB_TESTS=ON -DZELVARO_WERROR=ON"
 	@cd $(WEB_BUILD) && $(CTEST)
 
+# The Debian package built, checked by lintian, unpacked and run.
+test-deb:
+	@scripts/install-deps.sh deb
+	@tests/scripts/deb_test.sh $(DEB_BUILD) $(JOBS)
+
 fuzz:
 	@scripts/run-fuzz.sh
 
 bench: deps-test
 	@bench/run.sh $(TEST_BUILD)
 
+# The program without its debug information (a tenth of its size).
 install: build
-	@cmake --install $(BUILD)
+	@cmake --install $(BUILD) --strip
+
+# The game's Debian package, built with Debian's tools from a copy of the tree.
+deb:
+	@scripts/install-deps.sh deb
+	@scripts/build-deb.sh $(DEB_BUILD) $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(ASAN_BUILD) $(TSAN_BUILD) build-fuzz $(WEB_BUILD) $(dir $(WEB_PAGE))
+	rm -rf $(BUILD) $(TEST_BUILD) $(ASAN_BUILD) $(TSAN_BUILD) build-fuzz $(WEB_BUILD) $(dir $(WEB_PAGE)) $(DEB_BUILD)

@@ -216,7 +216,7 @@ const ColourSetting kColourSettings[] = {
 };
 
 struct SessionFigure {
-  long long bytes = 0, cells = 0, reads = 0, exitBytes = 0, minimalBytes = 0;
+  long long bytes = 0, cells = 0, reads = 0, exitBytes = 0, minimalBytes = 0, leastBytes = 0;
   OutputMix mix;
   std::vector<WaitCpu> waits;
   std::vector<PacingMeasure> pacing;
@@ -384,6 +384,7 @@ SessionFigure ScriptedSession(const std::string& gamePath, Millis cpuTime, const
   f.cells = w.cellChanges();
   f.reads = w.reads();
   f.minimalBytes = w.minimalBytes();
+  f.leastBytes = w.leastBytes();
   f.mix = MixOf(g.Output());
   f.hwmKb = StatusKilobytes(g.Pid(), "VmHWM:");
   f.rssKb = StatusKilobytes(g.Pid(), "VmRSS:");
@@ -641,10 +642,14 @@ int main(int argc, char** argv) {
       continue;
     }
     const double ratio = static_cast<double>(f.bytes) / static_cast<double>(std::max(1LL, f.minimalBytes));
+    const double least = static_cast<double>(f.bytes) / static_cast<double>(std::max(1LL, f.leastBytes));
     if (ratio > 1.1) ++gMissedTargets;
+    if (least > 1.05) ++gMissedTargets;
     Row("session output, " + colours.name, Format("%.0f bytes", static_cast<double>(f.bytes)),
         Format("%.2fx the plain encoder's %.0f", ratio, static_cast<double>(f.minimalBytes)) +
             (ratio <= 1.1 ? "  goal 1.1x  ok" : "  goal 1.1x  OVER"));
+    Row("", "", Format("%.3fx the least encoder's %.0f", least, static_cast<double>(f.leastBytes)) +
+                    (least <= 1.05 ? "  goal 1.05x  ok" : "  goal 1.05x  OVER"));
     if (!first) continue;
     session = f;
     haveSession = true;

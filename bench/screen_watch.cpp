@@ -20,7 +20,10 @@ bool SameCell(const e2e::CellInfo& a, const e2e::CellInfo& b) {
 }  // namespace
 
 ScreenWatch::ScreenWatch(e2e::PtySession& game, const std::string& minimalFor) : game_(game) {
-  if (!minimalFor.empty()) minimal_.emplace(minimalFor);
+  if (!minimalFor.empty()) {
+    minimal_.emplace(minimalFor);
+    least_.emplace(minimalFor, MinimalOutput::Kind::Least);
+  }
   for (int r = 1; r <= 25; ++r) {
     for (int c = 1; c <= 80; ++c) shown_[(r - 1) * 80 + (c - 1)] = game_.Cell(r, c);
   }
@@ -32,6 +35,7 @@ void ScreenWatch::Compare() {
   seenBytes_ = now;
   ++reads_;
   if (minimal_) minimal_->Update(game_);
+  if (least_) least_->Update(game_);
   for (int r = 1; r <= 25; ++r) {
     for (int c = 1; c <= 80; ++c) {
       e2e::CellInfo cell = game_.Cell(r, c);

@@ -21,7 +21,7 @@ using e2e::Millis;
 
 class ScreenWatch {
  public:
-  // With a terminal type, the yardstick encoder follows every screen too.
+  // With a terminal type, the yardstick encoders follow every screen too.
   explicit ScreenWatch(e2e::PtySession& game, const std::string& minimalFor = "");
 
   // Reads what the game wrote, waiting at most `timeout` for the first byte.
@@ -38,6 +38,7 @@ class ScreenWatch {
   long long cellChanges() const { return cellChanges_; }
   long long reads() const { return reads_; }
   long long minimalBytes() const { return minimal_ ? minimal_->bytes() : -1; }
+  long long leastBytes() const { return least_ ? least_->bytes() : -1; }
 
  private:
   void Compare();
@@ -48,6 +49,7 @@ class ScreenWatch {
   long long reads_ = 0;
   std::array<e2e::CellInfo, 25 * 80> shown_{};
   std::optional<MinimalOutput> minimal_;
+  std::optional<MinimalOutput> least_;
 };
 
 // User plus system time of a process, every thread of it: clock ticks from

@@ -14,6 +14,7 @@
 #include "blackjack/odds/blackjack_close_call.h"
 #include "poker/odds/poker_close_call.h"
 #include "record/record_format.h"
+#include "record/record_keeper.h"
 #include "record/record_store.h"
 #include "platform/posix/posix_files.h"
 
@@ -106,6 +107,14 @@ int main() {
   PosixFiles unsynced(directory, noSync);
   Print("record of 1,000 mistakes, saved but for the syncs", Time(200, [&] { SaveRecord(unsynced, record); }));
   Print("record of 1,000 mistakes, loaded (target 5 ms)", Time(200, [&] { LoadRecord(files, "bench"); }));
+  // A round's end: the record read again under its lock (another game may
+  // have written it), the round added, the whole written.
+  RecordKeeper keeper(files, "2026-12-25", "bench", directory + "/record");
+  Session session;
+  Print("record of 1,000 mistakes, a round's save (target 5 ms)", Time(200, [&] {
+    session.coach.TallyOf("poker").Bet(1);
+    keeper.RoundEnded(session);
+  }));
   std::printf("record of 1,000 mistakes: %zu bytes\n", text.size());
   const bool whole = LoadRecord(files, "bench").record.mistakes.size() == record.mistakes.size();
   std::filesystem::remove_all(directory);

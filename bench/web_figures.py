@@ -14,6 +14,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" / "platform" / "web"))
+import chromium_sandbox  # noqa: E402
+
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
@@ -27,8 +30,8 @@ def browser(profile):
                  "--disable-background-networking", "--disable-component-update", "--disable-sync",
                  "--window-size=1000,700", "--user-data-dir=" + profile):
         options.add_argument(flag)
-    if os.geteuid() == 0:
-        options.add_argument("--no-sandbox")
+    for flag in chromium_sandbox.flags():
+        options.add_argument(flag)
     driver_path = os.environ.get("ZELVARO_CHROMEDRIVER") or shutil.which("chromedriver")
     return webdriver.Chrome(service=Service(driver_path), options=options)
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing for building the game
 # ("game", the default) or for building and running its tests ("test": the
-# game's packages and the test packages), and the same for the browser
-# edition ("web", "web-test").
-# Usage: scripts/install-deps.sh [game|test|web|web-test]
+# game's packages and the test packages), the same for the browser edition
+# ("web", "web-test"), and for building and checking the Debian package
+# ("deb").
+# Usage: scripts/install-deps.sh [game|test|web|web-test|deb]
 set -euo pipefail
 
 # A compiler, CMake, ncursesw, and the sound libraries (a sound server's
@@ -25,14 +26,18 @@ test_packages=(libgtest-dev libvterm-dev clang libclang-rt-dev pulseaudio-utils 
 # its screenshots.
 web_packages=(cmake make python3 emscripten)
 web_test_packages=(chromium chromium-driver python3-selenium python3-pil)
+# The Debian package: Debian's packaging tools and lintian, and the checkers
+# of its menu entry and AppStream metadata.
+deb_packages=(debhelper dpkg-dev lintian desktop-file-utils appstream)
 
 case ${1:-game} in
   game) packages=("${game_packages[@]}") ;;
   test) packages=("${game_packages[@]}" "${test_packages[@]}") ;;
   web) packages=("${web_packages[@]}") ;;
   web-test) packages=("${web_packages[@]}" "${web_test_packages[@]}") ;;
+  deb) packages=("${game_packages[@]}" "${web_packages[@]}" "${deb_packages[@]}") ;;
   *)
-    echo "usage: $0 [game|test|web|web-test]" >&2
+    echo "usage: $0 [game|test|web|web-test|deb]" >&2
     exit 2
     ;;
 esac
@@ -64,5 +69,25 @@ else
 fi
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another apt-get may hold a package lock (unattended upgrades on a desktop
+# that has just started): wait for it a while rather than fail at once. apt
+# waits for dpkg's lock itself when asked (DPkg::Lock::Timeout); for the lists'
+# and the downloads' locks it does not, so a run that found one held is tried
+# again until the time is up.
+lock_seconds=${ZELVARO_APT_LOCK_SECONDS:-600}
+apt_get() {
+  local waited=0 out status
+  while true; do
+    status=0
+    out=$("${sudo[@]}" env LC_ALL=C apt-get -o "DPkg::Lock::Timeout=$lock_seconds" "$@" 2>&1) || status=$?
+    if [ $status -eq 0 ] || ! grep -q "Could not get lock" <<<"$out" || [ $waited -ge "$lock_seconds" ]; then
+      [ -z "$out" ] || printf '%s\n' "$out"
+      return $status
+    fi
+    [ $waited -gt 0 ] || echo "Another apt-get holds the package lock: waiting up to $lock_seconds s" >&2
+    sleep 2
+    waited=$((waited + 2))
+  done
+}
+apt_get update -qq
+apt_get install -y -qq --no-install-recommends "${missing[@]}"

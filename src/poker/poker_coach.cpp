@@ -83,12 +83,11 @@ void ShowBestPlay(Console& con, const Session& session, const HoldValue& best) {
 }
 
 std::string HoldVerdictText(const Session& session, const PokerHand& dealt, const HoldValue& best, double yours) {
-  // Five cards named would not fit: standing pat is said in words.
+  // Five cards named would not fit: standing pat is said in words. A full
+  // discard keeps "none", as the warning and the ranked list say.
   const std::string play = best.discard == 0 ? Say<std::string>(session, "keep all five", "mantener las cinco")
-                           : best.discard == kDiscardMaskCount - 1
-                               ? Say<std::string>(session, "keep nothing", "cambiar las cinco")
-                               : Say<std::string>(session, "keep ", "mantener ") +
-                                     KeptCardsText(session, dealt, best.discard);
+                                             : Say<std::string>(session, "keep ", "mantener ") +
+                                                   KeptCardsText(session, dealt, best.discard);
   const std::string figures = ", " + DecimalText(best.expectedPerCoin, 4) + "; ";
   return Say<std::string>(session, "Best: ", "Mejor: ") + play + figures + Say<std::string>(session, "yours ", "suya ") +
          DecimalText(yours, 4);

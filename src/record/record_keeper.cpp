@@ -1,32 +1,63 @@
 #include "record/record_keeper.h"
 
+#include "shell/report_format.h"
+
 namespace zelvaro {
+namespace {
+
+MachineFigures Minus(MachineFigures a, const MachineFigures& b) {
+  a.rounds -= b.rounds;
+  a.coinsBet -= b.coinsBet;
+  a.coinsWon -= b.coinsWon;
+  a.judged -= b.judged;
+  a.best -= b.best;
+  a.coinsCost -= b.coinsCost;
+  return a;
+}
+
+// The same situation whatever its drill count; its cost as the file keeps
+// it, since the copy on disk has been written and read since.
+bool SameMistake(Mistake a, const Mistake& b) {
+  a.rightInARow = b.rightInARow;
+  if (DecimalText(a.cost, 6) != DecimalText(b.cost, 6)) return false;
+  a.cost = b.cost;
+  return a == b;
+}
+
+}  // namespace
 
 RecordKeeper::RecordKeeper(FileSystem& files, std::string date, std::string stamp, std::string place)
-    : files_(files), date_(std::move(date)), place_(std::move(place)) {
-  LoadedRecord loaded = LoadRecord(files_, stamp);
+    : files_(files), date_(std::move(date)), stamp_(std::move(stamp)), place_(std::move(place)) {
+  LoadedRecord loaded = LoadRecord(files_, stamp_);
   record_ = std::move(loaded.record);
-  setAside_ = std::move(loaded.setAside);
+  if (!loaded.setAside.empty()) setAside_.push_back(std::move(loaded.setAside));
   writable_ = loaded.writable;
+}
+
+void RecordKeeper::AddUnsavedFigures(Record& record, const Coach& session) const {
+  if (drill_) return;
+  for (const FigureTable::Entry& e : record.lastSession) record.lastSession[e.table] = {};
+  for (const auto& [table, tally] : session.tallies) {
+    if (!IsTableId(table)) continue;
+    const MachineFigures played = FiguresOfTally(tally);
+    auto saved = saved_.find(table);
+    record.lifetime[table] += saved == saved_.end() ? played : Minus(played, saved->second);
+    record.lastSession[table] = played;
+  }
 }
 
 Record RecordKeeper::Current(const Coach& session) const {
   Record current = record_;
-  if (drill_) return current;
-  for (const FigureTable::Entry& e : record_.lastSession) current.lastSession[e.table] = {};
-  for (const auto& [table, tally] : session.tallies) {
-    if (!IsTableId(table)) continue;
-    const MachineFigures played = FiguresOfTally(tally);
-    current.lifetime[table] += played;
-    current.lastSession[table] = played;
-  }
+  AddUnsavedFigures(current, session);
   return current;
 }
 
 void RecordKeeper::NoteMistake(Mistake mistake) {
   if (drillRound_ && drilled_ != nullptr) return;  // its count restarts at the round's end
   mistake.date = date_;
-  record_.AddMistake(std::move(mistake));
+  record_.AddMistake(mistake);
+  unsavedMistakes_.push_back(std::move(mistake));
+  if (unsavedMistakes_.size() > kKeptMistakes) unsavedMistakes_.erase(unsavedMistakes_.begin());
 }
 
 const Mistake* RecordKeeper::NextDrillMistake(RecordedMachine machine, int coins, std::string_view table) {
@@ -71,7 +102,11 @@ void RecordKeeper::EndDrillRound() {
   if (drillRound_ && drillJudged_) {
     ++drillsPlayed_;
     if (drillRight_) ++drillsRight_;
-    if (drilled_ != nullptr) drilled_->rightInARow = drillRight_ ? drilled_->rightInARow + 1 : 0;
+    if (drilled_ != nullptr) {
+      drilled_->rightInARow = drillRight_ ? drilled_->rightInARow + 1 : 0;
+      std::erase_if(movedCounts_, [this](const Mistake& m) { return SameMistake(m, *drilled_); });
+      movedCounts_.push_back(*drilled_);
+    }
   }
   drilled_ = nullptr;
   drillRound_ = false;
@@ -80,23 +115,39 @@ void RecordKeeper::EndDrillRound() {
 
 void RecordKeeper::RoundEnded(const Session& session) {
   EndDrillRound();
-  if (!writable_) return;
-  Record current = Current(session.coach);
-  current.language = session.language;
   record_.language = session.language;
-  if (!SaveRecord(files_, current)) saveFailed_ = true;
+  if (!writable_) return;
+  UpdatedRecord updated = UpdateRecord(files_, stamp_, [&](Record& disk) {
+    disk.language = session.language;
+    AddUnsavedFigures(disk, session.coach);
+    for (const Mistake& m : unsavedMistakes_) disk.AddMistake(m);
+    for (const Mistake& moved : movedCounts_) {
+      for (Mistake& m : disk.mistakes) {
+        if (SameMistake(m, moved)) m.rightInARow = moved.rightInARow;
+      }
+    }
+  });
+  if (!updated.setAside.empty()) setAside_.push_back(std::move(updated.setAside));
+  lastSaveFailed_ = !updated.written;
+  if (lastSaveFailed_) return;  // kept for the next save
+  record_ = std::move(*updated.written);
+  saved_.clear();
+  for (const auto& [table, tally] : session.coach.tallies) saved_[table] = FiguresOfTally(tally);
+  unsavedMistakes_.clear();
+  movedCounts_.clear();
 }
 
 std::vector<std::string> RecordKeeper::Messages() const {
   std::vector<std::string> lines;
-  if (!setAside_.empty()) {
-    lines.push_back("zelvaro: the record in " + place_ + " was damaged or not a record; it was kept as " +
-                    setAside_ + " and a new one started");
-  } else if (!writable_) {
+  for (const std::string& aside : setAside_) {
+    lines.push_back("zelvaro: the record in " + place_ + " was damaged or not a record; it was kept as " + aside +
+                    " and a new one started");
+  }
+  if (!writable_ && setAside_.empty()) {
     lines.push_back("zelvaro: the record in " + place_ + " is damaged or not a record and could not be set aside;"
                     " it was left alone and nothing was recorded");
   }
-  if (saveFailed_) lines.push_back("zelvaro: the record could not be written in " + place_);
+  if (lastSaveFailed_) lines.push_back("zelvaro: the record could not be written in " + place_);
   return lines;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The record during a coached session: loaded at start, given each mistake
-// as the coach judges it, written after every round, and the lines it has
-// for stderr once the game has ended.
+// as the coach judges it, and after every round its part since the last
+// save added to the record as it then stands on disk (another game may
+// share it); and the lines it has for stderr once the game has ended.
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +25,9 @@ class RecordKeeper {
   const std::string& date() const { return date_; }
   // The record as it would be written now: the session's figures added.
   Record Current(const Coach& session) const;
+  // False when what the session played is not all on disk: the record
+  // could not be set aside, or its last save failed.
+  bool Kept() const { return writable_ && !lastSaveFailed_; }
 
   // A mistake judged by the coach. In a drill of a recorded mistake the
   // mistake is not recorded twice: its drill count starts again.
@@ -44,7 +49,8 @@ class RecordKeeper {
   int drillsPlayed() const { return drillsPlayed_; }
   int drillsRight() const { return drillsRight_; }
 
-  // Writes the record; a failure is told once, at exit.
+  // Adds the session's part since the last save to the record on disk; a
+  // failure is told once, at exit, and the part is added at the next save.
   void RoundEnded(const Session& session);
 
   // What to say on stderr when the game has ended: a file set aside, a
@@ -52,13 +58,24 @@ class RecordKeeper {
   std::vector<std::string> Messages() const;
 
  private:
+  // The session's figures not yet on disk, added to `record`'s lifetime;
+  // its last session made this one.
+  void AddUnsavedFigures(Record& record, const Coach& session) const;
+
   FileSystem& files_;
   std::string date_;
+  std::string stamp_;
   std::string place_;
-  Record record_;  // lifetime figures as loaded; mistakes as they stand
-  std::string setAside_;
+  // As last read or written; with the mistakes noted since, as they stand.
+  Record record_;
+  // The session's figures per table at the last save, the mistakes noted
+  // since, and the drilled ones whose counts moved since (as they now are).
+  std::map<std::string, MachineFigures, std::less<>> saved_;
+  std::vector<Mistake> unsavedMistakes_;
+  std::vector<Mistake> movedCounts_;
+  std::vector<std::string> setAside_;
   bool writable_ = true;
-  bool saveFailed_ = false;
+  bool lastSaveFailed_ = false;
   bool drill_ = false;
   // The round's drill: the recorded mistake dealt again, or none for a
   // close call; whether a drill round is under way and all its decisions

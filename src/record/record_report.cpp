@@ -18,7 +18,7 @@ struct Words {
   std::string_view title, noRecord, lifetime, rounds, bet, won, ret, judged, best, cost;
   std::string_view per100, mistakesSession, costSession, lifetimeColumn;
   std::string_view costliest, noMistakes, coin, coins, costOf, discarded, bestDiscard, none, kept, against, bestPlay;
-  std::string_view drillRight;
+  std::string_view drillRight, notKept;
   std::array<std::string_view, 4> plays;  // H S D P
 };
 
@@ -28,7 +28,7 @@ constexpr Words kEnglish = {
     "Per 100", "Mistakes, session", "Cost, session", "lifetime",
     "The ten costliest mistakes", "No mistakes recorded.", "coin", "coins", "cost", "discarded", "best: discard",
     "none", "kept all", "against", "best:",
-    "Drill situations played right: ",
+    "Drill situations played right: ", "Lifetime figures not kept: the record could not be written.",
     {"Hit", "Stand", "Double Down", "Split Pair"}};
 
 constexpr Words kSpanish = {
@@ -37,7 +37,7 @@ constexpr Words kSpanish = {
     "Por 100", "Errores, sesion", "Costo, sesion", "en total",
     "Los diez errores mas costosos", "Ningun error registrado.", "moneda", "monedas", "costo", "descontinuo",
     "mejor: descontinuar", "ninguna", "mantuvo todas", "contra", "mejor:",
-    "Situaciones de practica bien jugadas: ",
+    "Situaciones de practica bien jugadas: ", "Cifras en total no guardadas: no se pudo escribir el registro.",
     {"Pegar", "Parar", "Doble Judada", "Par Dividio"}};
 
 const Words& WordsFor(int language) { return language == 1 ? kSpanish : kEnglish; }
@@ -255,7 +255,12 @@ void WriteRecordSummary(std::ostream& out, const RecordKeeper& keeper, const Ses
   }
   Record current = keeper.Current(session.coach);
   current.language = session.lastPlayedLanguage;
-  WriteLifetimeBeside(out, current);
+  if (keeper.Kept()) {
+    WriteLifetimeBeside(out, current);
+  } else if (AnythingPlayed(current)) {
+    // Figures never stored are not shown as the lifetime's.
+    out << '\n' << WordsFor(current.language).notKept << '\n';
+  }
 }
 
 void WriteDrillSummary(std::ostream& out, int language, int played, int right) {

@@ -1,6 +1,10 @@
 #pragma once
-// The record file through the file seam: read once at start, written whole
-// (temporary file, flush, rename) after each round.
+// The record file through the file seam: read at start, and at every save
+// read again under its lock and written whole (temporary file, flush,
+// rename) with this session's part added, so that games sharing it lose
+// nothing of each other's.
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,5 +29,14 @@ struct LoadedRecord {
 LoadedRecord LoadRecord(FileSystem& files, std::string_view stamp);
 // True when the whole record reached the disk.
 bool SaveRecord(FileSystem& files, const Record& record);
+
+struct UpdatedRecord {
+  std::optional<Record> written;  // nothing when the record could not be written
+  std::string setAside;           // as for a load: a damaged file found in its place
+};
+// Under the record's lock: reads what is on disk now (another game may
+// have written it since), lets `add` put this session's part into it, and
+// writes the result.
+UpdatedRecord UpdateRecord(FileSystem& files, std::string_view stamp, const std::function<void(Record&)>& add);
 
 }  // namespace zelvaro

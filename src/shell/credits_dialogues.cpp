@@ -33,6 +33,19 @@ void NoCreditsStored(Console& con, const Session& s) {
   ClearMessageArea(con, s);
 }
 
+// The cells that differ from `before` as they were, cursor and attribute
+// left to the caller.
+void PutBack(Console& con, const Screen& before) {
+  for (int r = 1; r <= kRows; ++r) {
+    for (int c = 1; c <= kColumns; ++c) {
+      const Cell& was = before.at(r, c);
+      if (con.screen().at(r, c) == was) continue;
+      con.SetAttribute(was.attr);
+      con.PrintClipped(r, c, std::string(1, static_cast<char>(was.ch)));
+    }
+  }
+}
+
 }  // namespace
 
 void EnterMachine(Session& session, const CreditsSettings& settings) {
@@ -105,12 +118,17 @@ void StoreCreditsDialogue(Console& con, Session& s) {
   if (!AnswerIsYes(con)) return;
   // A mistyped name must not lose the balance: after C at its report the name
   // is asked again, until one names a file or the answer is empty.
+  // The report goes when the name is asked again: what it covered (in
+  // Video Poker the coins box) comes back.
   FileError opened = FileError::BadFileName;
   while (opened == FileError::BadFileName) {
     const std::string fileName = AskPlayerName(con, s);
     if (fileName == m.extension) return;  // no name: the player gives up storing
     opened = con.OpenForOutput(fileName);
-    if (opened != FileError::None) con.IoErrorReport(opened);
+    if (opened == FileError::None) break;
+    const Screen before = con.screen();
+    con.IoErrorReport(opened);
+    if (opened == FileError::BadFileName) PutBack(con, before);
   }
   if (FileError e = con.WriteLine(s.creditsText); e != FileError::None) {
     con.IoErrorReport(e);

@@ -77,6 +77,11 @@ class FileSystem {
   virtual FileError CommitReplace(std::string_view content) = 0;
   // Drops an unfinished replacement.
   virtual void AbortReplace() = 0;
+  // Holds a lock for the file `name` until Unlock, waiting while another
+  // program holds it, so that a read and the replacement made from it are
+  // one step for the others. False when no lock can be had here.
+  virtual bool Lock(const std::string& /*name*/) { return true; }
+  virtual void Unlock() {}
 };
 
 }  // namespace zelvaro

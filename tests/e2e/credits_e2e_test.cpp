@@ -49,8 +49,13 @@ TEST(CreditsEndToEnd, AfterABadNameAndCTheNameIsAskedAgain) {
   EXPECT_TRUE(game.Contains("Bad File Name Error")) << game.Dump();
   game.Send("C");
   ASSERT_TRUE(game.WaitForTextAt(14, 46, std::string(7, ' '))) << game.Dump();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
   EXPECT_EQ(game.Text(14, 24, 20), kNameQuestion);
   EXPECT_FALSE(game.Contains("File Not Open")) << game.Dump();
+  // The report is gone, the coins box it covered whole again.
+  EXPECT_FALSE(game.Contains("Error")) << game.Dump();
+  EXPECT_FALSE(game.Contains("(C)ont.")) << game.Dump();
+  EXPECT_EQ(game.Text(15, 5, 11), "│  COINS  │") << game.Dump();
   game.Send("ann\r");
   ASSERT_TRUE(game.WaitForText(kMenuLine)) << game.Dump();
   EXPECT_EQ(FileIn(game, "ANN.PKR"), Record(" 0"));

@@ -50,14 +50,19 @@ Piped RunRecord(const std::string& dataHome) {
   return run;
 }
 
-// One poker hand held otherwise than the best, then back to the menu and out.
-void PlayOneWrongHand(PtySession& game) {
+// Into Video Poker with no stored credits, at the coins question.
+void EnterPoker(PtySession& game) {
   ASSERT_TRUE(game.WaitForText("[F1]")) << game.Dump();
   ASSERT_TRUE(game.WaitIdle());
   game.Send(keys::F(1));
   ASSERT_TRUE(game.WaitForText("Do you have credits from a previous session?")) << game.Dump();
   game.Send("N");
   ASSERT_TRUE(game.WaitForTextAt(14, 30, " How many coins ? (1-5)")) << game.Dump();
+}
+
+// One hand at 3 coins held otherwise than the best, back at the coins
+// question.
+void PlayWrongHand(PtySession& game) {
   game.Send("3");
   ASSERT_TRUE(game.WaitForTextAt(14, 19, "  Press numbers of cards you wish to discard")) << game.Dump();
   ASSERT_TRUE(game.WaitIdle());
@@ -74,6 +79,10 @@ void PlayOneWrongHand(PtySession& game) {
   }
   ASSERT_TRUE(game.WaitForTextAt(14, 30, " How many coins ? (1-5)", 40000ms)) << game.Dump();
   ASSERT_TRUE(game.WaitIdle());
+}
+
+// From the coins question back to the menu, storing nothing, and out.
+void LeavePoker(PtySession& game) {
   game.Send(keys::kEsc);
   ASSERT_TRUE(game.WaitForText("Store credits for a future session?")) << game.Dump();
   ASSERT_TRUE(game.WaitIdle());
@@ -81,6 +90,12 @@ void PlayOneWrongHand(PtySession& game) {
   ASSERT_TRUE(game.WaitForText("[F1]")) << game.Dump();
   ASSERT_TRUE(game.WaitIdle());
   game.Send(keys::F(9));
+}
+
+void PlayOneWrongHand(PtySession& game) {
+  EnterPoker(game);
+  PlayWrongHand(game);
+  LeavePoker(game);
 }
 
 TEST(RecordEndToEnd, ACoachedSessionIsRecordedThenPrinted) {
@@ -204,6 +219,84 @@ TEST(RecordEndToEnd, ADrillDealsARecordedMistakeWithoutStoredCredits) {
   for (const auto& entry : fs::directory_iterator(root)) {
     EXPECT_TRUE(entry.is_directory()) << entry.path() << ": no credits file";
   }
+  fs::remove_all(root);
+}
+
+// Two coached games at once on one record, A three hands and B one between
+// them, in both orders of leaving: the record holds all four.
+TEST(RecordEndToEnd, TwoGamesAtOnceOnOneRecordKeepEveryRound) {
+  for (const bool aLeavesFirst : {true, false}) {
+    std::string pattern = (fs::temp_directory_path() / "zelvaro-shared-XXXXXX").string();
+    const fs::path root = ::mkdtemp(pattern.data());
+    PtyOptions options;
+    options.argv = {ZELVARO_BINARY, "--coach"};
+    options.workDir = root.string();
+    PtySession a(options);
+    PtySession b(options);
+    EnterPoker(a);
+    EnterPoker(b);
+    PlayWrongHand(a);
+    PlayWrongHand(b);
+    PlayWrongHand(a);
+    PlayWrongHand(a);
+    LeavePoker(aLeavesFirst ? a : b);
+    ASSERT_EQ((aLeavesFirst ? a : b).WaitExit(), 0);
+    LeavePoker(aLeavesFirst ? b : a);
+    ASSERT_EQ((aLeavesFirst ? b : a).WaitExit(), 0);
+    auto record = ParseRecord(Slurp(root / "data" / "zelvaro" / "record"));
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->lifetime[RecordedMachine::Poker].rounds, 4) << aLeavesFirst;
+    EXPECT_EQ(record->lifetime[RecordedMachine::Poker].coinsBet, 12);
+    EXPECT_EQ(record->mistakes.size(), 4u);
+    // The last to leave saw the other's hands in its lifetime figures.
+    const std::string& last = (aLeavesFirst ? b : a).Output();
+    EXPECT_NE(last.find("Video Poker          4", last.find("Lifetime")), std::string::npos) << last;
+    fs::remove_all(root);
+  }
+}
+
+// A record planted as a link is not "nothing played": the printout names
+// it and fails, a coached game names it and leaves it alone, and keeps no
+// record through a linked folder either.
+TEST(RecordEndToEnd, ALinkInTheRecordsPlaceIsNamed) {
+  std::string pattern = (fs::temp_directory_path() / "zelvaro-link-XXXXXX").string();
+  const fs::path root = ::mkdtemp(pattern.data());
+  const fs::path directory = root / "data" / "zelvaro";
+  fs::create_directories(directory);
+  std::ofstream(root / "planted") << FormatRecord(Record{});
+  fs::create_symlink(root / "planted", directory / "record");
+  const Piped refused = RunRecord((root / "data").string());
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.out, "zelvaro: the record cannot be read: " + (directory / "record").string() +
+                             " is a symbolic link\n");
+  {
+    PtyOptions options;
+    options.argv = {ZELVARO_BINARY, "--coach"};
+    options.workDir = root.string();
+    PtySession game(options);
+    PlayOneWrongHand(game);
+    ASSERT_EQ(game.WaitExit(), 0) << game.Dump();
+    EXPECT_NE(game.Output().find("zelvaro: no record kept: the record cannot be read: " +
+                                 (directory / "record").string() + " is a symbolic link"),
+              std::string::npos)
+        << game.Output();
+    EXPECT_TRUE(fs::is_symlink(directory / "record"));
+    EXPECT_EQ(Slurp(root / "planted"), FormatRecord(Record{}));
+  }
+
+  fs::remove_all(directory);
+  fs::create_directory(root / "real");
+  fs::create_directory_symlink(root / "real", directory);
+  PtyOptions options;
+  options.argv = {ZELVARO_BINARY, "--coach"};
+  options.workDir = root.string();
+  PtySession game(options);
+  PlayOneWrongHand(game);
+  ASSERT_EQ(game.WaitExit(), 0) << game.Dump();
+  EXPECT_NE(game.Output().find("zelvaro: no record kept: " + directory.string() + " is a symbolic link"),
+            std::string::npos)
+      << game.Output();
+  EXPECT_TRUE(fs::is_empty(root / "real"));
   fs::remove_all(root);
 }
 

@@ -42,6 +42,19 @@ TEST(SizeMessageEndToEnd, CtrlCEndsTheGameAsAnInterruptAndF9LeavesTheMenu) {
   }
 }
 
+// Started in a window too small, the message names F9 once the menu waits
+// behind it, as it does after a resize, and F9 leaves.
+TEST(SizeMessageEndToEnd, FromTheStartItNamesEveryWayOut) {
+  PtyOptions options;
+  options.rows = 24;
+  PtySession game(options);
+  ASSERT_TRUE(game.WaitForText("F9 or Ctrl-C ends the game.")) << game.Dump();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
+  EXPECT_TRUE(game.Contains("F9 or Ctrl-C ends the game.")) << game.Dump();
+  game.Send(keys::F(9));
+  EXPECT_EQ(game.WaitExit(), 0);
+}
+
 TEST(SizeMessageEndToEnd, ShownInTheTerminalsOwnColours) {
   PtySession game;
   ASSERT_TRUE(game.WaitForText(kMenuLine)) << game.Dump();

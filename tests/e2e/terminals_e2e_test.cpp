@@ -1,5 +1,5 @@
 // What real terminals showed: keys while the terminal is too small, Esc then
-// a key at once, leaving terminals without an alternate screen, blinking on a
+// a key at once, keys with Alt and the terminal's replies, leaving terminals without an alternate screen, blinking on a
 // monochrome terminal, control keys in line entries, the Delete key, the
 // window-size request and the colours of a 256-colour terminal.
 #include <gtest/gtest.h>
@@ -124,15 +124,6 @@ TEST(TerminalsEndToEnd, EscThenAKeyAtOnceAreBothActedOn) {
   ASSERT_TRUE(game.WaitIdle()) << game.Dump();
   EXPECT_FALSE(game.Contains("Store credits")) << game.Dump();
 
-  // Both in one read, as tmux sends them.
-  game.Send(keys::F(1));
-  ASSERT_TRUE(game.WaitForText(kLoadQuestion)) << game.Dump();
-  game.Send("N");
-  ASSERT_TRUE(game.WaitForTextAt(14, 30, kCoinsQuestion)) << game.Dump();
-  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
-  game.Send("\x1bn");
-  ASSERT_TRUE(game.WaitForText(kMenuLine)) << game.Dump();
-
   // Typed ahead of the deal, an Esc and the key after it are dropped alike.
   ASSERT_TRUE(game.WaitIdle()) << game.Dump();
   game.Send(keys::F(1));
@@ -144,6 +135,46 @@ TEST(TerminalsEndToEnd, EscThenAKeyAtOnceAreBothActedOn) {
   ASSERT_TRUE(game.WaitForTextAt(14, 19, "  Press numbers of cards you wish to discard")) << game.Dump();
   ASSERT_TRUE(game.WaitIdle()) << game.Dump();
   EXPECT_EQ(game.Attr(2, PokerLabelColumn(3)), 0x3f) << game.Dump();
+  game.Send("2");
+  ASSERT_TRUE(game.WaitFor([&] { return game.Attr(2, PokerLabelColumn(2)) == 0xdf; })) << game.Dump();
+}
+
+// ESC and a key in one read is that key with Alt, as terminals send it: a key
+// the game has no use for. Nor are the terminal's replies keys.
+TEST(TerminalsEndToEnd, AltKeysAndTerminalRepliesDoNothing) {
+  PtySession game;
+  ASSERT_TRUE(game.WaitForText(kMenuLine)) << game.Dump();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
+  game.Send("\x1bx");
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
+  EXPECT_TRUE(game.Running()) << "Alt-x left the menu";
+
+  game.Send(keys::F(1));
+  ASSERT_TRUE(game.WaitForText(kLoadQuestion)) << game.Dump();
+  game.Send("N");
+  ASSERT_TRUE(game.WaitForTextAt(14, 30, kCoinsQuestion)) << game.Dump();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
+  const char* const unasked[] = {
+      "\0335",                                        // Alt-5
+      "\x1b[?64;1;2;6;9;15;16;17;18;21;22;28;29;4c",  // device attributes, 40 bytes
+      "\x1b]11;rgb:0000/0000/0000\x1b\\",            // the background colour
+      "\x1b[?1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17",  // no final byte
+  };
+  for (const char* bytes : unasked) {
+    game.Send(bytes);
+    ASSERT_TRUE(game.WaitIdle()) << game.Dump();
+    EXPECT_EQ(game.Text(14, 30, 23), kCoinsQuestion) << game.Dump();
+    EXPECT_FALSE(game.Contains("Store credits")) << game.Dump();
+  }
+  // The unfinished one was dropped, and a key is a key again.
+  game.Send("1");
+  ASSERT_TRUE(game.WaitForTextAt(14, 19, "  Press numbers of cards you wish to discard")) << game.Dump();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
+  EXPECT_EQ(game.Text(16, 10, 1), "1") << "one coin bet\n" << game.Dump();
+  game.Send("\x1b" "1");  // Alt-1 in the discard entry
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
+  EXPECT_EQ(game.Attr(2, PokerLabelColumn(1)), 0x3f) << game.Dump();
+  EXPECT_TRUE(game.Contains("Press numbers of cards you wish to discard")) << game.Dump();
   game.Send("2");
   ASSERT_TRUE(game.WaitFor([&] { return game.Attr(2, PokerLabelColumn(2)) == 0xdf; })) << game.Dump();
 }

@@ -271,7 +271,7 @@ TEST(PokerCoach, TheVerdictNamesTheCardsKeptWithinTheMessageArea) {
   const Case cases[] = {
       {{H(10), D(10), C(11), S(11), H(2)}, 1, "Best: keep 10♥ 10♦ J♣ J♠, ", "Mejor: mantener 10♥ 10♦ J♣ J♠, "},
       {{H(10), H(11), H(12), H(13), C(2)}, 5, "Best: keep 10♥ J♥ Q♥ K♥, ", "Mejor: mantener 10♥ J♥ Q♥ K♥, "},
-      {{H(2), D(7), C(9), S(4), D(3)}, 1, "Best: keep nothing, ", "Mejor: cambiar las cinco, "},
+      {{H(2), D(7), C(9), S(4), D(3)}, 1, "Best: keep none, ", "Mejor: mantener ninguna, "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.english);

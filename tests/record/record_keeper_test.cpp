@@ -3,10 +3,14 @@
 // the mistakes of the table and the coins now played.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "record/record_format.h"
 #include "record/record_keeper.h"
+#include "record/record_report.h"
 #include "support/test_rig.h"
 
 namespace zelvaro {
@@ -70,6 +74,95 @@ Mistake Made(RecordedMachine machine, int coins, std::string table = {}) {
   m.blackjack = {{2, 15}, 13, {}, coins, 'S', 'H', false};
   m.date = "2026-12-20";
   return m;
+}
+
+// A coached round at a table: its figures in the session's tally, one
+// mistake of `cost` judged, then the save at its end.
+void PlayRound(RecordKeeper& keeper, Session& session, double cost, std::string_view table = "poker") {
+  MachineTally& tally = session.coach.TallyOf(table);
+  tally.Bet(2);
+  ++tally.decisions.judged;
+  tally.decisions.coinsCost += cost;
+  Mistake m;
+  m.machine = RecordedMachine::Poker;
+  m.poker = {{1, 2, 3, 4, 5}, 2, 0, 31};
+  m.cost = cost;
+  keeper.NoteMistake(m);
+  keeper.RoundEnded(session);
+}
+
+std::multiset<double> Costs(const Record& record) {
+  std::multiset<double> costs;
+  for (const Mistake& m : record.mistakes) costs.insert(m.cost);
+  return costs;
+}
+
+// Two games at once on one record, A three rounds and B one between
+// them, whichever leaves first: every round and mistake of both is kept,
+// and each sees the other's in its lifetime figures.
+TEST(RecordKeeper, TwoGamesSharingARecordLoseNothingOfEachOther) {
+  for (const bool drillBetween : {false, true}) {
+    MemoryFiles files;
+    Record before;
+    before.lifetime[RecordedMachine::Poker] = {10, 20, 18, 10, 9, 0.5};
+    before.mistakes.push_back(Made(RecordedMachine::Poker, 2));
+    files.files["record"] = FormatRecord(before);
+    RecordKeeper a(files, "2026-12-25", "a", "record");
+    RecordKeeper b(files, "2026-12-25", "b", "record");
+    Session sa, sb;
+    PlayRound(a, sa, 0.25);
+    PlayRound(b, sb, 0.5, "poker:deuces-wild");
+    if (drillBetween) {  // a third game drills the old mistake right meanwhile
+      RecordKeeper c(files, "2026-12-25", "c", "record");
+      Session sc;
+      c.SetDrill(true);
+      ASSERT_NE(c.NextDrillMistake(RecordedMachine::Poker, 2), nullptr);
+      c.DrillDecision(true);
+      c.RoundEnded(sc);
+    }
+    PlayRound(a, sa, 0.125);
+    PlayRound(a, sa, 1);
+
+    const Record saved = *ParseRecord(files.files.at("record"));
+    EXPECT_EQ(saved.lifetime[RecordedMachine::Poker], (MachineFigures{13, 26, 18, 13, 9, 1.875}));
+    EXPECT_EQ(FiguresFor(saved.lifetime, "poker:deuces-wild").rounds, 1);
+    EXPECT_EQ(Costs(saved), (std::multiset<double>{0, 0.25, 0.5, 0.125, 1}));
+    EXPECT_EQ(saved.mistakes.front().rightInARow, drillBetween ? 1 : 0) << "the drill count moved elsewhere is kept";
+    EXPECT_EQ(saved.lastSession[RecordedMachine::Poker].rounds, 3) << "the last session is the last to save";
+    EXPECT_EQ(FiguresFor(b.Current(sb.coach).lifetime, "poker").rounds, 11) << "what B knew at its last save";
+    PlayRound(b, sb, 2, "poker:deuces-wild");
+    EXPECT_EQ(FiguresFor(b.Current(sb.coach).lifetime, "poker").rounds, 13);
+    EXPECT_EQ(ParseRecord(files.files.at("record"))->mistakes.size(), 6u);
+    EXPECT_EQ(MachineTotal(ParseRecord(files.files.at("record"))->lifetime, RecordedMachine::Poker).rounds, 15);
+  }
+}
+
+// A failed save loses nothing: the next one adds every round since the
+// last that reached the disk; until then the figures are not called kept.
+TEST(RecordKeeper, AFailedSaveIsMadeGoodByTheNextAndToldOnlyWhileUnsaved) {
+  MemoryFiles files;
+  RecordKeeper keeper(files, "2026-12-25", "s", "the place");
+  Session session;
+  PlayRound(keeper, session, 0.25);
+  files.failAt = testing::FailAt::Commit;
+  PlayRound(keeper, session, 0.5);
+  EXPECT_FALSE(keeper.Kept());
+  auto summary = [&] {
+    std::ostringstream out;
+    WriteRecordSummary(out, keeper, session);
+    return out.str();
+  };
+  EXPECT_EQ(summary(), "\nLifetime figures not kept: the record could not be written.\n");
+  EXPECT_EQ(keeper.Messages(), std::vector<std::string>{"zelvaro: the record could not be written in the place"});
+  EXPECT_EQ(ParseRecord(files.files.at("record"))->lifetime[RecordedMachine::Poker].rounds, 1);
+  files.failAt = testing::FailAt::Nothing;
+  PlayRound(keeper, session, 1);
+  EXPECT_TRUE(keeper.Kept());
+  EXPECT_NE(summary().find("Video Poker          3"), std::string::npos) << summary();
+  EXPECT_TRUE(keeper.Messages().empty());
+  const Record saved = *ParseRecord(files.files.at("record"));
+  EXPECT_EQ(saved.lifetime[RecordedMachine::Poker].rounds, 3);
+  EXPECT_EQ(Costs(saved), (std::multiset<double>{0.25, 0.5, 1}));
 }
 
 TEST(RecordKeeper, DrillsTakeTheTablesMistakesAtTheCoinsNowBetFirst) {

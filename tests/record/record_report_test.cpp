@@ -74,5 +74,28 @@ TEST(RecordReport, FitsIn78ColumnsAndNamesTheCostliestFirst) {
   EXPECT_EQ(empty.str(), "Zelvaro record\n\nNothing played with the coach yet.\n");
 }
 
+// A machine's row adds up all its tables: the classic game and the others.
+TEST(RecordReport, AMachinesRowAddsUpItsTables) {
+  Record r;
+  r.lifetime[RecordedMachine::Poker] = {2, 10, 5, 2, 1, 0.5};
+  r.lifetime["poker:deuces-wild"] = {3, 15, 20, 3, 3, 0};
+  r.lastSession["poker:deuces-wild"] = {3, 15, 20, 3, 3, 0};
+  r.lifetime["blackjack:six-deck"] = {4, 4, 4, 6, 5, 0.25};
+  r.lifetime["roulette"] = {9, 9, 9, 0, 0, 0};  // a machine this game has not: not shown
+  std::ostringstream out;
+  WriteRecordReport(out, r);
+  const std::string text = out.str();
+  EXPECT_NE(text.find("\nVideo Poker          5        25        25 100.0000 %        5       4    0.50\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\nVideo Blackjack      4         4         4 100.0000 %        6       5    0.25\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\nVideo Poker                    0.00     20.00              0.0000   10.0000\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("Video Keno"), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace zelvaro

@@ -226,8 +226,25 @@ TEST(CreditsDialogues, BadNamesAreAskedAgainAtTheStoreAndLoadNothing) {
                                         "b*b",   "b?b",    "bo b",   "bob.txt",  "bob ",  "\x01" "bob",
                                         "b\x7f", "b\xff", "b[1]",   "a+b",      "a<b",   "a|b",    "a;b",
                                         "a=b"};
+  // The report covers the coins box's left edge; asked again, the box is back.
+  const auto coinsBox = [](Machine& t) {
+    t.con.SetAttribute(kBoxAttribute);
+    t.con.PrintClipped(15, 1, "    \xb3  COINS  \xb3");
+    t.con.PrintClipped(16, 1, "    \xb3    5    \xb3");
+  };
+  {
+    Machine report(kPoker);
+    coinsBox(report);
+    report.keys.Press('Y');
+    report.keys.Type("a:bob\r");
+    EXPECT_TRUE(report.StopsForKey([&] { StoreCreditsDialogue(report.con, report.session); }));
+    EXPECT_EQ(report.Text(15, 1, 20), "Bad File Name Error ");
+    EXPECT_EQ(report.Text(16, 1, 19), "(C)ont. or (S)top? ");
+  }
   for (const std::string& name : bad) {
     Machine store(kPoker);
+    coinsBox(store);
+    const Screen before = store.con.screen();
     store.session.creditsText = "-5";
     store.keys.Press('Y');
     store.keys.Type(name + "\r");
@@ -236,8 +253,9 @@ TEST(CreditsDialogues, BadNamesAreAskedAgainAtTheStoreAndLoadNothing) {
     store.keys.Type("ann\r");
     StoreCreditsDialogue(store.con, store.session);
     EXPECT_EQ(store.keys.Remaining(), 0u) << name;
-    EXPECT_EQ(store.Text(15, 1, 20), "Bad File Name Error ") << name;
-    EXPECT_EQ(store.Text(16, 1, 19), "(C)ont. or (S)top? ");
+    for (int r : {15, 16}) {
+      for (int c = 1; c <= 20; ++c) ASSERT_EQ(store.con.screen().at(r, c), before.at(r, c)) << name << " " << r << "," << c;
+    }
     EXPECT_EQ(store.Text(14, 24, 20), " What is your name ?");  // asked again, in the same place
     EXPECT_EQ(store.Text(14, 46, 4), "ann ");
     ASSERT_EQ(store.files.files.size(), 1u) << name;
@@ -267,7 +285,7 @@ TEST(StoreCreditsDialogue, AnEmptyNameGivesUpStoring) {
     StoreCreditsDialogue(t.con, t.session);
     EXPECT_EQ(t.keys.Remaining(), 0u) << names.size();
     EXPECT_TRUE(t.files.files.empty());
-    EXPECT_EQ(t.Text(21, 1, 20).find("Error"), names.size() == 1 ? std::string::npos : 14u) << t.Text(21, 1, 20);
+    EXPECT_EQ(t.Text(21, 1, 20).find("Error"), std::string::npos) << "the report went with the name asked again";
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,7 +61,10 @@ PosixFiles::PosixFiles() : PosixFiles(".") {}
 
 PosixFiles::PosixFiles(std::string directory, DiskCalls& calls) : directory_(std::move(directory)), calls_(calls) {}
 
-PosixFiles::~PosixFiles() { AbortReplace(); }
+PosixFiles::~PosixFiles() {
+  AbortReplace();
+  Unlock();
+}
 
 int PosixFiles::OpenDirectory() const {
   return ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -180,13 +184,34 @@ FileError PosixFiles::CommitReplace(std::string_view content) {
   if (calls_.Rename(dirFd_, tempName_.c_str(), target_.c_str()) != 0) return fail();
   ClearPendingFile();
   tempName_.clear();
-  // The new file is in place and whole; only its surviving a power cut is in
-  // doubt when the directory cannot be synced, and that is reported.
-  bool synced = calls_.SyncDirectory(dirFd_) == 0 || errno == EINVAL;
+  // The new file is in place and whole: a directory that cannot be synced
+  // only leaves its surviving a power cut in doubt, which is no full disk
+  // and nothing the player could mend.
+  calls_.SyncDirectory(dirFd_);
   CloseFd(dirFd_);
   target_.clear();
-  return synced ? FileError::None : FileError::DiskFull;
+  return FileError::None;
 }
+
+bool PosixFiles::Lock(const std::string& name) {
+  Unlock();
+  auto disk = DiskName(name);
+  if (!disk) return false;
+  int dir = OpenDirectory();
+  if (dir < 0) return false;
+  const std::string lockName = "." + *disk + ".lock";
+  lockFd_ = ::openat(dir, lockName.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
+  ::close(dir);
+  if (lockFd_ < 0) return false;
+  int locked;
+  do {
+    locked = ::flock(lockFd_, LOCK_EX);
+  } while (locked != 0 && errno == EINTR);
+  if (locked != 0) CloseFd(lockFd_);
+  return lockFd_ >= 0;
+}
+
+void PosixFiles::Unlock() { CloseFd(lockFd_); }  // closing the file gives the lock back
 
 void PosixFiles::AbortReplace() {
   ClearPendingFile();

@@ -28,6 +28,10 @@ class PosixFiles final : public FileSystem {
   FileError BeginReplace(const std::string& name) override;
   FileError CommitReplace(std::string_view content) override;
   void AbortReplace() override;
+  // An advisory lock on a hidden file beside the named one (".NAME.lock",
+  // kept), since replacements swap the named file itself.
+  bool Lock(const std::string& name) override;
+  void Unlock() override;
 
   // The name a file has, or would have, on disk: an existing entry that
   // differs only in letter case, else the name's UTF-8 form. Nothing for a
@@ -41,6 +45,7 @@ class PosixFiles final : public FileSystem {
   DiskCalls& calls_;
   int dirFd_ = -1;   // open while a replacement is pending
   int tempFd_ = -1;
+  int lockFd_ = -1;
   std::string tempName_;
   std::string target_;
 };

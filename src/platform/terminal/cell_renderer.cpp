@@ -63,10 +63,13 @@ CellLook LookOf(std::uint8_t ch, std::uint8_t attribute, ColourMode mode, const 
   int bg = (attribute >> 4) & 0x07;
   look.blink = (attribute & 0x80) != 0;
   switch (mode) {
-    case ColourMode::Monochrome:
-      look.reverse = MonochromeReverses(attribute);
-      look.bold = (fg & 8) != 0;
+    case ColourMode::Monochrome: {
+      const MonochromeMarks marks = MonochromeMarksOf(attribute);
+      look.bold = marks.bold;
+      look.reverse = marks.reverse;
+      look.underline = marks.underline;
       break;
+    }
     case ColourMode::Eight:
       look.fg = CursesColour(fg & 7);
       look.bg = CursesColour(bg);

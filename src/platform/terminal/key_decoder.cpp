@@ -1,5 +1,7 @@
 #include "platform/terminal/key_decoder.h"
 
+#include <algorithm>
+
 #include "shell/console.h"
 #include "shell/cp437.h"
 
@@ -7,11 +9,16 @@ namespace zelvaro {
 namespace {
 
 constexpr char kEscByte = '\x1b';
-constexpr std::size_t kLongestSequence = 32;
+// Longer key sequences from a terminfo entry are taken for mistakes.
+constexpr std::size_t kLongestKey = 16;
 
 constexpr int kScanHome = 71, kScanPgUp = 73, kScanEnd = 79, kScanPgDn = 81, kScanIns = 82;
 
 Key Plain(char c) { return Key(c); }
+
+// What follows ESC when the terminal sends a string rather than a key:
+// OSC, DCS, SOS, PM and APC, each up to its terminator.
+bool StartsControlString(char c) { return c == ']' || c == 'P' || c == 'X' || c == '^' || c == '_'; }
 
 }  // namespace
 
@@ -62,7 +69,7 @@ KeyDecoder::KeyDecoder(std::vector<std::pair<std::string, Key>> extra) {
   for (auto [final, key] : operators) add(std::string("O") + final, key);
 
   for (auto& [bytes, key] : extra) {
-    if (bytes.size() < 2 || bytes[0] != kEscByte || bytes.size() > kLongestSequence) continue;
+    if (bytes.size() < 2 || bytes[0] != kEscByte || bytes.size() > kLongestKey) continue;
     bool clash = false;
     for (const Sequence& s : sequences_) {
       if (s.bytes.starts_with(bytes) || bytes.starts_with(s.bytes)) clash = true;
@@ -71,8 +78,7 @@ KeyDecoder::KeyDecoder(std::vector<std::pair<std::string, Key>> extra) {
   }
 }
 
-std::size_t KeyDecoder::DecodeEscape(std::string_view in, bool final,
-                                     std::vector<Key>& out) const {
+std::size_t KeyDecoder::DecodeEscape(std::string_view in, bool final, std::vector<Key>& out) {
   bool partial = false;
   for (const Sequence& s : sequences_) {
     if (in.starts_with(s.bytes)) {
@@ -83,30 +89,61 @@ std::size_t KeyDecoder::DecodeEscape(std::string_view in, bool final,
     if (s.bytes.size() > in.size() && std::string_view(s.bytes).starts_with(in)) partial = true;
   }
   if (partial && !final) return 0;
-
-  if (in.size() >= 2 && in[1] == '[') {
-    // An unknown control sequence: parameters and intermediates, then one
-    // final byte. It is dropped whole.
-    for (std::size_t i = 2; i < in.size() && i < kLongestSequence; ++i) {
-      auto b = static_cast<unsigned char>(in[i]);
-      if (b >= 0x40 && b <= 0x7E) return i + 1;
-      if (b < 0x20 || b > 0x3F) break;  // not a sequence after all
-    }
-    if (!final && in.size() < kLongestSequence) {
-      bool stillSequence = true;
-      for (std::size_t i = 2; i < in.size(); ++i) {
-        auto b = static_cast<unsigned char>(in[i]);
-        if (b < 0x20 || b > 0x3F) stillSequence = false;
-      }
-      if (stillSequence) return 0;
-    }
-  } else if (in.size() >= 3 && in[1] == 'O') {
-    return 3;  // an unknown SS3 key
-  } else if (in.size() < 2 && !final) {
-    return 0;
+  if (in.size() < 2) {
+    if (!final) return 0;
+    out.push_back(keys::Esc);
+    return 1;
   }
-  out.push_back(keys::Esc);
-  return 1;
+  const char second = in[1];
+  if (second == '[') {
+    // The Linux console's function keys: one byte after ESC [ [.
+    if (in.size() >= 3 && in[2] == '[') return std::min<std::size_t>(in.size(), 4);
+    inside_ = Inside::ControlSequence;
+    return 2;
+  }
+  if (StartsControlString(second)) {
+    inside_ = Inside::ControlString;
+    return 2;
+  }
+  if (second == 'O') return std::min<std::size_t>(in.size(), 3);  // an unknown SS3 key
+  // ESC and then a character in the same read: a key with Alt (or Meta),
+  // which the game has no use for. The character goes with it, whole.
+  std::vector<Key> alt;
+  const std::size_t used = DecodeOne(in.substr(1), final, alt);
+  return used == 0 ? 0 : 1 + used;
+}
+
+std::size_t KeyDecoder::SkipControl(std::string_view in, bool final) {
+  std::size_t i = 0;
+  if (inside_ == Inside::ControlSequence) {
+    // Parameters and intermediates, then one final byte. A byte that cannot
+    // be part of it ends it, and is decoded afresh.
+    for (; i < in.size(); ++i) {
+      const auto b = static_cast<unsigned char>(in[i]);
+      if (b >= 0x20 && b <= 0x3F) continue;
+      inside_ = Inside::Nothing;
+      return b >= 0x40 && b <= 0x7E ? i + 1 : i;
+    }
+  } else {
+    // Anything up to BEL or ST (ESC \); an ESC before anything else ends the
+    // string and starts a sequence of its own.
+    for (; i < in.size(); ++i) {
+      if (in[i] == '\a') {
+        inside_ = Inside::Nothing;
+        return i + 1;
+      }
+      if (in[i] != kEscByte) continue;
+      if (i + 1 == in.size()) break;
+      inside_ = Inside::Nothing;
+      return in[i + 1] == '\\' ? i + 2 : i;
+    }
+  }
+  // Still inside at the end of what came: dropped, never taken as typed.
+  if (final) {
+    inside_ = Inside::Nothing;
+    return in.size();
+  }
+  return i;
 }
 
 std::size_t KeyDecoder::DecodeUtf8(std::string_view in, bool final, std::vector<Key>& out) const {
@@ -127,7 +164,7 @@ std::size_t KeyDecoder::DecodeUtf8(std::string_view in, bool final, std::vector<
   return length;
 }
 
-std::size_t KeyDecoder::DecodeOne(std::string_view in, bool final, std::vector<Key>& out) const {
+std::size_t KeyDecoder::DecodeOne(std::string_view in, bool final, std::vector<Key>& out) {
   auto b = static_cast<unsigned char>(in[0]);
   if (b == 0x1b) return DecodeEscape(in, final, out);
   if (b >= 0x80) return DecodeUtf8(in, final, out);
@@ -140,14 +177,29 @@ std::size_t KeyDecoder::DecodeOne(std::string_view in, bool final, std::vector<K
 void KeyDecoder::Run(bool final, std::vector<Key>& out) {
   std::string_view in = held_;
   while (!in.empty()) {
-    std::size_t used = DecodeOne(in, final, out);
-    if (used == 0) break;
+    const bool skipping = inside_ != Inside::Nothing;
+    const std::size_t used = skipping ? SkipControl(in, final) : DecodeOne(in, final, out);
+    // Nothing used: more bytes are needed, unless a control sequence just
+    // ended at a byte that is decoded afresh.
+    if (used == 0 && (!skipping || inside_ != Inside::Nothing)) break;
     in.remove_prefix(used);
   }
   held_ = std::string(in);
+  if (final) inside_ = Inside::Nothing;
+}
+
+bool KeyDecoder::ContinuesEscape(char c) const {
+  if (c == '[' || c == 'O' || StartsControlString(c)) return true;
+  return std::any_of(sequences_.begin(), sequences_.end(), [c](const Sequence& s) { return s.bytes[1] == c; });
 }
 
 void KeyDecoder::Feed(std::string_view bytes, std::vector<Key>& out) {
+  // An Esc that came alone in its read, and then a key that no sequence goes
+  // on with: two keys pressed, not one with Alt.
+  if (held_ == "\x1b" && inside_ == Inside::Nothing && !bytes.empty() && !ContinuesEscape(bytes[0])) {
+    out.push_back(keys::Esc);
+    held_.clear();
+  }
   held_.append(bytes);
   Run(false, out);
 }

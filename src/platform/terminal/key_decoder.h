@@ -2,7 +2,11 @@
 // Turns the bytes a terminal sends for key presses into the game's keys.
 // Pure: no terminal, no clock. The caller feeds what it reads and, when a
 // sequence stays unfinished for a short while (a lone Esc, say), calls
-// Flush to take it as typed.
+// Flush to take it as typed. What the terminal sends that is no key (its
+// replies: control sequences and strings of any length) gives no key, and
+// neither does a key with Alt: ESC and the key in one read. An ESC alone at
+// the end of one read and a key that no sequence goes on with in the next
+// are Esc and that key.
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,20 +29,26 @@ class KeyDecoder {
   void SetNumLock(bool on) { numLock_ = on; }
   bool NumLock() const { return numLock_; }
 
-  // Decodes as much as is complete and keeps the rest for the next call.
+  // Decodes one read's bytes as far as they are complete and keeps the rest
+  // for the next call.
   void Feed(std::string_view bytes, std::vector<Key>& out);
   // True when an unfinished sequence is held back.
-  bool Pending() const { return !held_.empty(); }
-  // Takes what is held back as typed: a lone Esc stays an Esc.
+  bool Pending() const { return !held_.empty() || inside_ != Inside::Nothing; }
+  // Takes what is held back as typed: a lone Esc stays an Esc; an unfinished
+  // control sequence or string is dropped.
   void Flush(std::vector<Key>& out);
 
  private:
   // Decodes one key from the front of `in`; returns the bytes used, 0 when
   // more are needed (and `final` is false).
-  std::size_t DecodeOne(std::string_view in, bool final, std::vector<Key>& out) const;
-  std::size_t DecodeEscape(std::string_view in, bool final, std::vector<Key>& out) const;
+  std::size_t DecodeOne(std::string_view in, bool final, std::vector<Key>& out);
+  std::size_t DecodeEscape(std::string_view in, bool final, std::vector<Key>& out);
+  // Inside a control sequence or string: the bytes of it in `in`.
+  std::size_t SkipControl(std::string_view in, bool final);
   std::size_t DecodeUtf8(std::string_view in, bool final, std::vector<Key>& out) const;
   void Run(bool final, std::vector<Key>& out);
+  // Whether `c` after ESC may be the rest of a sequence split between reads.
+  bool ContinuesEscape(char c) const;
 
   struct Sequence {
     std::string bytes;
@@ -48,6 +58,10 @@ class KeyDecoder {
   };
   std::vector<Sequence> sequences_;
   std::string held_;
+  // A control sequence or string under way is skipped as it comes, not held,
+  // so that its length is of no matter.
+  enum class Inside { Nothing, ControlSequence, ControlString };
+  Inside inside_ = Inside::Nothing;
   bool numLock_ = true;
 };
 

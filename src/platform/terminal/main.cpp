@@ -33,6 +33,10 @@ std::optional<std::string> RecordHome() {
 int PrintRecord() {
   zelvaro::Record record;
   if (auto directory = RecordHome()) {
+    if (const std::string why = zelvaro::RecordUnreadable(*directory); !why.empty()) {
+      std::fprintf(stderr, "zelvaro: the record cannot be read: %s\n", why.c_str());
+      return 1;
+    }
     zelvaro::PosixFiles files(*directory);
     if (auto text = files.Read(std::string(zelvaro::kRecordName))) {
       auto parsed = zelvaro::ParseRecord(*text);
@@ -57,8 +61,17 @@ struct KeptRecord {
 
   zelvaro::RecordKeeper* Open() {
     auto directory = RecordHome();
-    if (!directory || !zelvaro::MakeRecordDirectory(*directory)) {
+    if (!directory) {
       messages.push_back("zelvaro: no record kept: XDG_DATA_HOME or HOME must name a directory that can be made");
+      return nullptr;
+    }
+    if (std::string why; !zelvaro::MakeRecordDirectory(*directory, &why)) {
+      messages.push_back("zelvaro: no record kept: " + why);
+      return nullptr;
+    }
+    // Taken for none, it would be written over.
+    if (const std::string why = zelvaro::RecordUnreadable(*directory); !why.empty()) {
+      messages.push_back("zelvaro: no record kept: the record cannot be read: " + why);
       return nullptr;
     }
     files.emplace(*directory);

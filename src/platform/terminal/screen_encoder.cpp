@@ -5,26 +5,10 @@
 #include <cwchar>
 #include <utility>
 
+#include "shell/cp437.h"
+
 namespace zelvaro {
 namespace {
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 bool IsDigitOrSemicolon(char c) { return (c >= '0' && c <= '9') || c == ';'; }
 
@@ -85,6 +69,22 @@ std::string ScreenEncoder::Colour(const std::string& ansi, const std::string& ol
   return Expand(older, OlderColourNumber(colour));
 }
 
+// sgr0, and in it the choice of the ASCII character set some entries add
+// (ESC ( B): once sent it holds, since nothing here chooses another, so
+// later resets leave it out until the terminal is drawn afresh.
+std::string ScreenEncoder::Reset() {
+  std::string reset = Expand(s_.sgr0);
+  if (!charsetChosen_) {
+    charsetChosen_ = true;
+    return reset;
+  }
+  for (std::size_t at = reset.find("\x1b("); at != std::string::npos && at + 2 < reset.size();
+       at = reset.find("\x1b(", at)) {
+    reset.erase(at, 3);
+  }
+  return reset;
+}
+
 void ScreenEncoder::SetPen(std::string& out, const Pen& want) {
   if (penKnown_ && want == pen_) return;
   // terminfo has no string that turns one attribute off: all off, then on
@@ -94,7 +94,7 @@ void ScreenEncoder::SetPen(std::string& out, const Pen& want) {
                      (want.fg < 0 && pen_.fg >= 0) || (want.bg < 0 && pen_.bg >= 0);
   Pen from = reset ? Pen{} : pen_;
   std::vector<std::string> pieces;
-  if (reset) pieces.push_back(Expand(s_.sgr0));
+  if (reset) pieces.push_back(Reset());
   if (want.bold && !from.bold) pieces.push_back(Expand(s_.bold));
   if (want.blink && !from.blink) pieces.push_back(Expand(s_.blink));
   if (want.reverse && !from.reverse) pieces.push_back(Expand(s_.rev));
@@ -173,9 +173,11 @@ int ScreenEncoder::RepeatWherePays(std::string& out, int row, int column, int en
   SetPen(out, PenOf(look));
   out += repeat;
   for (int c = column; c < column + length; ++c) shown_[static_cast<std::size_t>(row * columns_ + c)] = look;
-  // Terminals differ in where a repeat near the margin leaves the cursor:
-  // the next cell is placed by column.
-  column_ = -1;
+  // A repeat leaves the cursor after it, as the characters would, but near
+  // the margin, where terminals differ (libvterm's waits to wrap once it
+  // reaches the last column): there the next cell is placed anew.
+  if (column + length < columns_ - 1) column_ = column + length;
+  else row_ = column_ = -1;
   return length;
 }
 
@@ -260,6 +262,7 @@ std::string ScreenEncoder::Frame(const std::vector<CellLook>& cells, int rows, i
     valid_ = true;
     // Every cell is to be drawn: cleared to the blank most of them are.
     penKnown_ = false;
+    charsetChosen_ = false;
     shown_.assign(cells.size(), CellLook{});
     CellLook blank;
     int most = 0;

@@ -5,7 +5,8 @@
 // offers, and colours and attributes change in one combined sequence (never
 // reset after a frame, so the next frame starts from the pen it left). Every
 // escape sequence is the terminal's own terminfo string, its parameters
-// filled in by tparm; nothing here knows a terminal by name.
+// filled in by tparm (a character-set choice in sgr0 sent once, not with
+// every reset); nothing here knows a terminal by name.
 #include <string>
 #include <vector>
 
@@ -75,6 +76,7 @@ class ScreenEncoder {
   int RepeatWherePays(std::string& out, int row, int column, int end, const std::vector<CellLook>& cells);
   void MoveTo(std::string& out, int row, int column, const std::vector<CellLook>& cells);
   void SetPen(std::string& out, const Pen& pen);
+  std::string Reset();
   std::string Colour(const std::string& ansi, const std::string& older, int colour) const;
   void PutCell(std::string& out, int row, int column, const CellLook& look, const std::vector<CellLook>& cells);
 
@@ -85,6 +87,7 @@ class ScreenEncoder {
   bool inLocale_ = false;
   Pen pen_;
   bool penKnown_ = false;
+  bool charsetChosen_ = false;  // by a whole sgr0 since the terminal was drawn afresh
   int row_ = -1, column_ = -1;  // the cursor; -1: not known
   int cursorVisible_ = -1;      // -1: not known
 };

@@ -366,8 +366,9 @@ void Terminal::ReadInput() {
   std::vector<Key> keys;
   decoder_.Feed(std::string_view(buf, static_cast<std::size_t>(n)), keys);
   Queue(keys);
+  // The pause counts from the last read: a long reply may come in pieces.
   if (!decoder_.Pending()) escDeadline_.reset();
-  else if (!escDeadline_) escDeadline_ = MonotonicNow() + kEscWait;
+  else escDeadline_ = MonotonicNow() + kEscWait;
 }
 
 void Terminal::Hangup() {
@@ -446,16 +447,19 @@ void Terminal::Present(const Screen& screen, const ScreenState& state) {
 }
 
 void Terminal::ShowSizeMessage() {
-  if (messageShown_) return;
-  messageShown_ = true;
   SizeAdvice advice;
   advice.insideTmux = EnvSet("TMUX");
   advice.resize = resizeKey_;
   advice.menuWaits = wantedState_.menuWaits;
-  const std::vector<std::string> lines = SizeMessageLines(columns_, rows_, advice);
+  std::vector<std::string> lines = SizeMessageLines(columns_, rows_, advice);
+  // Drawn again when what it says changes: the ways out once the menu waits.
+  if (messageShown_ && lines == messageLines_) return;
+  messageShown_ = true;
+  messageLines_ = std::move(lines);
+  const std::vector<std::string>& shown = messageLines_;
   grid_.assign(static_cast<std::size_t>(rows_ * columns_), CellLook{});
-  for (int y = 0; y < rows_ && y < static_cast<int>(lines.size()); ++y) {
-    const std::string& line = lines[static_cast<std::size_t>(y)];
+  for (int y = 0; y < rows_ && y < static_cast<int>(shown.size()); ++y) {
+    const std::string& line = shown[static_cast<std::size_t>(y)];
     for (int x = 0; x < columns_ && x < static_cast<int>(line.size()); ++x) {
       grid_[static_cast<std::size_t>(y * columns_ + x)].glyph = static_cast<unsigned char>(line[static_cast<std::size_t>(x)]);
     }

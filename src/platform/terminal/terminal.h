@@ -102,6 +102,7 @@ class Terminal final : public KeySource, public Display, public Waiter {
   std::string pending_;         // sent before the next frame: the program's modes
   int rows_ = 0, columns_ = 0;
   bool messageShown_ = false;  // the terminal is too small and says so
+  std::vector<std::string> messageLines_;  // what it says
 };
 
 }  // namespace zelvaro

@@ -109,9 +109,18 @@ constexpr Substitute kEightColourSubstitutes[] = {
 static_assert(std::is_sorted(std::begin(kEightColourSubstitutes), std::end(kEightColourSubstitutes),
                              [](Substitute a, Substitute b) { return a.from < b.from; }));
 
-// Keno's drawn numbers, a hit and a miss, are yellow on brown and on
-// magenta, bold like the white undrawn ones: reversed, they stand out.
-constexpr std::uint8_t kMonochromeReversed[] = {0x5e, 0x6e};
+// Keno's board: its numbers bright on blue show bold, a picked spot (green
+// on red) plain. Its drawn numbers, yellow on magenta for a miss and on
+// brown for a hit, would be bold like the numbers: reversed, and a hit also
+// bold and underlined, the board keeps four looks apart.
+struct MonochromeMark {
+  std::uint8_t colours;
+  MonochromeMarks marks;
+};
+constexpr MonochromeMark kMonochromeMarks[] = {
+    {0x5e, {.bold = false, .reverse = true, .underline = false}},  // drawn, missed
+    {0x6e, {.bold = true, .reverse = true, .underline = true}},    // hit
+};
 
 }  // namespace
 
@@ -133,10 +142,12 @@ std::uint8_t EightColourAttribute(std::uint8_t attribute) {
 
 std::uint32_t XtermDefaultColour(int cursesColour) { return kXtermColours[cursesColour & 15]; }
 
-bool MonochromeReverses(std::uint8_t attribute) {
+MonochromeMarks MonochromeMarksOf(std::uint8_t attribute) {
   const std::uint8_t colours = attribute & 0x7f;
-  return (colours >> 4) == 7 || std::find(std::begin(kMonochromeReversed), std::end(kMonochromeReversed),
-                                          colours) != std::end(kMonochromeReversed);
+  for (const MonochromeMark& mark : kMonochromeMarks) {
+    if (mark.colours == colours) return mark.marks;
+  }
+  return {.bold = (colours & 0x08) != 0, .reverse = (colours >> 4) == 7, .underline = false};
 }
 
 }  // namespace zelvaro

@@ -21,9 +21,13 @@ std::uint8_t EightColourAttribute(std::uint8_t attribute);
 // The xterm default colour (0xRRGGBB) of a curses colour 0-15 (8-15: bold).
 std::uint32_t XtermDefaultColour(int cursesColour);
 
-// Whether a terminal without colour shows an attribute in reverse video: a
-// light grey background, as a monochrome adapter does, and the few marks
-// that would otherwise look like the cells they mark.
-bool MonochromeReverses(std::uint8_t attribute);
+// How a terminal without colour shows an attribute: bold for a bright
+// foreground and reverse video on a light grey background, as a monochrome
+// adapter does, and other looks for the few marks that would otherwise look
+// like the cells they mark.
+struct MonochromeMarks {
+  bool bold = false, reverse = false, underline = false;
+};
+MonochromeMarks MonochromeMarksOf(std::uint8_t attribute);
 
 }  // namespace zelvaro

@@ -119,12 +119,14 @@ TEST(PosixFiles, CodePageLettersAreUtf8OnDisk) {
   EXPECT_EQ(files.Read("JOS\x82.PKR"), "x");
 }
 
-TEST(PosixFiles, AFailureAtAnyStepKeepsTheOldFileWhole) {
+// Once the new file is renamed into place it is the file: a failing
+// directory sync is not told as a full disk.
+TEST(PosixFiles, AFailureAtAnyStepKeepsTheOldFileWholeOrTheNewOneInPlace) {
   struct Case { Step step; FileError error; bool replaced; };
   for (Case c : {Case{Step::CreateTemp, FileError::Disk, false}, {Step::SetMode, FileError::Disk, false},
                  {Step::Write, FileError::DiskFull, false},
                  {Step::SyncFile, FileError::DiskFull, false}, {Step::Rename, FileError::DiskFull, false},
-                 {Step::SyncDirectory, FileError::DiskFull, true}}) {
+                 {Step::SyncDirectory, FileError::None, true}}) {
     TempDir t;
     FaultyDiskCalls disk;
     disk.failAt = [&](Step step) { return step == c.step; };
@@ -215,9 +217,8 @@ TEST(PosixFiles, NoNameReachesOutsideTheDirectory) {
     DiskMachine store(t.dir);
     store.keys.Press('Y');
     store.keys.Type(std::string(typed) + "\r");
-    store.keys.Press('C');
-    store.keys.Type("\r");  // asked again: no name gives up storing
-    StoreCreditsDialogue(store.real, store.session);
+    // The report waits for C or S: the script ends there.
+    EXPECT_THROW(StoreCreditsDialogue(store.real, store.session), testing::ScriptExhausted) << typed;
     EXPECT_EQ(store.Shown(15, 1, 19), "Bad File Name Error") << typed;
   }
   EXPECT_EQ(Listing(t.dir), std::set<std::string>{"X.PKR"});

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "platform/posix/faulty_disk_calls.h"
 #include "record/record_format.h"
@@ -135,6 +136,49 @@ TEST(RecordStore, AWriteThatFailsIsToldOnceAtExit) {
   EXPECT_FALSE(fs::exists(t.root / "record"));
 }
 
+// Games saving at once, each in its own process: the lock makes each read
+// and the write made from it one step, so no round or mistake is lost
+// whatever the order.
+TEST(RecordStore, GamesInSeveralProcessesSavingAtOnceLoseNoRound) {
+  constexpr int kGames = 4;
+  constexpr int kRounds = 40;
+  TempDir t;
+  std::vector<pid_t> games;
+  for (int g = 0; g < kGames; ++g) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      PosixFiles files(t.root.string());
+      RecordKeeper keeper(files, "2026-12-25", "s", "record");
+      Session session;
+      for (int r = 0; r < kRounds; ++r) {
+        session.coach.TallyOf(g % 2 == 0 ? "poker" : "blackjack:six-deck").Bet(1);
+        Mistake m;
+        m.poker = {{1, 2, 3, 4, 5}, 1, 0, 31};
+        m.cost = g + r / 100.0;
+        keeper.NoteMistake(m);
+        keeper.RoundEnded(session);
+      }
+      ::_exit(keeper.Messages().empty() ? 0 : 1);
+    }
+    games.push_back(child);
+  }
+  for (pid_t game : games) {
+    int status = 0;
+    ::waitpid(game, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  auto record = ParseRecord(Slurp(t.root / "record"));
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->lifetime[RecordedMachine::Poker].rounds, kGames / 2 * kRounds);
+  EXPECT_EQ(FiguresFor(record->lifetime, "blackjack:six-deck").rounds, kGames / 2 * kRounds);
+  EXPECT_EQ(record->mistakes.size(), std::size_t{kGames * kRounds});
+  for (const auto& entry : fs::directory_iterator(t.root)) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_TRUE(name == "record" || name == ".record.lock") << name;
+  }
+}
+
 TEST(RecordPlace, TheDirectoryFromTheEnvironment) {
   const struct {
     const char* xdg;
@@ -147,6 +191,8 @@ TEST(RecordPlace, TheDirectoryFromTheEnvironment) {
       {"", "/home/ana", "/home/ana/.local/share/zelvaro"},
       {"relative/data", "/home/ana", "/home/ana/.local/share/zelvaro"},
       {"/data/../etc", "/home/ana", std::nullopt},
+      {"/data/./x", "/home/ana", std::nullopt},
+      {nullptr, "/home/./ana", std::nullopt},
       {nullptr, "home", std::nullopt},
       {nullptr, nullptr, std::nullopt},
       {"/", nullptr, "/zelvaro"},
@@ -167,9 +213,40 @@ TEST(RecordPlace, MissingDirectoriesAreMadePrivateAndALinkIsRefused) {
   }
   EXPECT_TRUE(MakeRecordDirectory(made.string()));  // already there
   fs::create_directory_symlink(made, t.root / "link");
-  EXPECT_FALSE(MakeRecordDirectory((t.root / "link").string()));
+  std::string why;
+  EXPECT_FALSE(MakeRecordDirectory((t.root / "link").string(), &why));
+  EXPECT_EQ(why, (t.root / "link").string() + " is a symbolic link");
   std::ofstream(t.root / "file") << "x";
-  EXPECT_FALSE(MakeRecordDirectory((t.root / "file" / "zelvaro").string()));
+  EXPECT_FALSE(MakeRecordDirectory((t.root / "file" / "zelvaro").string(), &why));
+  EXPECT_EQ(why, (t.root / "file" / "zelvaro").string() + " cannot be made: Not a directory");
+  EXPECT_FALSE(MakeRecordDirectory((t.root / "file").string(), &why));
+  EXPECT_EQ(why, (t.root / "file").string() + " is not a directory");
+}
+
+// A record that is there but cannot be read is told apart from none, with
+// the reason.
+TEST(RecordPlace, WhatKeepsTheRecordFromBeingReadIsNamed) {
+  TempDir t;
+  const fs::path directory = t.root / "zelvaro";
+  const fs::path record = directory / "record";
+  EXPECT_EQ(RecordUnreadable(directory.string()), "") << "no directory yet: nothing played";
+  fs::create_directory(directory);
+  EXPECT_EQ(RecordUnreadable(directory.string()), "") << "no record yet";
+  std::ofstream(t.root / "elsewhere") << FormatRecord(Record{});
+  fs::create_symlink(t.root / "elsewhere", record);
+  EXPECT_EQ(RecordUnreadable(directory.string()), record.string() + " is a symbolic link");
+  fs::remove(record);
+  fs::create_directory(record);
+  EXPECT_EQ(RecordUnreadable(directory.string()), record.string() + " is not a plain file");
+  fs::remove(record);
+  std::ofstream(record) << FormatRecord(Record{});
+  EXPECT_EQ(RecordUnreadable(directory.string()), "");
+  if (::geteuid() != 0) {  // no mode keeps a file from root
+    fs::permissions(record, fs::perms::none);
+    EXPECT_EQ(RecordUnreadable(directory.string()), record.string() + " cannot be read: Permission denied");
+  }
+  fs::create_directory_symlink(directory, t.root / "link");
+  EXPECT_EQ(RecordUnreadable((t.root / "link").string()), (t.root / "link").string() + " is a symbolic link");
 }
 
 }  // namespace

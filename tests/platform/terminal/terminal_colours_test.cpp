@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "keno/keno_screen.h"
 #include "platform/terminal/cell_renderer.h"
 
 namespace zelvaro {
@@ -60,15 +61,25 @@ TEST(TerminalColours, EveryPairIsLegibleWithEightColoursAndLegibleOnesStay) {
   EXPECT_EQ(EightColourAttribute(0x1e), 0x1e);
 }
 
-TEST(TerminalColours, WithoutColourDrawnKenoNumbersAreReversed) {
-  const CellLook undrawn = LookOf('7', 0x1f, ColourMode::Monochrome, true);
-  for (std::uint8_t drawn : {0x6e, 0x5e}) {
-    const CellLook look = LookOf('7', drawn, ColourMode::Monochrome, true);
-    EXPECT_TRUE(look.reverse) << std::hex << int(drawn);
-    EXPECT_NE(look, undrawn);
+// Without colour the keno board still tells its numbers, the picked spots,
+// the drawn numbers that missed and the hits apart; drawn ones reversed.
+TEST(TerminalColours, WithoutColourTheKenoBoardHasFourLooks) {
+  const std::pair<const char*, std::uint8_t> marks[] = {{"number", kUpperFrameAttribute},
+                                                        {"picked", kPickedAttribute},
+                                                        {"missed", kMissAttribute},
+                                                        {"hit", kHitAttribute}};
+  for (std::size_t i = 0; i < std::size(marks); ++i) {
+    const CellLook look = LookOf('7', marks[i].second, ColourMode::Monochrome, true);
+    EXPECT_EQ(look.reverse, i >= 2) << marks[i].first;
+    for (std::size_t j = 0; j < i; ++j) {
+      EXPECT_NE(look, LookOf('7', marks[j].second, ColourMode::Monochrome, true))
+          << marks[i].first << " looks like " << marks[j].first;
+    }
   }
-  EXPECT_NE(LookOf('7', 0x24, ColourMode::Monochrome, true), undrawn);  // a picked spot
+  EXPECT_EQ(LookOf('7', kLowerFrameAttribute, ColourMode::Monochrome, true),
+            LookOf('7', kUpperFrameAttribute, ColourMode::Monochrome, true));
   EXPECT_FALSE(LookOf('1', 0x3f, ColourMode::Monochrome, true).reverse);  // poker's labels stay as they were
+  EXPECT_TRUE(LookOf('1', 0x70, ColourMode::Monochrome, true).reverse);   // on light grey
 }
 
 TEST(TerminalColours, TheBlinkStandInMarksOnlyCellsThatShowAGlyph) {

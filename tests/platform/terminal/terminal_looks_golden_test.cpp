@@ -15,26 +15,12 @@
 #include <vector>
 
 #include "platform/terminal/cell_renderer.h"
+#include "shell/cp437.h"
 #include "support/test_rig.h"
 #include "zelvaro.h"
 
 namespace zelvaro {
 namespace {
-
-std::string Utf8(char32_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return out;
-}
 
 std::string LooksText(const Screen& screen, ColourMode mode, BlinkAs blinkAs) {
   const char* hex = "0123456789abcdef";
@@ -44,7 +30,7 @@ std::string LooksText(const Screen& screen, ColourMode mode, BlinkAs blinkAs) {
     std::string line[4];
     for (int c = 1; c <= kColumns; ++c) {
       const CellLook look = LookOf(screen.at(r, c).ch, screen.at(r, c).attr, mode, true, blinkAs);
-      line[0] += Utf8(look.glyph);
+      AppendUtf8(line[0], look.glyph);
       line[1] += look.fg < 0 ? '-' : hex[look.fg];
       line[2] += look.bg < 0 ? '-' : hex[look.bg];
       line[3] += hex[look.bold | look.reverse << 1 | look.underline << 2 | look.blink << 3];

@@ -23,6 +23,8 @@ import unittest
 
 from PIL import Image
 
+import chromium_sandbox
+
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
@@ -121,8 +123,8 @@ class PageTest(unittest.TestCase):
                      "--disable-background-networking", "--disable-component-update", "--disable-sync",
                      "--autoplay-policy=no-user-gesture-required", "--window-size=1000,700"):
             options.add_argument(flag)
-        if os.geteuid() == 0:
-            options.add_argument("--no-sandbox")  # Chromium's sandbox refuses to run as root
+        for flag in chromium_sandbox.flags():
+            options.add_argument(flag)
         options.add_argument("--user-data-dir=" + cls.profile)
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         service = Service(find("ZELVARO_CHROMEDRIVER", "chromedriver"))
