@@ -69,6 +69,32 @@ double EveryGame() {
                                      .c_str()
                                : "");
     sink += odds.returnPerCoin;
+    // The coach's answer: the best hold of random deals of the game's deck.
+    const HoldAnalysis analysis(preset.table, kMaxCoins);
+    const int deck = RulesOf(preset.table.family).deckSize;
+    std::uint32_t state = 2027;
+    const auto next = [&state](int n) {
+      state = state * 1664525u + 1013904223u;
+      return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(n));
+    };
+    constexpr int kDeals = 20000;
+    double slowest = 0;
+    start = CpuSeconds();
+    for (int d = 0; d < kDeals; ++d) {
+      std::array<int, 53> cards{};
+      for (int i = 0; i < deck; ++i) cards[i] = i + 1;
+      PokerHand hand{};
+      for (int i = 0; i < 5; ++i) {
+        const int p = i + next(deck - i);
+        std::swap(cards[i], cards[p]);
+        hand[i] = cards[i];
+      }
+      const auto begin = std::chrono::steady_clock::now();
+      sink += analysis.Best(hand).expectedPerCoin;
+      slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+    }
+    std::printf("Poker game %-24s best hold of one deal %.4f ms CPU (mean of %d random deals), slowest by the clock %.3f ms\n",
+                std::string(preset.id).c_str(), (CpuSeconds() - start) * 1000 / kDeals, kDeals, slowest);
   }
   for (std::string_view id : {"jacks-9-6", "joker-poker"}) {
     const PokerTable& table = [&]() -> const PokerTable& {

@@ -40,7 +40,7 @@ std::optional<int> AnswerCommandLine(const CommandLine& command, std::ostream& o
     std::string error;
     const std::optional<PokerGame> game = ChosenGame(command, error);
     if (!game) {
-      err << "zelvaro: --game: " << error << '\n';
+      err << "zelvaro: --game: " << Printable(error) << '\n';
       return 2;
     }
     unloaded.poker = *game;
@@ -87,10 +87,12 @@ int PlayZelvaro(const CommandLine& command, Ports ports, const std::function<voi
     session.coach.record = record;
   }
   std::string unread;  // read before the terminal was touched
-  const int status = RunZelvaro(ports, session, ChosenGame(command, unread).value_or(ClassicGame()));
+  const PokerGame poker = ChosenGame(command, unread).value_or(ClassicGame());
+  const int status = RunZelvaro(ports, session, poker);
   restore();
   if (status == 0 && session.coach.on) {
-    const GameTables unloaded;  // the summary plays nothing
+    GameTables unloaded;  // the summary plays nothing
+    unloaded.poker = poker;
     std::ostream& summary = out();
     WriteSessionSummary(summary, RegisteredMachines(unloaded), session);
     if (session.coach.record != nullptr) WriteRecordSummary(summary, *session.coach.record, session);

@@ -8,6 +8,7 @@
 #include "poker/odds/hold_ranking.h"
 #include "poker/poker_coach.h"
 #include "poker/poker_screen.h"
+#include "shell/command_line.h"
 #include "shell/cp437.h"
 #include "shell/credits_dialogues.h"
 #include "shell/report_format.h"
@@ -156,7 +157,7 @@ int AnswerHandAnalysis(std::string_view cards, const PokerGame& game, int coinsB
   std::string error;
   const std::optional<PokerHand> hand = ReadTypedHand(cards, game.table.family, error);
   if (!hand) {
-    err << "zelvaro: --analyze: " << error << '\n';
+    err << "zelvaro: --analyze: " << Printable(error) << '\n';
     return 2;
   }
   for (const std::string& line : HandAnalysisLines(game, *hand, coinsBet)) out << Utf8FromCp437(line) << '\n';
@@ -176,7 +177,8 @@ void TypeHandToAnalyse(Console& con, const Session& session, const PokerGame& ga
     con.PrintCentred(14, 42, Say<std::string>(session, "Type five cards (AH KH QH JH 2C), [Enter]",
                                               "Escriba cinco cartas (AH KH QH JH 2C), [Enter]"));
     con.PrintCentred(16, 42, problem.empty() ? Say<std::string>(session, "an empty line returns", "una linea vacia vuelve")
-                                             : problem.substr(0, 50));
+                                             : Say(session, problem.substr(0, problem.find(" (")).substr(0, 50),
+                                                   std::string("cinco cartas distintas, por favor")));
     con.SetAttribute(kTextAttribute);
     con.SetCursor(15, 22);
     con.ShowCursor(true);

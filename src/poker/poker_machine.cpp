@@ -22,7 +22,10 @@ Machine PokerMachine(const PokerGame& game) {
       .name = "Video Poker",
       .play = [game](Console& con, Session& session) { PlayPoker(con, session, game); },
       .summary =
-          [](std::ostream& out, const MachineTally& tally, Language language) {
+          [game](std::ostream& out, const MachineTally& tally, Language language) {
+            if (game.table != ClassicGame().table) {
+              WriteSummaryLine(out, (language == kEnglish ? "  game: " : "  juego: ") + game.name + " (" + game.id + ")");
+            }
             WriteDecisionLine(out, tally.decisions, {"best hold in", "hand", "hands", "mejor descarte en", "mano", "manos"},
                               language);
           },

@@ -84,7 +84,7 @@ std::array<MachineFigures, kRecordedMachines> ByMachine(const FigureTable& all) 
 
 void WriteFiguresRow(std::ostream& out, std::string_view name, const MachineFigures& f, bool decides) {
   // A name too long for its column stands on a line of its own.
-  if (Columns(name) >= 15) {
+  if (Columns(name) > 15) {
     out << name << '\n';
     name = {};
   }
@@ -135,13 +135,29 @@ void WritePer100Table(std::ostream& out, const Words& w, const FigureTable& sess
   const auto lifetime = ByMachine(lifetimeTables);
   out << Left(w.per100, 15) << Right(w.mistakesSession, 20) << Right(w.lifetimeColumn, 10)
       << Right(w.costSession, 20) << Right(w.lifetimeColumn, 10) << '\n';
-  for (int m = 0; m < kRecordedMachines; ++m) {
-    const MachineFigures& s = session[m];
-    const MachineFigures& l = lifetime[m];
-    if (!Decides(m) || l.judged == 0) continue;
-    out << Left(kMachineNames[m], 15) << Right(Per100(s.judged, static_cast<double>(s.judged - s.best), 2), 20)
+  const auto row = [&](std::string_view name, const MachineFigures& s, const MachineFigures& l) {
+    if (Columns(name) > 15) {
+      out << name << '\n';
+      name = {};
+    }
+    out << Left(name, 15) << Right(Per100(s.judged, static_cast<double>(s.judged - s.best), 2), 20)
         << Right(Per100(l.judged, static_cast<double>(l.judged - l.best), 2), 10)
         << Right(Per100(s.judged, s.coinsCost, 4), 20) << Right(Per100(l.judged, l.coinsCost, 4), 10) << '\n';
+  };
+  for (int m = 0; m < kRecordedMachines; ++m) {
+    if (!Decides(m) || lifetime[m].judged == 0) continue;
+    row(kMachineNames[m], session[m], lifetime[m]);
+    // Each game's own rates when the machine was judged at more than one.
+    const std::string_view machine = RecordedMachineId(static_cast<RecordedMachine>(m));
+    std::vector<const FigureTable::Entry*> tables;
+    for (const FigureTable::Entry& e : lifetimeTables) {
+      if (MachineOfTable(e.table) == machine && e.figures.judged > 0) tables.push_back(&e);
+    }
+    if (tables.size() == 1 && tables[0]->table == machine) continue;
+    for (const FigureTable::Entry* e : tables) {
+      const std::string_view game = GameOfTable(e->table);
+      row("  " + std::string(game.empty() ? "classic" : game), FiguresFor(sessionTables, e->table), e->figures);
+    }
   }
 }
 

@@ -211,8 +211,8 @@ void Refuse(CommandLine& command, std::string_view argument) {
   Ask(command, CommandAction::Refuse);
 }
 
-// The argument as it can be shown safely: control codes would act on the
-// terminal, so they show as "?".
+}  // namespace
+
 std::string Printable(std::string_view text) {
   std::string shown(text);
   for (char& c : shown) {
@@ -220,8 +220,6 @@ std::string Printable(std::string_view text) {
   }
   return shown;
 }
-
-}  // namespace
 
 CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
   CommandLine command;

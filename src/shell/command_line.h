@@ -40,6 +40,10 @@ struct CommandLine {
 CommandLine ParseCommandLine(std::span<const std::string_view> arguments);
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
+// An argument as it can be shown safely: control codes would act on the
+// terminal, so they show as "?".
+std::string Printable(std::string_view text);
+
 // Answers what needs no terminal and gives the exit status; nothing when
 // the game is to be played or the record printed (which reads the disk).
 std::optional<int> AnswerWithoutTerminal(const CommandLine& command, const Machines& machines, std::ostream& out,

@@ -42,9 +42,9 @@ TEST(HoldWarning, AHoldWorseByAFewThousandthsIsWarnedOfAndATieIsNot) {
   testing::TestRig rig;
   rig.session.coach.on = rig.session.coach.warn = true;
   rig.keys.Type("xx");
-  EXPECT_TRUE(WarnOfWeakerHold(rig.con, rig.session, close->first, close->second, 1))
+  EXPECT_TRUE(WarnOfWeakerHold(rig.con, rig.session, ClassicGame().table, close->first, close->second, 1))
       << "worse by " << analysis.Best(close->first).expectedPerCoin - analysis.Values(close->first)[close->second];
-  EXPECT_FALSE(WarnOfWeakerHold(rig.con, rig.session, tie->first, tie->second, 1));
+  EXPECT_FALSE(WarnOfWeakerHold(rig.con, rig.session, ClassicGame().table, tie->first, tie->second, 1));
 }
 
 }  // namespace

@@ -75,6 +75,9 @@ TEST(PokerCommandLine, WhatCannotBeReadIsOneLineAndStatusTwo) {
       {{"--analyze", "AH KH QH JH JK"}, "zelvaro: --analyze: the joker is a card of joker poker only\n"},
       {{"--analyze", "AH KH QH JH 1H"}, "zelvaro: --analyze: '1H' is not a card"},
       {{"--analyze", "AH KH QH JH 10X"}, "zelvaro: --analyze: '10X' is not a card"},
+      // Control codes would act on the terminal that shows the message.
+      {{"--game", "\x1b[2J"}, "zelvaro: --game: unknown game '?[2J'; see zelvaro --games\n"},
+      {{"--analyze", "AH KH QH JH \x1b[2J"}, "zelvaro: --analyze: '?[2J' is not a card"},
   };
   for (const auto& c : cases) {
     const Answer a = AnswerFor(c.arguments);

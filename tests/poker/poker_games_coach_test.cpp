@@ -14,7 +14,9 @@
 #include "record/record_keeper.h"
 #include "record/record_report.h"
 #include "support/deck_numbers.h"
+#include "shell/session_summary.h"
 #include "support/test_rig.h"
+#include "zelvaro.h"
 
 namespace zelvaro {
 namespace {
@@ -79,6 +81,10 @@ TEST(PokerGamesCoach, AGameKeepsItsOwnFiguresAndMistakes) {
   EXPECT_NE(row("  classic").find("      1 "), std::string::npos) << text;
   EXPECT_NE(row("  deuces-wild").find("      1 "), std::string::npos) << text;
   EXPECT_NE(text.find("Video Poker deuces-wild, 5 coins"), std::string::npos) << text;
+  // The rates per 100 decisions by game too: one mistake in one hold.
+  const std::string per100 = text.substr(text.find("Per 100"));
+  EXPECT_NE(per100.find("\n  deuces-wild                100.00    100.00"), std::string::npos) << per100;
+  EXPECT_NE(per100.find("\n  classic                    100.00    100.00"), std::string::npos) << per100;
 }
 
 TEST(PokerGamesCoach, RankedHoldsAndTheWarningValueTheGamesTable) {
@@ -105,6 +111,18 @@ TEST(PokerGamesCoach, RankedHoldsAndTheWarningValueTheGamesTable) {
   EXPECT_NE(ranked.rig.Row(19).find("1  keep 2♣ K♥ Q♥ J♥ 10♥"), std::string::npos) << ranked.rig.Row(19);
   EXPECT_NE(ranked.rig.Row(19).find("25.0000"), std::string::npos) << ranked.rig.Row(19);
   EXPECT_NE(ranked.rig.Row(20).find("19.3191"), std::string::npos) << ranked.rig.Row(20);
+}
+
+TEST(PokerGamesCoach, TheSessionSummaryNamesTheGame) {
+  CoachedRig coached;
+  coached.rig.random.StackDeal({H(2), D(7), C(9), S(4), H(13), D(12), C(1), C(2), C(4), C(5)});
+  coached.Play(Game("joker-poker"), "N5*");
+  GameTables tables;
+  tables.poker = Game("joker-poker");
+  std::ostringstream out;
+  WriteSessionSummary(out, RegisteredMachines(tables), coached.rig.session);
+  EXPECT_NE(out.str().find("Video Poker: 1 round"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("\n  game: JOKER POKER (joker-poker)\n"), std::string::npos) << out.str();
 }
 
 TEST(PokerGamesCoach, TablesOfTheirOwnHaveTableIds) {
@@ -164,6 +182,17 @@ TEST(PokerGamesCoach, AHandTypedAtTheMachineIsAnalysedThenTheScreenComesBack) {
       << first.rig.Row(1);
   EXPECT_NE(first.rig.Row(3).find("  1  2♣ K♥ Q♥ J♥ 10♥"), std::string::npos) << first.rig.Row(3);
   EXPECT_NE(first.rig.Row(3).find("25.0000"), std::string::npos) << first.rig.Row(3);
+
+  // What is not a hand is said on the message area's last row, and the
+  // cards are asked for again.
+  CoachedRig wrong;
+  wrong.rig.keys.Type("NAah kh qh jh xx\r");
+  try {
+    PlayPoker(wrong.rig.con, wrong.rig.session, Game("deuces-wild"));
+  } catch (const ScriptExhausted&) {
+  }
+  EXPECT_NE(wrong.rig.Row(16).find("'xx' is not a card"), std::string::npos) << wrong.rig.Row(16);
+  EXPECT_NE(wrong.rig.Row(14).find("Type five cards"), std::string::npos) << wrong.rig.Row(14);
 
   // Esc on a page gives every cell back, the coins question as it was.
   CoachedRig back;

@@ -240,6 +240,44 @@ LineCounts DrawCounts::DrawnTo(const std::array<int, 5>& ascendingCards, unsigne
   return drawn;
 }
 
+SubsetWeights DrawCounts::NoWeights() const {
+  SubsetWeights weights;
+  for (int size = 0; size < 5; ++size) weights.bySize[size].assign(kBinomial[deckSize_][size], 0.0);
+  return weights;
+}
+
+void DrawCounts::AddDrawnTo(const std::array<int, 5>& ascendingCards, unsigned held, double weight,
+                            SubsetWeights& into) const {
+  const unsigned discards = ~held & 31u;
+  for (unsigned extra = discards;; extra = (extra - 1) & discards) {
+    const unsigned subset = held | extra;
+    const double signed_ = kHeld[extra].count % 2 ? -weight : weight;
+    if (subset == 31) {
+      const int line = LineOfHand(ascendingCards);
+      if (line != kNoPayLine) into.hands[line] += signed_;
+    } else {
+      into.bySize[kHeld[subset].count][HeldIndex(ascendingCards, subset)] += signed_;
+    }
+    if (extra == 0) break;
+  }
+}
+
+std::array<double, kMaxPayLines> DrawCounts::LinesOf(const SubsetWeights& weights) const {
+  std::array<double, kMaxPayLines> lines = weights.hands;
+  const auto add = [&](const auto& table, const std::vector<double>& by) {
+    for (std::size_t i = 0; i < table.size(); ++i) {
+      if (by[i] == 0) continue;
+      for (int line = 0; line < lineCount_; ++line) lines[line] += by[i] * table[i][line];
+    }
+  };
+  add(none_, weights.bySize[0]);
+  add(one_, weights.bySize[1]);
+  add(two_, weights.bySize[2]);
+  add(three_, weights.bySize[3]);
+  add(four_, weights.bySize[4]);
+  return lines;
+}
+
 SubsetPays DrawCounts::PaidBySubset(const PaysPerCoin& pays) const {
   SubsetPays paid;
   paid.counts_ = this;

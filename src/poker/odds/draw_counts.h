@@ -36,6 +36,14 @@ int HeldCount(unsigned held);
 
 class SubsetPays;
 
+// Weights given to subsets of the deck, to be turned into line counts in one
+// pass at the end: a whole game adds each deal's best hold here instead of
+// reading its lines deal by deal.
+struct SubsetWeights {
+  std::array<std::vector<double>, 5> bySize;  // by subset size, then colex index
+  std::array<double, kMaxPayLines> hands{};   // whole hands, by their line
+};
+
 class DrawCounts {
  public:
   explicit DrawCounts(PokerFamily family);
@@ -51,6 +59,13 @@ class DrawCounts {
   // The hands of each line that contain a held set, whatever else of the
   // deal they hold.
   LineCounts Containing(const std::array<int, 5>& ascendingCards, unsigned held) const;
+
+  // Adds weight times the draws of a hold, by line, to the weights.
+  void AddDrawnTo(const std::array<int, 5>& ascendingCards, unsigned held, double weight,
+                  SubsetWeights& into) const;
+  // What the weights come to, line by line.
+  std::array<double, kMaxPayLines> LinesOf(const SubsetWeights& weights) const;
+  SubsetWeights NoWeights() const;
 
   // What the hands that contain each subset pay in all, for one pay table.
   SubsetPays PaidBySubset(const PaysPerCoin& pays) const;

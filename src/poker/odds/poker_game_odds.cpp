@@ -34,18 +34,19 @@ PokerGameOdds AnalysePokerGame(const PaysPerCoin& pays, PokerFamily family) {
   const DrawCounts& draws = SharedDrawCounts(family);
   const SubsetPays paid = draws.PaidBySubset(pays);
   double returned = 0, deals = 0;
-  std::array<double, kMaxPayLines> ends{};
-  // Only the best hold of a deal needs its hands line by line.
+  // Only the best hold of a deal needs its hands line by line: its share of
+  // the deals goes to the subsets its draws are counted from, and the lines
+  // follow from those in one pass at the end.
+  SubsetWeights shares = draws.NoWeights();
   const auto visit = [&](const std::array<int, 5>& cards, int weight) {
     const BestHold best = FindBestHold(paid.DrawnTo(cards), draws);
-    const LineCounts drawn = draws.DrawnTo(cards, best.held);
-    const double share = double(weight) / draws.Draws(HeldCount(best.held));
+    draws.AddDrawnTo(cards, best.held, double(weight) / draws.Draws(HeldCount(best.held)), shares);
     returned += weight * best.perCoin;
-    for (int line = 0; line < kMaxPayLines; ++line) ends[line] += share * drawn[line];
     deals += weight;
   };
   ForEachDistinctDeal(visit);
   if (draws.DeckSize() > kDeckSize) ForEachDistinctDealWithJoker(visit);
+  const std::array<double, kMaxPayLines> ends = draws.LinesOf(shares);
   PokerGameOdds odds;
   odds.returnPerCoin = returned / deals;
   for (int line = 0; line < kMaxPayLines; ++line) odds.lineProbability[line] = ends[line] / deals;
