@@ -23,6 +23,8 @@ MachineFigures& MachineFigures::operator+=(const MachineFigures& o) {
   judged += o.judged;
   best += o.best;
   coinsCost += o.coinsCost;
+  minor += o.minor;
+  minorCost += o.minorCost;
   return *this;
 }
 

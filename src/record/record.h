@@ -18,7 +18,9 @@ inline constexpr std::size_t kKeptMistakes = 1000;
 inline constexpr int kDrilledOut = 2;
 
 // Rounds and coins of a machine; decisions (poker holds, blackjack plays)
-// judged, how many were best, and the expected coins the others cost.
+// judged, how many were best, and the expected coins the others cost; of
+// those, the minor errors (below the coach's warning threshold) and their
+// part of the cost.
 struct MachineFigures {
   std::int64_t rounds = 0;
   std::int64_t coinsBet = 0;
@@ -26,6 +28,8 @@ struct MachineFigures {
   std::int64_t judged = 0;
   std::int64_t best = 0;
   double coinsCost = 0;
+  std::int64_t minor = 0;
+  double minorCost = 0;
 
   MachineFigures& operator+=(const MachineFigures& other);
   bool operator==(const MachineFigures&) const = default;

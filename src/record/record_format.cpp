@@ -33,7 +33,9 @@ std::string FiguresLine(std::string_view kind, const FigureTable::Entry& e) {
   return std::string(kind) + " " + e.table + " rounds=" + std::to_string(f.rounds) +
          " bet=" + std::to_string(f.coinsBet) + " won=" + std::to_string(f.coinsWon) +
          " judged=" + std::to_string(f.judged) + " best=" + std::to_string(f.best) +
-         " cost=" + DecimalText(f.coinsCost, 6) + e.unknownFields + "\n";
+         " cost=" + DecimalText(f.coinsCost, 6) +
+         (f.minor > 0 ? " minor=" + std::to_string(f.minor) + " minorcost=" + DecimalText(f.minorCost, 6) : "") +
+         e.unknownFields + "\n";
 }
 
 std::string MistakeLine(const Mistake& m) {
@@ -155,8 +157,12 @@ std::optional<int> MachineNamed(std::string_view name) {
 
 constexpr std::int64_t kCountLimit = std::int64_t{1} << 53;
 constexpr std::string_view kFigureFields[] = {"rounds", "bet", "won", "judged", "best", "cost"};
+// Written where there are minor errors; a record without them has none.
+constexpr std::string_view kFigureAndMinorFields[] = {"rounds", "bet",  "won",   "judged",
+                                                      "best",   "cost", "minor", "minorcost"};
 
-// The six figures; fields a later version added are kept beside them.
+// The six figures and the minor errors; fields a later version added are
+// kept beside them.
 std::optional<FigureTable::Entry> ParseFigures(std::string_view table, const Fields& f) {
   for (std::string_view name : kFigureFields) {
     if (!f.contains(name)) return std::nullopt;
@@ -168,7 +174,17 @@ std::optional<FigureTable::Entry> ParseFigures(std::string_view table, const Fie
   auto best = Whole(f.at("best"), 0, kCountLimit);
   auto cost = Cost(f.at("cost"));
   if (!rounds || !bet || !won || !judged || !best || !cost || *best > *judged) return std::nullopt;
-  return FigureTable::Entry{std::string(table), {*rounds, *bet, *won, *judged, *best, *cost}, f.Others(kFigureFields)};
+  std::optional<std::int64_t> minor = 0;
+  std::optional<double> minorCost = 0;
+  if (f.contains("minor") || f.contains("minorcost")) {
+    if (!f.contains("minor") || !f.contains("minorcost")) return std::nullopt;
+    minor = Whole(f.at("minor"), 0, *judged - *best);
+    minorCost = Cost(f.at("minorcost"));
+    if (!minor || !minorCost) return std::nullopt;
+  }
+  return FigureTable::Entry{std::string(table),
+                            {*rounds, *bet, *won, *judged, *best, *cost, *minor, *minorCost},
+                            f.Others(kFigureAndMinorFields)};
 }
 
 bool AllDifferent(const std::vector<int>& cards) {

@@ -152,7 +152,9 @@ std::vector<std::string> RecordKeeper::Messages() const {
 }
 
 MachineFigures FiguresOfTally(const MachineTally& t) {
-  return {t.rounds, t.coinsBet, t.coinsWon, t.decisions.judged, t.decisions.best, t.decisions.coinsCost};
+  return {t.rounds,         t.coinsBet,         t.coinsWon,
+          t.decisions.judged, t.decisions.best, t.decisions.coinsCost,
+          t.decisions.minor,  t.decisions.minorCost};
 }
 
 MachineFigures SessionFigures(const Coach& coach, std::string_view table) {

@@ -18,7 +18,7 @@ struct Words {
   std::string_view title, noRecord, lifetime, rounds, bet, won, ret, judged, best, cost;
   std::string_view per100, mistakesSession, costSession, lifetimeColumn;
   std::string_view costliest, noMistakes, coin, coins, costOf, discarded, bestDiscard, none, kept, against, bestPlay;
-  std::string_view drillRight, notKept;
+  std::string_view drillRight, notKept, minorErrors;
   std::array<std::string_view, 4> plays;  // H S D P
 };
 
@@ -29,6 +29,7 @@ constexpr Words kEnglish = {
     "The ten costliest mistakes", "No mistakes recorded.", "coin", "coins", "cost", "discarded", "best: discard",
     "none", "kept all", "against", "best:",
     "Drill situations played right: ", "Lifetime figures not kept: the record could not be written.",
+    "Minor errors",
     {"Hit", "Stand", "Double Down", "Split Pair"}};
 
 constexpr Words kSpanish = {
@@ -38,6 +39,7 @@ constexpr Words kSpanish = {
     "Los diez errores mas costosos", "Ningun error registrado.", "moneda", "monedas", "costo", "descontinuo",
     "mejor: descontinuar", "ninguna", "mantuvo todas", "contra", "mejor:",
     "Situaciones de practica bien jugadas: ", "Cifras en total no guardadas: no se pudo escribir el registro.",
+    "Errores leves",
     {"Pegar", "Parar", "Doble Judada", "Par Dividio"}};
 
 const Words& WordsFor(int language) { return language == 1 ? kSpanish : kEnglish; }
@@ -235,10 +237,30 @@ bool AnythingJudged(const Record& r) {
 
 // The rates per 100 decisions, with the blank line before them; nothing at
 // all while no decision has been judged, so no heading stands alone.
+// The errors cheaper than the coach's warning threshold, counted apart
+// from the others, with what they cost: only where there were some.
+void WriteMinorErrors(std::ostream& out, const Words& w, const Record& r) {
+  const auto session = ByMachine(r.lastSession);
+  const auto lifetime = ByMachine(r.lifetime);
+  bool any = false;
+  for (int m = 0; m < kRecordedMachines; ++m) any = any || lifetime[m].minor > 0;
+  if (!any) return;
+  out << '\n'
+      << Left(w.minorErrors, 15) << Right(w.mistakesSession, 20) << Right(w.lifetimeColumn, 10)
+      << Right(w.costSession, 20) << Right(w.lifetimeColumn, 10) << '\n';
+  for (int m = 0; m < kRecordedMachines; ++m) {
+    if (lifetime[m].minor == 0) continue;
+    out << Left(kMachineNames[m], 15) << Right(Count(session[m].minor, 20), 20)
+        << Right(Count(lifetime[m].minor, 10), 10) << Right(DecimalText(session[m].minorCost, 4), 20)
+        << Right(DecimalText(lifetime[m].minorCost, 4), 10) << '\n';
+  }
+}
+
 void WritePer100Part(std::ostream& out, const Words& w, const Record& r) {
   if (!AnythingJudged(r)) return;
   out << '\n';
   WritePer100Table(out, w, r.lastSession, r.lifetime);
+  WriteMinorErrors(out, w, r);
 }
 
 }  // namespace

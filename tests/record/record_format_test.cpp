@@ -52,6 +52,27 @@ TEST(RecordFormat, WhatIsWrittenReadsBackTheSame) {
   EXPECT_TRUE(ParseRecord(FormatRecord(Record{})));
 }
 
+// Minor errors are written where there are some and read back; a record
+// without them (an older one) has none; half of them, or more than the
+// errors judged, is no record.
+TEST(RecordFormat, MinorErrorsReadBackAndAreChecked) {
+  Record record = Sample();
+  record.lifetime[RecordedMachine::Poker] = {12, 40, 38, 12, 10, 1.25, 1, 0.0025};
+  const std::string text = FormatRecord(record);
+  EXPECT_NE(text.find(" cost=1.250000 minor=1 minorcost=0.002500\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("minor", text.find("lifetime keno")), std::string::npos) << "none where there are none";
+  auto back = ParseRecord(text);
+  ASSERT_TRUE(back) << text;
+  EXPECT_EQ(*back, record);
+  const std::string line = "lifetime poker rounds=12 bet=40 won=38 judged=12 best=10 cost=1.250000";
+  for (std::string_view bad : {" minor=1", " minorcost=0.1", " minor=3 minorcost=0.1", " minor=-1 minorcost=0.1"}) {
+    std::string damaged = text;
+    damaged.replace(damaged.find(line), damaged.find('\n', damaged.find(line)) - damaged.find(line),
+                    line + std::string(bad));
+    EXPECT_FALSE(ParseRecord(damaged)) << bad;
+  }
+}
+
 TEST(RecordFormat, KeepsTheLastThousandMistakes) {
   Record r;
   for (int i = 0; i < 1005; ++i) r.AddMistake(PokerOne(i));

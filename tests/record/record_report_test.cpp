@@ -75,6 +75,30 @@ TEST(RecordReport, FitsIn78ColumnsAndNamesTheCostliestFirst) {
 }
 
 // A machine's row adds up all its tables: the classic game and the others.
+// Minor errors stand apart, in a table of their own, only where some were
+// made.
+TEST(RecordReport, MinorErrorsApartWhereThereAreSome) {
+  for (int language : {0, 1}) {
+    Record r = Full(language);
+    std::ostringstream none;
+    WriteRecordReport(none, r);
+    EXPECT_EQ(none.str().find(language == 0 ? "Minor errors" : "Errores leves"), std::string::npos);
+    r.lifetime[RecordedMachine::Poker].minor = 7;
+    r.lifetime[RecordedMachine::Poker].minorCost = 0.0123;
+    r.lastSession[RecordedMachine::Poker].minor = 2;
+    r.lastSession[RecordedMachine::Poker].minorCost = 0.004;
+    std::ostringstream some;
+    WriteRecordReport(some, r);
+    const std::string text = some.str();
+    const auto table = text.find(language == 0 ? "Minor errors" : "Errores leves");
+    ASSERT_NE(table, std::string::npos) << text;
+    const auto row = text.find("Video Poker", table);
+    ASSERT_NE(row, std::string::npos) << text;
+    EXPECT_EQ(text.substr(row, text.find('\n', row) - row),
+              "Video Poker                       2         7              0.0040    0.0123");
+  }
+}
+
 TEST(RecordReport, AMachinesRowAddsUpItsTables) {
   Record r;
   r.lifetime[RecordedMachine::Poker] = {2, 10, 5, 2, 1, 0.5};
