@@ -78,4 +78,14 @@ void Record::AddMistake(Mistake mistake) {
   while (mistakes.size() > kKeptMistakes) mistakes.pop_front();
 }
 
+void Record::AddChartLine(const ChartLineFigures& figures) {
+  for (ChartLineFigures& f : chartLines) {
+    if (f.table != figures.table || f.line != figures.line) continue;
+    f.came += figures.came;
+    f.right += figures.right;
+    return;
+  }
+  chartLines.push_back(figures);
+}
+
 }  // namespace zelvaro

@@ -116,6 +116,16 @@ MachineFigures FiguresFor(const FigureTable& all, std::string_view table);
 // Every table of a machine added together.
 MachineFigures MachineTotal(const FigureTable& all, RecordedMachine machine);
 
+// How often a hand fell on a line of a poker game's chart (the line named
+// by its words in English) and how often its hold was as good as the best.
+struct ChartLineFigures {
+  std::string table;
+  std::string line;
+  std::int64_t came = 0;
+  std::int64_t right = 0;
+  bool operator==(const ChartLineFigures&) const = default;
+};
+
 struct Record {
   int language = 0;  // the session's language code, last played
   FigureTable lifetime;
@@ -125,8 +135,11 @@ struct Record {
   // kind, a mistake of a machine or with a field it does not know): kept
   // and written back as they were.
   std::vector<std::string> unknownLines;
+  std::vector<ChartLineFigures> chartLines = {};  // lifetime, in the order they came
 
   void AddMistake(Mistake mistake);
+  // Adds to the line's figures, a line not yet in them at the end.
+  void AddChartLine(const ChartLineFigures& figures);
   bool operator==(const Record&) const = default;
 };
 

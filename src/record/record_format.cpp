@@ -56,6 +56,14 @@ std::string MistakeLine(const Mistake& m) {
   return line + "\n";
 }
 
+// A chart line's words with their blanks as '_', which they never hold.
+std::string ChartLineLine(const ChartLineFigures& f) {
+  std::string words = f.line;
+  std::replace(words.begin(), words.end(), ' ', '_');
+  return "chartline " + f.table + " came=" + std::to_string(f.came) + " right=" + std::to_string(f.right) +
+         " line=" + words + "\n";
+}
+
 // ---- reading ----
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
@@ -282,6 +290,7 @@ std::string FormatRecord(const Record& record) {
   for (const FigureTable::Entry& e : record.lifetime) text += FiguresLine("lifetime", e);
   for (const FigureTable::Entry& e : record.lastSession) text += FiguresLine("session", e);
   for (const Mistake& mistake : record.mistakes) text += MistakeLine(mistake);
+  for (const ChartLineFigures& line : record.chartLines) text += ChartLineLine(line);
   for (const std::string& line : record.unknownLines) text += line + "\n";
   return text + "end\n";
 }
@@ -320,6 +329,23 @@ std::optional<Record> ParseRecord(std::string_view text) {
       auto mistake = ParseMistake(*machine, *fields);
       if (!mistake || record.mistakes.size() >= kKeptMistakes) return std::nullopt;
       record.mistakes.push_back(std::move(*mistake));
+    } else if (words[0] == "chartline") {
+      constexpr std::string_view kChartLineFields[] = {"came", "right", "line"};
+      auto fields = words.size() >= 3 && IsTableId(words[1]) ? FieldsOf(words, 2) : std::nullopt;
+      if (!fields) return std::nullopt;
+      if (!Has(*fields, kChartLineFields)) {
+        record.unknownLines.emplace_back(lines[i]);
+        continue;
+      }
+      auto came = Whole(fields->at("came"), 1, kCountLimit);
+      auto right = Whole(fields->at("right"), 0, kCountLimit);
+      std::string line(fields->at("line"));
+      std::replace(line.begin(), line.end(), '_', ' ');
+      const bool twice = std::any_of(record.chartLines.begin(), record.chartLines.end(), [&](const auto& f) {
+        return f.table == words[1] && f.line == line;
+      });
+      if (!came || !right || *right > *came || line.empty() || twice) return std::nullopt;
+      record.chartLines.push_back({std::string(words[1]), line, *came, *right});
     } else if (IsTableId(words[0]) && words[0] != "end" && words[0].find(':') == std::string_view::npos) {
       record.unknownLines.emplace_back(lines[i]);  // a kind of line a later version writes
     } else {

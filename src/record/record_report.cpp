@@ -18,7 +18,7 @@ struct Words {
   std::string_view title, noRecord, lifetime, rounds, bet, won, ret, judged, best, cost;
   std::string_view per100, mistakesSession, costSession, lifetimeColumn;
   std::string_view costliest, noMistakes, coin, coins, costOf, discarded, bestDiscard, none, kept, against, bestPlay;
-  std::string_view drillRight, notKept, minorErrors;
+  std::string_view drillRight, notKept, minorErrors, chartLines;
   std::array<std::string_view, 4> plays;  // H S D P
 };
 
@@ -29,7 +29,7 @@ constexpr Words kEnglish = {
     "The ten costliest mistakes", "No mistakes recorded.", "coin", "coins", "cost", "discarded", "best: discard",
     "none", "kept all", "against", "best:",
     "Drill situations played right: ", "Lifetime figures not kept: the record could not be written.",
-    "Minor errors",
+    "Minor errors", "Chart lines played right, the worst first",
     {"Hit", "Stand", "Double Down", "Split Pair"}};
 
 constexpr Words kSpanish = {
@@ -39,7 +39,7 @@ constexpr Words kSpanish = {
     "Los diez errores mas costosos", "Ningun error registrado.", "moneda", "monedas", "costo", "descontinuo",
     "mejor: descontinuar", "ninguna", "mantuvo todas", "contra", "mejor:",
     "Situaciones de practica bien jugadas: ", "Cifras en total no guardadas: no se pudo escribir el registro.",
-    "Errores leves",
+    "Errores leves", "Lineas de la tabla bien jugadas, la peor primero",
     {"Pegar", "Parar", "Doble Judada", "Par Dividio"}};
 
 const Words& WordsFor(int language) { return language == 1 ? kSpanish : kEnglish; }
@@ -256,11 +256,38 @@ void WriteMinorErrors(std::ostream& out, const Words& w, const Record& r) {
   }
 }
 
+// Each poker table's chart lines: how often a hand fell on each and how
+// often it was played right, the lowest share first, ten at most.
+constexpr std::size_t kChartLinesShown = 10;
+void WriteChartLines(std::ostream& out, const Words& w, const Record& r) {
+  std::vector<std::string> tables;
+  for (const ChartLineFigures& f : r.chartLines) {
+    if (std::find(tables.begin(), tables.end(), f.table) == tables.end()) tables.push_back(f.table);
+  }
+  for (const std::string& table : tables) {
+    std::vector<const ChartLineFigures*> lines;
+    for (const ChartLineFigures& f : r.chartLines) {
+      if (f.table == table) lines.push_back(&f);
+    }
+    std::stable_sort(lines.begin(), lines.end(), [](const ChartLineFigures* a, const ChartLineFigures* b) {
+      const std::int64_t left = a->right * b->came, right = b->right * a->came;
+      return left != right ? left < right : a->came > b->came;
+    });
+    const std::string_view game = GameOfTable(table);
+    out << '\n' << w.chartLines << " (" << (game.empty() ? "classic" : game) << ")\n";
+    for (std::size_t i = 0; i < lines.size() && i < kChartLinesShown; ++i) {
+      out << Right(std::to_string(lines[i]->right) + "/" + std::to_string(lines[i]->came), 14) << "  "
+          << lines[i]->line << '\n';
+    }
+  }
+}
+
 void WritePer100Part(std::ostream& out, const Words& w, const Record& r) {
   if (!AnythingJudged(r)) return;
   out << '\n';
   WritePer100Table(out, w, r.lastSession, r.lifetime);
   WriteMinorErrors(out, w, r);
+  WriteChartLines(out, w, r);
 }
 
 }  // namespace

@@ -73,6 +73,35 @@ TEST(RecordFormat, MinorErrorsReadBackAndAreChecked) {
   }
 }
 
+// Each chart line's figures, its words as written; what cannot be one is
+// no record, a field of a later version keeps the line as it was.
+TEST(RecordFormat, ChartLinesReadBackAndAreChecked) {
+  Record record = Sample();
+  record.chartLines = {{"poker", "4 to a flush (0-2 high cards)", 10, 7}, {"poker:deuces-wild", "2 deuces alone", 3, 3}};
+  const std::string text = FormatRecord(record);
+  EXPECT_NE(text.find("chartline poker came=10 right=7 line=4_to_a_flush_(0-2_high_cards)\n"), std::string::npos)
+      << text;
+  auto back = ParseRecord(text);
+  ASSERT_TRUE(back) << text;
+  EXPECT_EQ(*back, record);
+  const std::string good = "chartline poker came=10 right=7 line=4_to_a_flush_(0-2_high_cards)";
+  for (std::string_view bad : {"chartline poker came=3 right=4 line=x", "chartline poker came=0 right=0 line=x",
+                               "chartline Poker! came=3 right=1 line=x", "chartline poker came=3 right=1 line="}) {
+    std::string damaged = text;
+    damaged.replace(damaged.find(good), good.size(), std::string(bad));
+    EXPECT_FALSE(ParseRecord(damaged)) << bad;
+  }
+  std::string twice = text;
+  twice.replace(twice.rfind("end\n"), 4, "chartline poker:deuces-wild came=1 right=1 line=2_deuces_alone\nend\n");
+  EXPECT_FALSE(ParseRecord(twice)) << "a line twice";
+  std::string later = text;
+  later.replace(later.find(good), good.size(), good + " tier=3");
+  auto kept = ParseRecord(later);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->chartLines.size(), 1u);
+  EXPECT_EQ(FormatRecord(*kept).find(good + " tier=3") != std::string::npos, true);
+}
+
 TEST(RecordFormat, KeepsTheLastThousandMistakes) {
   Record r;
   for (int i = 0; i < 1005; ++i) r.AddMistake(PokerOne(i));

@@ -99,6 +99,24 @@ TEST(RecordReport, MinorErrorsApartWhereThereAreSome) {
   }
 }
 
+// Each table's chart lines, the lowest share played right first; of equal
+// shares the one that came most.
+TEST(RecordReport, ChartLinesWorstFirst) {
+  Record r = Full(0);
+  r.chartLines = {{"poker", "Pair of J-A", 10, 9}, {"poker", "4 to a flush", 4, 1}, {"poker", "A single J-A", 8, 2},
+                  {"poker:deuces-wild", "2 deuces alone", 3, 3}};
+  std::ostringstream out;
+  WriteRecordReport(out, r);
+  const std::string text = out.str();
+  const auto classic = text.find("Chart lines played right, the worst first (classic)\n");
+  ASSERT_NE(classic, std::string::npos) << text;
+  EXPECT_NE(text.find("           2/8  A single J-A\n           1/4  4 to a flush\n          9/10  Pair of J-A\n",
+                      classic),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("(deuces-wild)\n           3/3  2 deuces alone\n"), std::string::npos) << text;
+}
+
 TEST(RecordReport, AMachinesRowAddsUpItsTables) {
   Record r;
   r.lifetime[RecordedMachine::Poker] = {2, 10, 5, 2, 1, 0.5};

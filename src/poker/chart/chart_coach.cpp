@@ -15,14 +15,28 @@ constexpr int kNoteColumns = 78;
 
 }  // namespace
 
-ChartPlace ChartPlaceOf(const Session& session, const PokerGame& game, const PokerHand& dealt, int coinsBet) {
-  const PokerChart& chart = ChartOfGame(game, coinsBet);
-  const PokerChartGame view(game, coinsBet == kMaxCoins ? kMaxCoins : 1);
+struct ChartPlacer::Tables {
+  const PokerChart& chart;
+  PokerChartGame view;
+};
+
+ChartPlacer::ChartPlacer(const PokerGame& game, int coinsBet)
+    : tables_(new Tables{ChartOfGame(game, coinsBet), PokerChartGame(game, coinsBet == kMaxCoins ? kMaxCoins : 1)}) {}
+
+ChartPlacer::~ChartPlacer() = default;
+
+ChartPlace ChartPlaceOf(Language language, const PokerGame& game, const PokerHand& dealt, int coinsBet) {
+  return ChartPlacer(game, coinsBet).Place(language, dealt);
+}
+
+ChartPlace ChartPlacer::Place(Language language, const PokerHand& dealt) const {
+  const PokerChart& chart = tables_->chart;
+  const PokerChartGame& view = tables_->view;
   const AscendingHand hand = Ascending(dealt);
   const ChartPick pick =
       PickByChart(chart, kCoachTier, hand.cards, view.HeldValues(hand.cards), view.LineOf(hand.cards));
   const ChartLine& line = chart.tiers[kCoachTier].lines.at(pick.line);
-  return {pick.line + 1, LineText(chart, line, session.language), DiscardOf(hand, pick.held), pick.value};
+  return {pick.line + 1, LineText(chart, line, language), DiscardOf(hand, pick.held), pick.value};
 }
 
 std::optional<ChartPlace> LineOfHold(const Session& session, const PokerGame& game, const PokerHand& dealt,

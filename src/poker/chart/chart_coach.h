@@ -2,6 +2,7 @@
 // The chart at the poker machine with the coach: the line of the longest
 // tier a hand uses, named after each draw on the two rows between the cards
 // and the message area, with where the chart and the best hold part.
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -22,7 +23,22 @@ struct ChartPlace {
   DiscardMask discard = 0;
   double expectedPerCoin = 0;
 };
-ChartPlace ChartPlaceOf(const Session& session, const PokerGame& game, const PokerHand& dealt, int coinsBet);
+ChartPlace ChartPlaceOf(Language language, const PokerGame& game, const PokerHand& dealt, int coinsBet);
+
+// The same for many hands of one game and bet, its tables taken once.
+class ChartPlacer {
+ public:
+  ChartPlacer(const PokerGame& game, int coinsBet);
+  ~ChartPlacer();
+  ChartPlace Place(Language language, const PokerHand& dealt) const;
+
+ private:
+  struct Tables;
+  std::unique_ptr<Tables> tables_;
+};
+inline ChartPlace ChartPlaceOf(const Session& session, const PokerGame& game, const PokerHand& dealt, int coinsBet) {
+  return ChartPlaceOf(session.language, game, dealt, coinsBet);
+}
 // The line of the chart a hold is on, from 1; nothing when none of its
 // classes is on it (an exception to the chart).
 std::optional<ChartPlace> LineOfHold(const Session& session, const PokerGame& game, const PokerHand& dealt,
