@@ -160,7 +160,13 @@ std::string Usage() {
     const std::string named = "--" + std::string(option.longName) +
                               (option.take ? " " + std::string(option.valueName) : std::string());
     switch (ActionOf(option)) {
-      case CommandAction::Play: usage += " [" + named + "]"; break;
+      case CommandAction::Play: {
+        // Within 78 columns: what does not fit goes on under the first.
+        const std::size_t lineStart = usage.rfind('\n') == std::string::npos ? 0 : usage.rfind('\n') + 1;
+        if (usage.size() - lineStart + named.size() + 3 > 78) usage += "\n              ";
+        usage += " [" + named + "]";
+        break;
+      }
       case CommandAction::Analyze: analysis += (analysis.empty() ? "" : " [") + named + (analysis.empty() ? "" : "]"); break;
       case CommandAction::Chart: chart += (chart.empty() ? "" : " [") + named + (chart.empty() ? "" : "]"); break;
       default: answers += (answers.empty() ? "" : " | ") + named;
