@@ -1,5 +1,7 @@
 #include "blackjack/blackjack_coach.h"
 
+#include "blackjack/chart_cell.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -101,6 +103,7 @@ void CountPlay(BlackjackGame& g, const PlayJudgement& j) {
   const bool right = j.TakenIsBest();
   if (RecordKeeper* record = RecordOf(g.session)) {
     record->DrillDecision(right);
+    record->NoteChartLine(std::string(kBlackjackId), ChartCellOf(j.decision), right);
     if (!right) {
       record->NoteMistake(BlackjackMistakeOf(g, j.taken, j.best, (j.bestValue - j.takenValue) * g.round.coinsBet));
     }

@@ -29,7 +29,7 @@ constexpr Words kEnglish = {
     "The ten costliest mistakes", "No mistakes recorded.", "coin", "coins", "cost", "discarded", "best: discard",
     "none", "kept all", "against", "best:",
     "Drill situations played right: ", "Lifetime figures not kept: the record could not be written.",
-    "Minor errors", "Chart lines played right, the worst first",
+    "Minor errors", "Chart lines played right, worst first",
     {"Hit", "Stand", "Double Down", "Split Pair"}};
 
 constexpr Words kSpanish = {
@@ -256,8 +256,9 @@ void WriteMinorErrors(std::ostream& out, const Words& w, const Record& r) {
   }
 }
 
-// Each poker table's chart lines: how often a hand fell on each and how
-// often it was played right, the lowest share first, ten at most.
+// Each table's chart lines (a poker game's) or cells (blackjack's): how
+// often a decision fell on each and how often it was played right, the
+// lowest share first, ten at most.
 constexpr std::size_t kChartLinesShown = 10;
 void WriteChartLines(std::ostream& out, const Words& w, const Record& r) {
   std::vector<std::string> tables;
@@ -274,7 +275,13 @@ void WriteChartLines(std::ostream& out, const Words& w, const Record& r) {
       return left != right ? left < right : a->came > b->came;
     });
     const std::string_view game = GameOfTable(table);
-    out << '\n' << w.chartLines << " (" << (game.empty() ? "classic" : game) << ")\n";
+    std::string_view machine = MachineOfTable(table);
+    for (int m = 0; m < kRecordedMachines; ++m) {
+      if (RecordedMachineId(static_cast<RecordedMachine>(m)) == machine) machine = kMachineNames[m];
+    }
+    out << '\n' << w.chartLines << ": " << machine;
+    if (!game.empty()) out << " (" << game << ")";
+    out << '\n';
     for (std::size_t i = 0; i < lines.size() && i < kChartLinesShown; ++i) {
       out << Right(std::to_string(lines[i]->right) + "/" + std::to_string(lines[i]->came), 14) << "  "
           << lines[i]->line << '\n';

@@ -108,13 +108,13 @@ TEST(RecordReport, ChartLinesWorstFirst) {
   std::ostringstream out;
   WriteRecordReport(out, r);
   const std::string text = out.str();
-  const auto classic = text.find("Chart lines played right, the worst first (classic)\n");
+  const auto classic = text.find("Chart lines played right, worst first: Video Poker\n");
   ASSERT_NE(classic, std::string::npos) << text;
   EXPECT_NE(text.find("           2/8  A single J-A\n           1/4  4 to a flush\n          9/10  Pair of J-A\n",
                       classic),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find("(deuces-wild)\n           3/3  2 deuces alone\n"), std::string::npos) << text;
+  EXPECT_NE(text.find(": Video Poker (deuces-wild)\n           3/3  2 deuces alone\n"), std::string::npos) << text;
 }
 
 TEST(RecordReport, AMachinesRowAddsUpItsTables) {
