@@ -181,8 +181,49 @@ class Ordering {
       for (int cls = 0; cls < int(chart_.classes.size()); ++cls) {
         if (cls != drawFive && allowed_[cls]) moved = MoveBest(cls, maxLines, deals) || moved;
       }
+      // The shortest tier only, where every line counts; elsewhere swaps
+      // gain little for their time.
+      if (!moved && maxLines == kTierLines[0]) moved = SwapIn(maxLines, deals);
       if (!moved) return;
     }
+  }
+
+  // At a full chart, a class off it that would gain more than the cheapest
+  // class whose drop makes room for it costs: the two change places.
+  bool SwapIn(int maxLines, double deals) {
+    // Of the classes off the chart, the gain at their best place, and place
+    // * 1024 + class.
+    std::vector<std::pair<double, int>> gains;
+    for (int cls = 0; cls < int(chart_.classes.size()); ++cls) {
+      if (pos_[cls] >= 0 || !allowed_[cls] || deals_.byClass[cls].empty()) continue;
+      const std::vector<double> gain = Gains(cls);
+      const auto best = std::max_element(gain.begin(), gain.end() - 1);
+      if (BetterThan(*best / deals, 0)) gains.push_back({*best, int(best - gain.begin()) * 1024 + cls});
+    }
+    std::sort(gains.begin(), gains.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (std::size_t tried = 0; tried < gains.size() && tried < 5; ++tried) {
+      const int cls = gains[tried].second % 1024, place = gains[tried].second / 1024;
+      Apply(cls, MovedTo(cls, place));
+      const int lines = LineCount(chart_, order_);
+      std::vector<double> cost(chart_.classes.size(), 0);
+      for (std::size_t i = 0; i < top_.size(); ++i) {
+        if (second_[i].cls >= 0) cost[top_[i].cls] += deals_.weight[i] * (top_[i].value - second_[i].value);
+      }
+      int cheapest = -1;
+      for (std::size_t p = 0; p + 1 < order_.size(); ++p) {
+        const int other = order_[p];
+        if (other == cls || (cheapest >= 0 && cost[other] >= cost[cheapest])) continue;
+        std::vector<int> without = order_;
+        without.erase(without.begin() + std::ptrdiff_t(p));
+        if (LineCount(chart_, without) <= maxLines) cheapest = other;
+      }
+      if (lines <= maxLines || (cheapest >= 0 && BetterThan((gains[tried].first - cost[cheapest]) / deals, 0))) {
+        if (lines > maxLines) Drop(cheapest);
+        return true;
+      }
+      Drop(cls);
+    }
+    return false;
   }
 
   // Drops classes, the cheapest per line saved first, until the chart has
