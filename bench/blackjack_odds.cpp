@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "blackjack/advice_tables.h"
+#include "blackjack/odds/basic_chart.h"
 #include "blackjack/odds/best_play.h"
 #include "blackjack/odds/table_return.h"
 
@@ -46,7 +47,7 @@ int main() {
         d.canSplit = first == second;
         d.pairValue = ValueOfRank(first);
         start = CpuSeconds();
-        ValuePlays(advice, d);
+        ValuePlays(ClassicRules(), d);
         times.push_back({CpuSeconds() - start, up, first, second});
       }
     }
@@ -64,5 +65,42 @@ int main() {
   std::printf("blackjack coach evaluation, slowest             %8.2f ms CPU (%d-%d against %d)  %s\n",
               1000 * slowest.seconds, slowest.first, slowest.second, slowest.up,
               slowest.seconds < 0.008 ? "target 8 ms  ok" : "target 8 ms  OVER");
+
+  // Each preset: its chart alone, then the odds report's chart and returns
+  // together; then the coach's first decisions of an eight-deck shoe.
+  for (const char* preset : {"single-deck", "double-deck", "six-deck", "six-deck-h17", "six-to-five"}) {
+    const BlackjackRules rules = *ParseRules(preset).rules;
+    start = CpuSeconds();
+    MakeBasicChart(rules);
+    const double chart = CpuSeconds() - start;
+    start = CpuSeconds();
+    PlayOdds odds(rules);
+    const BasicChart made = MakeBasicChart(odds);
+    const TableReturn t = ComputeTableReturn(odds, ChartStrategy(made, rules));
+    const double report = CpuSeconds() - start;
+    std::printf("%-13s chart %6.3f s, odds report %6.3f s CPU (edge: chart %.4f%%, best %.4f%%)  %s\n", preset, chart,
+                report, -100 * t.advisor, -100 * t.best, chart < 1 && report < 1 ? "target 1 s  ok" : "target 1 s  OVER");
+  }
+  const BlackjackRules eight = *ParseRules("six-deck,decks=8,h17,rsa").rules;
+  double slowestEight = 0;
+  for (int up = 1; up <= 10; ++up) {
+    for (int first = 1; first <= 10; ++first) {
+      for (int second = first; second <= 10; ++second) {
+        Decision d;
+        d.unseen = CardCounts::FullShoe(8);
+        for (int v : {up, first, second}) d.unseen.Remove(v);
+        d.upRank = up;
+        d.hand = PlayerHand::Of(first).With(second);
+        d.canSplit = first == second;
+        d.pairValue = first;
+        d.canSurrender = true;
+        start = CpuSeconds();
+        ValuePlays(eight, d);
+        slowestEight = std::max(slowestEight, CpuSeconds() - start);
+      }
+    }
+  }
+  std::printf("eight decks: coach evaluation, slowest first decision %8.2f ms CPU  %s\n", 1000 * slowestEight,
+              slowestEight < 0.016 ? "target 16 ms  ok" : "target 16 ms  OVER");
   return 0;
 }

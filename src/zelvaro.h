@@ -6,6 +6,8 @@
 #include <ostream>
 
 #include "blackjack/advice_tables.h"
+#include "blackjack/blackjack_rules.h"
+#include "blackjack/odds/basic_chart.h"
 #include "keno/keno_pay_table.h"
 #include "poker/poker_game.h"
 #include "shell/command_line.h"
@@ -18,11 +20,14 @@ struct GameTables {
   KenoPayTable keno;
   AdviceTables advice;
   PokerGame poker = ClassicGame();  // the session's Video Poker game
+  BlackjackRules blackjackRules = ClassicRules();  // as --rules chose them
+  std::optional<BasicChart> blackjackChart;         // theirs, unless classic
 };
 
 // What start-up loads: the keno pay table, then the advisor's tables; the
-// poker game is the one given.
-GameTables LoadGameTables(const PokerGame& poker = ClassicGame());
+// poker game is the one given; the chart of the blackjack rules unless they
+// are classic.
+GameTables LoadGameTables(const PokerGame& poker = ClassicGame(), const BlackjackRules& rules = ClassicRules());
 
 // Every machine, in the menu's order (poker, keno, blackjack, the chart),
 // playing with the given tables, which must outlive them.
@@ -42,8 +47,10 @@ int PlayZelvaro(const CommandLine& command, Ports ports, const std::function<voi
 
 // The whole program on the given platform; the exit status. The session
 // (its coach switched on or not) outlives the run for the summary.
-int RunZelvaro(Ports ports, Session& session, const PokerGame& poker = ClassicGame());
+int RunZelvaro(Ports ports, Session& session, const PokerGame& poker = ClassicGame(),
+               const BlackjackRules& rules = ClassicRules());
 // The same on a console and session of the caller's, which may watch them.
-int RunZelvaro(Console& con, Session& session, const PokerGame& poker = ClassicGame());
+int RunZelvaro(Console& con, Session& session, const PokerGame& poker = ClassicGame(),
+               const BlackjackRules& rules = ClassicRules());
 
 }  // namespace zelvaro

@@ -8,8 +8,10 @@
 
 #include "blackjack/blackjack_machine.h"
 #include "blackjack/blackjack_table.h"
+#include "blackjack/card_count.h"
 #include "blackjack/show_advice.h"
 #include "blackjack/split_and_double.h"
+#include "blackjack/split_hands.h"
 #include "record/record_keeper.h"
 #include "shell/report_format.h"
 #include "odds/tie_rule.h"
@@ -20,12 +22,23 @@ namespace {
 constexpr int kNoticeRow = 5;
 constexpr int kNoticeColumn = 50;
 
+Play PlayOfCode(char code) {
+  switch (code) {
+    case 'H': return Play::Hit;
+    case 'D': return Play::Double;
+    case 'P': return Play::Split;
+    case 'R': return Play::Surrender;
+    default: return Play::Stand;
+  }
+}
+
 char AdviceCode(Play play) {
   switch (play) {
     case Play::Hit: return 'H';
     case Play::Stand: return 'S';
     case Play::Double: return 'D';
     case Play::Split: return 'P';
+    case Play::Surrender: return 'R';
   }
   return 'S';
 }
@@ -54,8 +67,8 @@ void ShowNotice(BlackjackGame& g, const std::vector<std::string>& lines) {
 }  // namespace
 
 CardCounts UnseenCards(const BlackjackGame& g) {
-  CardCounts unseen = CardCounts::FullDeck();
-  for (int p = 1; p < g.nextCard && p <= kDeckSize; ++p) unseen.Remove(ValueOfRank(g.shoe.card[p].rank));
+  CardCounts unseen = CardCounts::FullShoe(g.rules.decks);
+  for (int p = 1; p < g.nextCard && p <= g.shoe.Size(); ++p) unseen.Remove(ValueOfRank(g.shoe.card[p].rank));
   unseen.Add(ValueOfRank(g.round.holeCard.rank));
   return unseen;
 }
@@ -67,7 +80,12 @@ Decision CurrentDecision(const BlackjackGame& g) {
   d.upRank = r.upCard.rank;
   d.hand = HandOf(r.player);
   d.kind = r.handInPlay == 0 ? HandKind::Unsplit : HandKind::Split;
-  d.canSplit = r.handInPlay == 0 && CanSplit(r);
+  d.cards = static_cast<int>(r.hand.size());
+  d.canSplit = r.handInPlay == 0 ? CanSplit(r) : !g.rules.IsClassic() && CanResplit(g);
+  if (r.handInPlay != 0 && !g.rules.IsClassic()) {
+    d.canHit = !(r.hand.front().rank == 1 && !g.rules.hitSplitAces);
+  }
+  d.canSurrender = r.handInPlay == 0 && r.hand.size() == 2;
   d.pairValue = ValueOfRank(r.firstCard.rank);
   return d;
 }
@@ -89,7 +107,7 @@ bool PlayJudgement::TakenIsBest() const { return !WorseThan(takenValue, bestValu
 PlayJudgement JudgePlay(const BlackjackGame& g, Play play) {
   PlayJudgement j;
   j.decision = CurrentDecision(g);
-  j.values = ValuePlays(g.advice, j.decision);
+  j.values = ValuePlays(g.rules, j.decision);
   j.best = j.values.Best();
   j.taken = play;
   j.bestValue = *j.values.Of(j.best);
@@ -98,12 +116,12 @@ PlayJudgement JudgePlay(const BlackjackGame& g, Play play) {
 }
 
 void CountPlay(BlackjackGame& g, const PlayJudgement& j) {
-  DecisionTally& tally = g.session.coach.TallyOf(kBlackjackId).decisions;
+  DecisionTally& tally = g.session.coach.TallyOf(g.rules.TableId()).decisions;
   ++tally.judged;
   const bool right = j.TakenIsBest();
   if (RecordKeeper* record = RecordOf(g.session)) {
     record->DrillDecision(right);
-    record->NoteChartLine(std::string(kBlackjackId), ChartCellOf(j.decision), right);
+    record->NoteChartLine(std::string(g.rules.TableId()), ChartCellOf(j.decision), right);
     if (!right) {
       record->NoteMistake(BlackjackMistakeOf(g, j.taken, j.best, (j.bestValue - j.takenValue) * g.round.coinsBet));
     }
@@ -115,6 +133,19 @@ void CountPlay(BlackjackGame& g, const PlayJudgement& j) {
   }
 }
 
+// With counting practice: where the best play for the cards left is not
+// the chart's, the line that says so with the true count; counted apart.
+std::optional<std::string> IndexPlayLine(BlackjackGame& g, const PlayJudgement& j) {
+  if (!g.session.coach.count) return std::nullopt;
+  const char chart = AdvisedCode(g);
+  if (chart == AdviceCode(j.best) || !j.values.Of(PlayOfCode(chart))) return std::nullopt;
+  DecisionTally& tally = g.session.coach.TallyOf(IndexTableId(g.rules)).decisions;
+  ++tally.judged;
+  if (j.TakenIsBest()) ++tally.best;
+  return Say<std::string>(g.session, "Index play, true ", "Jugada de indice, real ") +
+         TrueCountText(RunningCount(g, false), DecksLeft(g));
+}
+
 bool CoachPlay(BlackjackGame& g, Play play) {
   if (!g.session.coach.on) return true;
   const bool confirmed = g.confirmablePlay == play;
@@ -122,6 +153,9 @@ bool CoachPlay(BlackjackGame& g, Play play) {
   const PlayJudgement j = JudgePlay(g, play);
   if (j.TakenIsBest()) {
     CountPlay(g, j);
+    if (const std::optional<std::string> index = IndexPlayLine(g, j)) {
+      ShowNotice(g, {BestPlayText(g.session, j.best, j.bestValue), *index});
+    }
     return true;
   }
   const std::string best = BestPlayText(g.session, j.best, j.bestValue);
@@ -132,14 +166,19 @@ bool CoachPlay(BlackjackGame& g, Play play) {
     return false;
   }
   CountPlay(g, j);
+  const std::optional<std::string> index = IndexPlayLine(g, j);
   // A play made after its warning has been noticed already.
-  if (!confirmed) ShowNotice(g, {best, yours});
+  if (!confirmed) {
+    std::vector<std::string> lines{best, yours};
+    if (index) lines.push_back(*index);
+    ShowNotice(g, lines);
+  }
   return true;
 }
 
 std::vector<std::string> PlayValueLines(const Session& s, const PlayValues& values) {
   std::vector<Play> plays;
-  for (Play p : {Play::Hit, Play::Stand, Play::Double, Play::Split}) {
+  for (Play p : {Play::Hit, Play::Stand, Play::Double, Play::Split, Play::Surrender}) {
     if (values.Of(p)) plays.push_back(p);
   }
   // Stable: equal values keep the order Best prefers among them.
@@ -157,7 +196,7 @@ std::vector<std::string> PlayValueLines(const Session& s, const PlayValues& valu
 
 void ShowPlayValues(BlackjackGame& g) {
   if (!g.session.coach.on) return;
-  ShowNotice(g, PlayValueLines(g.session, ValuePlays(g.advice, CurrentDecision(g))));
+  ShowNotice(g, PlayValueLines(g.session, ValuePlays(g.rules, CurrentDecision(g))));
 }
 
 Mistake BlackjackMistakeOf(const BlackjackGame& g, Play taken, Play best, double cost) {
@@ -166,7 +205,7 @@ Mistake BlackjackMistakeOf(const BlackjackGame& g, Play taken, Play best, double
   for (const Card& card : r.hand) b.player.push_back(card.Number());
   b.upCard = r.upCard.Number();
   // Every card shown since the shuffle but the hand's and the up-card.
-  for (int p = 1; p < g.nextCard && p <= kDeckSize; ++p) {
+  for (int p = 1; p < g.nextCard && p <= g.shoe.Size(); ++p) {
     const int card = g.shoe.card[p].Number();
     const bool inPlay = card == b.upCard || card == r.holeCard.Number() ||
                         std::find(b.player.begin(), b.player.end(), card) != b.player.end();
@@ -178,6 +217,7 @@ Mistake BlackjackMistakeOf(const BlackjackGame& g, Play taken, Play best, double
   b.splitHand = r.handInPlay != 0;
   Mistake m;
   m.machine = RecordedMachine::Blackjack;
+  if (!g.rules.IsClassic()) m.table = g.rules.TableId();
   m.blackjack = std::move(b);
   m.cost = cost;
   return m;

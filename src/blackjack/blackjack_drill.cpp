@@ -25,22 +25,26 @@ void ArrangeDrillShoe(BlackjackGame& g) {
   std::vector<int> seen, player;
   int up = 0;
   RecordKeeper* record = RecordOf(g.session);
-  if (const Mistake* m = record ? record->NextDrillMistake(RecordedMachine::Blackjack, g.round.coinsBet) : nullptr) {
+  const std::string_view table = g.rules.IsClassic() ? std::string_view{} : std::string_view(g.rules.TableId());
+  if (const Mistake* m = record ? record->NextDrillMistake(RecordedMachine::Blackjack, g.round.coinsBet, table)
+                                : nullptr) {
     seen = m->blackjack.seen;
     player = m->blackjack.player;
     up = m->blackjack.upCard;
   } else {
     if (record) record->DrillCloseCall();
-    const BlackjackStart start = FindBlackjackCloseCall(g.advice, random);
+    const BlackjackStart start = FindBlackjackCloseCall(g.rules, random);
     player = {start.first, start.second};
     up = start.up;
   }
+  // Every card of the shoe's decks but those the round has placed.
+  std::vector<int> left(kDeckSize + 1, g.rules.decks);
+  for (int card : seen) --left[card];
+  for (int card : player) --left[card];
+  --left[up];
   std::vector<int> rest;
   for (int card = 1; card <= kDeckSize; ++card) {
-    const auto in = [card](const std::vector<int>& cards) {
-      return std::find(cards.begin(), cards.end(), card) != cards.end();
-    };
-    if (card != up && !in(seen) && !in(player)) rest.push_back(card);
+    for (int k = 0; k < left[card]; ++k) rest.push_back(card);
   }
   std::vector<int> holes;
   for (int card : rest) {
@@ -58,7 +62,9 @@ void ArrangeDrillShoe(BlackjackGame& g) {
     rest[k] = rest.back();
     rest.pop_back();
   }
-  for (int p = 1; p <= kDeckSize; ++p) g.shoe.card[p] = Card::FromNumber(order[p - 1]);
+  const int size = g.rules.ShoeCards();
+  g.shoe.card.resize(size + 1);
+  for (int p = 1; p <= size && p <= static_cast<int>(order.size()); ++p) g.shoe.card[p] = Card::FromNumber(order[p - 1]);
   g.nextCard = static_cast<int>(seen.size()) + 1;
 }
 

@@ -6,18 +6,23 @@
 
 namespace zelvaro {
 
-Machine BlackjackMachine(const AdviceTables& advice) {
+Machine BlackjackMachine(const AdviceTables& advice, const BlackjackRules& rules,
+                         const std::optional<BasicChart>* chart) {
   return {
-      .id = kBlackjackId,
+      .id = rules.IsClassic() ? kBlackjackId : std::string_view(rules.TableId()),
       .name = "Video Blackjack",
-      .play = [&advice](Console& con, Session& session) { PlayBlackjack(con, session, advice); },
+      .play =
+          [&advice, rules, chart](Console& con, Session& session) {
+            const BasicChart* made = chart != nullptr && chart->has_value() ? &**chart : nullptr;
+            PlayBlackjack(con, session, advice, rules, rules.IsClassic() ? nullptr : made);
+          },
       .summary =
           [](std::ostream& out, const MachineTally& tally, Language language) {
             WriteDecisionLine(out, tally.decisions,
                               {"best play in", "decision", "decisions", "mejor jugada en", "decision", "decisiones"},
                               language);
           },
-      .odds = [](std::ostream& out) { return WriteBlackjackOddsReport(out); },
+      .odds = [rules](std::ostream& out) { return WriteBlackjackOddsReport(out, rules); },
   };
 }
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "blackjack/advice_tables.h"
+#include "blackjack/blackjack_rules.h"
+#include "blackjack/odds/basic_chart.h"
 #include "blackjack/odds/best_play.h"
 #include "blackjack/hand_total.h"
 #include "cards/card.h"
@@ -20,6 +22,14 @@ namespace zelvaro {
 struct SplitHand {
   int total = 0;
   int column = 0;
+};
+
+// A hand of a split by a table's rules.
+struct RulesHand {
+  std::vector<Card> cards;
+  HandTotal total;
+  bool doubled = false;
+  int slot = 0;  // 0..3, left to right
 };
 
 struct BlackjackRound {
@@ -39,17 +49,32 @@ struct BlackjackRound {
   bool split = false;
   int handInPlay = 0;  // 1 or 2 while a split hand is played
   std::array<SplitHand, 2> splitHands{};
+  std::vector<RulesHand> rulesHands;  // the split hands, by rules but classic
+  // By rules but classic.
+  bool dealerBlackjack = false;  // two cards of 21, checked or not
+  bool surrendered = false;
+  int insurance = 0;  // coins staked on the dealer's blackjack
   // Shoe position of the round's first card: the cards from there on are on
   // the table.
   int firstPosition = 1;
   std::vector<Card> hand;  // the cards of the hand in play, as dealt (the record's)
 };
 
+// The shoe's cards in dealing order from position 1: one deck or several.
+struct BlackjackShoe {
+  std::vector<Card> card = std::vector<Card>(kDeckSize + 1);
+  int Size() const { return static_cast<int>(card.size()) - 1; }
+};
+
 struct BlackjackGame {
   Console& con;
   Session& session;
-  const AdviceTables& advice;
-  DealOrder shoe;
+  const AdviceTables& advice;  // the classic machine's advisor
+  const BlackjackRules& rules;
+  // The rules' basic strategy; none for the classic machine, whose
+  // advisor is its own tables.
+  const BasicChart* chart = nullptr;
+  BlackjackShoe shoe;
   int nextCard = 1;
   std::string winText, loseText, pushText, bustText;
   BlackjackRound round;

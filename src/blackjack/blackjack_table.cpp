@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "blackjack/deal_card.h"
 #include "shell/cp437.h"
 #include "shell/text_fields.h"
 
@@ -40,6 +41,13 @@ void DrawBlackjackTable(Console& con, const Session& s) {
   con.SetAttribute(kTextAttribute);
 }
 
+void ShowRulesLine(BlackjackGame& g) {
+  if (g.rules.IsClassic()) return;
+  g.con.SetAttribute(kTableBoxAttribute);
+  g.con.PrintCentred(24, 40, RulesLine(g.rules, g.session.language == kSpanish));
+  g.con.SetAttribute(kTextAttribute);
+}
+
 void ShowCoinsQuestion(Console& con, const Session& s) {
   con.SetAttribute(kTextAttribute);
   PrintAt(con, kQuestionRow, kQuestionColumn,
@@ -57,7 +65,7 @@ void NewShoe(BlackjackGame& g) {
   Console& con = g.con;
   con.Blank(20, 30, 25);
   con.Blank(22, 30, 25);
-  ShuffleDeal(con, g.shoe, kDeckSize);
+  ShuffleShoe(con, g.shoe);
   // The question stays away for a moment, so that the shuffle is seen.
   con.Delay(100);
   con.Blank(21, 30, 25);
@@ -73,7 +81,7 @@ Key ReadPlayKey(Console& con) {
 }
 
 Key ReadBetKey(BlackjackGame& g) {
-  if (g.nextCard > 40) {
+  if (g.nextCard > g.rules.ReshuffleAfter()) {
     g.nextCard = 1;
     NewShoe(g);
   }

@@ -22,6 +22,8 @@ inline constexpr CreditsSettings kBlackjackSettings{.messageRow = 20,
 
 // Title, coins box and credits box; leaves the text attribute in force.
 void DrawBlackjackTable(Console& con, const Session& session);
+// The rules in a line under the table, but for the classic machine's.
+void ShowRulesLine(BlackjackGame& game);
 // The coins question and the Esc hint of a new round.
 void ShowCoinsQuestion(Console& con, const Session& session);
 void ShowCoinsBet(Console& con, int coinsBet);

@@ -7,6 +7,9 @@ namespace zelvaro {
 
 enum class Owner { Dealer, Player };
 
+// Every card of the shoe's decks in a new order.
+void ShuffleShoe(Console& con, BlackjackShoe& shoe);
+
 // The card at NextCard. A round that has used up the shoe gets a new one:
 // the cards not on the table, shuffled, so no card is dealt twice.
 Card TakeCard(BlackjackGame& game);

@@ -4,10 +4,13 @@
 #include "blackjack/blackjack_drill.h"
 #include "blackjack/blackjack_machine.h"
 #include "blackjack/blackjack_table.h"
+#include "blackjack/card_count.h"
+#include "blackjack/count_drill.h"
 #include "blackjack/deal_card.h"
 #include "blackjack/settle_hand.h"
 #include "blackjack/show_advice.h"
 #include "blackjack/split_and_double.h"
+#include "blackjack/split_hands.h"
 #include "record/record_keeper.h"
 #include "shell/credits_box.h"
 #include "shell/credits_dialogues.h"
@@ -26,6 +29,7 @@ void ChooseResultTexts(BlackjackGame& g) {
 
 // The coins question until 1 to 5 coins or Esc, which leaves.
 Visit AskCoins(BlackjackGame& g) {
+  AskRunningCount(g);
   ShowCoinsQuestion(g.con, g.session);
   for (;;) {
     Key key = ReadBetKey(g);
@@ -50,9 +54,58 @@ void DealRound(BlackjackGame& g) {
   r.handColumn = 11;
 }
 
+constexpr int kInsuranceRow = 19;
+
+// The insurance's result under the hands, in the balance at once.
+void SettleInsurance(BlackjackGame& g) {
+  BlackjackRound& r = g.round;
+  if (r.insurance == 0) return;
+  const int change = r.dealerBlackjack ? 2 * r.insurance : -r.insurance;
+  g.session.credits = AddCredits(g.session.credits, change);
+  WriteTableText(g.con, kInsuranceRow, 1,
+                 Say<std::string>(g.session, "INSURANCE ", "SEGURO ") + (change > 0 ? "+" : "") + std::to_string(change));
+  r.insurance = 0;
+}
+
+// Half the bet (an odd coin's half stays out) on the dealer's blackjack,
+// when the up-card is an ace and the player says yes.
+void OfferInsurance(BlackjackGame& g) {
+  BlackjackRound& r = g.round;
+  if (r.upCard.rank != 1 || r.coinsBet < 2) return;
+  WriteTableText(g.con, 5, 50, Say<std::string_view>(g.session, "INSURANCE ? (Y/N)", "SEGURO ? (S/N)"));
+  for (;;) {
+    const Key key = ReadPlayKey(g.con);
+    if (key == 'Y' || key == 'S') r.insurance = r.coinsBet / 2;
+    if (key == 'Y' || key == 'S' || key == 'N') break;
+  }
+  g.con.SetAttribute(kBlankAttribute);
+  g.con.Blank(5, 50, 17);
+}
+
+// By rules but classic: insurance first; a dealer blackjack ends the round
+// only where the dealer checks for it.
+bool RulesNaturals(BlackjackGame& g) {
+  BlackjackRound& r = g.round;
+  r.dealerBlackjack = r.dealer.total == 21;
+  OfferInsurance(g);
+  if (g.rules.dealerPeeks) SettleInsurance(g);
+  if (r.dealerBlackjack && g.rules.dealerPeeks) {
+    WriteTableText(g.con, 3, 21, "BLACKJACK");
+    r.playerBlackjack = r.player.total == 21;
+    return true;
+  }
+  if (r.player.total == 21) {
+    r.playerBlackjack = true;
+    WriteTableText(g.con, 11, 21, "BLACKJACK");
+    return true;
+  }
+  return false;
+}
+
 // True when a natural ends the player's part of the round.
 bool Naturals(BlackjackGame& g) {
   BlackjackRound& r = g.round;
+  if (!g.rules.IsClassic()) return RulesNaturals(g);
   if (r.dealer.total == 21) {
     WriteTableText(g.con, 3, 21, "BLACKJACK");
     return true;
@@ -70,8 +123,11 @@ void PlayerTurn(BlackjackGame& g) {
   BlackjackRound& r = g.round;
   for (;;) {
     ShowPlayPrompt(con, g.session, 12, r.handColumn + 10);
+    const bool maySurrender = g.rules.lateSurrender && !g.rules.IsClassic() && r.hand.size() == 2;
+    if (maySurrender) WriteTableText(con, 21, 20, Say<std::string_view>(g.session, " R  = SURRENDER", " R  = RENDIRSE"));
     Key key = ReadPlayKey(con);
     ClearPlayPrompt(con, 12, r.handColumn + 10);
+    if (maySurrender) con.Blank(21, 18, 42);
     ClearCoachNotice(g);
     if (key == keys::Enter) {
       if (!CoachPlay(g, Play::Stand)) continue;
@@ -88,12 +144,18 @@ void PlayerTurn(BlackjackGame& g) {
     } else if (key == '?') {
       ShowPlayValues(g);
     } else if (key == 'D') {
+      if (!g.rules.MayDouble(r.player.total, static_cast<int>(r.hand.size()), false)) continue;
       if (!CoachPlay(g, Play::Double)) continue;
       DoubleDown(g);
       return;
     } else if (key == 'S') {
       if (CanSplit(r) && !CoachPlay(g, Play::Split)) continue;
-      if (SplitPair(g)) return;
+      if (g.rules.IsClassic() ? SplitPair(g) : SplitHands(g)) return;
+    } else if (key == 'R' && maySurrender) {
+      if (!CoachPlay(g, Play::Surrender)) continue;
+      r.surrendered = true;
+      WriteTableText(con, 11, r.handColumn + 10, Say<std::string_view>(g.session, "SURRENDER", "RENDICION"));
+      return;
     }
   }
   ShowPlayerTotal(g);
@@ -102,9 +164,10 @@ void PlayerTurn(BlackjackGame& g) {
 void DealerTurn(BlackjackGame& g) {
   BlackjackRound& r = g.round;
   TurnHoleCard(g);
-  bool draws = r.split || (r.player.total <= 21 && !r.playerBlackjack);
-  // The dealer stands on every 17, soft ones too.
-  while (draws && r.dealer.total < 17) {
+  if (r.dealerBlackjack && !g.rules.dealerPeeks) WriteTableText(g.con, 3, 21, "BLACKJACK");
+  bool draws = !r.surrendered && (r.split || (r.player.total <= 21 && !r.playerBlackjack));
+  // The classic dealer stands on every 17, soft ones too.
+  while (draws && g.rules.DealerDraws(r.dealer.total, r.dealer.softAces > 0)) {
     ClearCoachNoticeUnder(g, 1, r.dealerColumn + 10);
     DealCard(g, Owner::Dealer, 1, r.dealerColumn + 10);
     r.dealerColumn += 10;
@@ -119,18 +182,24 @@ void PlayRound(BlackjackGame& g) {
   con.SetAttribute(kTextAttribute);
   con.ClearScreen();
   DrawBlackjackTable(con, s);
+  ShowRulesLine(g);
   // The balance lives in CreditsText from round to round.
   s.credits = ValueOf(s.creditsText);
   ShowCoinsBet(con, g.round.coinsBet);
   ShowCredits(con, s);
 
-  ++s.coach.TallyOf(kBlackjackId).rounds;
+  ++s.coach.TallyOf(g.rules.TableId()).rounds;
   if (s.coach.drill) ArrangeDrillShoe(g);
   DealRound(g);
   if (!Naturals(g)) PlayerTurn(g);
   DealerTurn(g);
+  SettleInsurance(g);
   const BlackjackRound& r = g.round;
-  if (r.split) {
+  if (r.surrendered) {
+    SettleSurrender(g);
+  } else if (r.split && !g.rules.IsClassic()) {
+    SettleSplitHands(g);
+  } else if (r.split) {
     SettleSplitRound(g);
   } else {
     SettleHand(g, r.player.total, r.doubled ? 2 : 1, 13, r.handColumn + 10);
@@ -141,16 +210,23 @@ void PlayRound(BlackjackGame& g) {
 
 }  // namespace
 
-void PlayBlackjack(Console& con, Session& session, const AdviceTables& advice) {
+void PlayBlackjack(Console& con, Session& session, const AdviceTables& advice, const BlackjackRules& rules,
+                   const BasicChart* chart) {
   EnterMachine(session, kBlackjackSettings);
   con.SetAttribute(kTextAttribute);
   con.SetBorder(1);
   con.ShowCursor(false);
   con.ClearScreen();
   DrawBlackjackTable(con, session);
+  BlackjackGame game{con, session, advice, rules, chart, {}, 1, {}, {}, {}, {}, {}, {}, {}, {}};
+  game.shoe.card.resize(rules.ShoeCards() + 1);
+  if (session.coach.countDrill) {  // no credits are played for
+    PlayCountDrills(game);
+    return;
+  }
   LoadCreditsDialogue(con, session);
 
-  BlackjackGame game{con, session, advice, {}, 1, {}, {}, {}, {}, {}, {}, {}, {}};
+  ShowRulesLine(game);
   ChooseResultTexts(game);
   con.ShowCursor(false);
   NewShoe(game);

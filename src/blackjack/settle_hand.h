@@ -8,4 +8,7 @@ namespace zelvaro {
 // sound before the result is written at (row, column).
 void SettleHand(BlackjackGame& game, int total, int stakes, int row, int column);
 
+// A surrendered hand: half the bet lost, the odd coin's half with it.
+void SettleSurrender(BlackjackGame& game);
+
 }  // namespace zelvaro

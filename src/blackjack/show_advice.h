@@ -14,6 +14,10 @@ char TwoCardAdvice(const AdviceTables& tables, int firstRank, int secondRank, in
 char TotalAdvice(const AdviceTables& tables, int total, int upRank);
 std::string_view AdviceWord(const Session& session, char code);
 
+// What the advisor says for the hand in play: the classic tables, or the
+// chart made for the rules.
+char AdvisedCode(const BlackjackGame& game);
+
 // Shows the advice at row 5, column 50 until a key is pressed; the key only
 // dismisses it.
 void ShowAdvice(BlackjackGame& game);

@@ -4,11 +4,18 @@
 
 namespace zelvaro {
 
-Machine StrategyChartMachine() {
+Machine StrategyChartMachine(const BlackjackRules& rules, const std::optional<BasicChart>* chart) {
   return {
       .id = "chart",
       .name = "Blackjack Strategy",
-      .play = [](Console& con, Session& session) { ShowStrategyChart(con, session); },
+      .play =
+          [rules, chart](Console& con, Session& session) {
+            if (!rules.IsClassic() && chart != nullptr && chart->has_value()) {
+              ShowRulesChart(con, session, rules, **chart);
+            } else {
+              ShowStrategyChart(con, session);
+            }
+          },
       .summary = {},
       .odds = {},
   };

@@ -44,7 +44,8 @@ struct PokerMistake {
   bool operator==(const PokerMistake&) const = default;
 };
 
-// Plays are the advisor's letters: H hit, S stand, D double down, P split.
+// Plays are the advisor's letters: H hit, S stand, D double down, P split,
+// R surrender.
 struct BlackjackMistake {
   std::vector<int> player;  // the hand in play, in the order dealt
   int upCard = 0;

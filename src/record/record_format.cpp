@@ -15,7 +15,7 @@ namespace {
 constexpr std::array<std::string_view, kRecordedMachines> kMachineNames = {
     RecordedMachineId(RecordedMachine::Poker), RecordedMachineId(RecordedMachine::Keno),
     RecordedMachineId(RecordedMachine::Blackjack)};
-constexpr std::string_view kPlays = "HSDP";
+constexpr std::string_view kPlays = "HSDPR";  // R: surrender, where the rules allow it
 constexpr int kMaxCoins = 5;
 
 std::string CardList(const std::vector<int>& cards) {
@@ -270,7 +270,10 @@ std::optional<Mistake> ParseMistake(int machine, Fields f) {
     std::vector<int> all = *player;
     all.push_back(static_cast<int>(*up));
     all.insert(all.end(), seen->begin(), seen->end());
-    if (player->empty() || (!*split && player->size() < 2) || !AllDifferent(all)) return std::nullopt;
+    // A shoe of several decks holds a card more than once: only the classic
+    // table's one deck has each card once.
+    const bool oneDeck = m.table.empty();
+    if (player->empty() || (!*split && player->size() < 2) || (oneDeck && !AllDifferent(all))) return std::nullopt;
     m.blackjack = {*player, static_cast<int>(*up), *seen, static_cast<int>(*coins), *taken, *best, *split == 1};
   }
   auto cost = Cost(f.at("cost"));

@@ -55,6 +55,8 @@ struct Coach {
   bool lesson = false;  // a weaker poker hold is not drawn: the player looks again
 
   bool Major(double costPerCoin) const { return costPerCoin >= warnAbove; }
+  bool count = false;  // card counting practice at the blackjack table
+  bool countDrill = false;  // the blackjack table deals count drills instead of rounds
   // By the id each machine registers with; a machine not played has none.
   std::map<std::string, MachineTally, std::less<>> tallies;
 

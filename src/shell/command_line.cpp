@@ -95,6 +95,21 @@ constexpr Option kOptions[] = {
      "the coach with its warning, dealing your recorded\n"
      "mistakes again until each is played right twice running,\n"
      "then close calls; no credits are loaded or stored\n"},
+    {"count", 0,
+     [](CommandLine& c) {
+       c.coach = true;
+       c.count = true;
+     },
+     "the coach with card counting practice at Video Blackjack:\n"
+     "the Hi-Lo running count asked between rounds, index\n"
+     "plays shown with the true count\n"},
+    {"count-drill", 0,
+     [](CommandLine& c) {
+       c.coach = true;
+       c.countDrill = true;
+     },
+     "Video Blackjack deals the shoe card by card at a pace you\n"
+     "set, then asks the running count, timed\n"},
     {"record", 0, [](CommandLine& c) { Ask(c, CommandAction::Record); },
      "print the coach's record: lifetime figures, the last\n"
      "session against them, the ten costliest mistakes (kept\n"
@@ -106,6 +121,11 @@ constexpr Option kOptions[] = {
      "the Video Poker machine's game: a name from --games, or\n"
      "a table of your own, FAMILY:PAYS (see --games)\n",
      "ID", [](CommandLine& c, std::string_view id) { c.game = id; }},
+    {"rules", 0, [](CommandLine&) {},
+     "play Video Blackjack by these rules: a preset, or a\n"
+     "preset with options (six-deck,h17); --rules list\n"
+     "shows them; with --odds, the odds for these rules\n",
+     "RULES", [](CommandLine& c, std::string_view rules) { c.rules = rules; }},
     {"games", 0, [](CommandLine& c) { Ask(c, CommandAction::Games); },
      "list the Video Poker games, their tables and the families\n"},
     {"analyze", 0, [](CommandLine& c) { Ask(c, CommandAction::Analyze); },
@@ -232,6 +252,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
   bool options = true;
   const Option* wanting = nullptr;  // the option whose value comes next
   bool moreCards = false;           // the cards of --analyze may come one by one
+  bool cardsGiven = false;
   for (std::string_view argument : arguments) {
     if (wanting != nullptr) {
       wanting->take(command, argument);
@@ -244,6 +265,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
       const std::string_view name = argument.substr(2, argument.find('=') - 2);
       const Option* option = FindLong(name);
       moreCards = false;
+      cardsGiven = cardsGiven || name == "analyze";
       if (option == nullptr || (option->take == nullptr && name.size() + 2 != argument.size())) {
         Refuse(command, argument);
       } else if (option->take == nullptr) {
@@ -266,6 +288,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
     }
   }
   if (wanting != nullptr) RefuseWhy(command, "--" + std::string(wanting->longName) + " needs a value");
+  if (command.action == CommandAction::Analyze && !cardsGiven) RefuseWhy(command, "--coins goes with --analyze CARDS");
   return command;
 }
 

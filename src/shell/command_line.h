@@ -23,6 +23,8 @@ struct CommandLine {
   bool coach = false;
   bool warn = false;  // implies the coach
   bool drill = false;  // implies the coach
+  bool count = false;  // implies the coach
+  bool countDrill = false;  // implies the coach
   std::string refused;  // the first argument not understood
   std::string refusal;  // why, when it is not an unknown argument
   std::string game;     // --game's text, read by the machine; empty: the classic one
@@ -31,6 +33,7 @@ struct CommandLine {
   int tier = 3;         // --chart's tier, 1 (shortest) to 3
   double warnAbove = kDefaultWarnAbove;  // --warn-above's cost per coin
   bool lesson = false;  // implies the coach
+  std::string rules;    // --rules's text, read by the blackjack machine; empty: classic
 };
 
 // The arguments after the program's name, read as GNU tools read them:

@@ -70,6 +70,7 @@ class Console {
   // Time and chance.
   void Tone(int hertz, int duration);
   void Delay(int units);
+  TimeOfDay Now() { return ports_.clock.Now(); }
   void Reseed();
   int Random(int n);  // 1..n, every value equally likely
 

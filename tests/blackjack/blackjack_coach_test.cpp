@@ -29,7 +29,7 @@ PlayValues ValuesFromFullDeck(std::initializer_list<int> player, int upRank) {
     d.hand = d.hand.With(v);
   }
   d.upRank = upRank;
-  return ValuePlays(LoadAdviceTables(), d);
+  return ValuePlays(ClassicRules(), d);
 }
 
 bool NoticeBlank(const BlackjackRig& b) {
@@ -112,7 +112,7 @@ TEST(BlackjackCoach, CardsOfEarlierRoundsCountAsSeen) {
   for (int v : {10, 9, 8, 10, 5, 6, 6}) d.unseen.Remove(v);  // the hole card of round two is unseen
   d.upRank = 6;
   d.hand = PlayerHand::Of(5).With(6);
-  const PlayValues v = ValuePlays(LoadAdviceTables(), d);
+  const PlayValues v = ValuePlays(ClassicRules(), d);
   const std::string best = BestPlayText(b.rig.session, v.Best(), *v.Of(v.Best()));
   const std::string yours = YourPlayText(b.rig.session, Play::Stand, *v.Of(Play::Stand));
   EXPECT_EQ(b.rig.Text(5, 50, Cells(best)), best);
@@ -270,7 +270,7 @@ TEST(BlackjackPlayValues, EveryAllowedPlayBestFirstUntilTheNextKey) {
     d.upRank = c.upRank;
     d.canSplit = c.plays == 4;
     d.pairValue = *c.player.begin();
-    const PlayValues v = ValuePlays(LoadAdviceTables(), d);
+    const PlayValues v = ValuePlays(ClassicRules(), d);
     for (Language language : {kEnglish, kSpanish}) {
       BlackjackRig before;
       before.rig.session.language = language;

@@ -103,5 +103,25 @@ TEST(BlackjackEndToEnd, BetStandAndSettle) {
   EXPECT_EQ(game.WaitExit(), 0);
 }
 
+// By a casino's rules: the table shows them, and the chart (F4) is the one
+// made for them, surrender in its cells.
+TEST(BlackjackEndToEnd, ByTheRulesGivenTheTableAndTheChart) {
+  PtyOptions options;
+  options.argv = {ZELVARO_BINARY, "--rules", "six-deck"};
+  PtySession game(options);
+  ASSERT_TRUE(game.WaitForText("[F4]")) << game.Dump();
+  game.Send(keys::F(4));
+  ASSERT_TRUE(game.WaitForText("BASIC STRATEGY")) << game.Dump();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
+  EXPECT_EQ(game.Text(15, 1, 36), " 16   S  S  S  S  S  H  H  Rh Rh Rh ") << game.Dump();
+  game.Send("x");
+  ASSERT_TRUE(game.WaitForText("[F3]")) << game.Dump();
+  game.Send(keys::F(3));
+  ASSERT_TRUE(game.WaitForText("Do you have credits from a previous session?")) << game.Dump();
+  game.Send("N");
+  ASSERT_TRUE(game.WaitForTextAt(20, 28, " How many coins ? (1-5)")) << game.Dump();
+  ASSERT_TRUE(game.WaitForText("6 decks  S17  BJ 3:2")) << game.Dump();
+}
+
 }  // namespace
 }  // namespace zelvaro::e2e

@@ -90,5 +90,17 @@ TEST(CommandLineEndToEnd, AnUnknownArgumentLeavesTheTerminalUntouched) {
   EXPECT_FALSE(s.AltScreen());
 }
 
+// Rules that cannot be read stop a game that would be played, before the
+// terminal is touched.
+TEST(CommandLineEndToEnd, RulesThatCannotBeReadLeaveTheTerminalUntouched) {
+  PtyOptions options;
+  options.argv = {ZELVARO_BINARY, "--rules", "six-deck,splits=9", "--coach"};
+  PtySession s(options);
+  EXPECT_EQ(s.WaitExit(), 2);
+  EXPECT_EQ(s.Output(), "zelvaro: rules option 'splits=9' cannot be read; see zelvaro --rules list\r\n");
+  EXPECT_TRUE(s.TerminalCooked());
+  EXPECT_FALSE(s.AltScreen());
+}
+
 }  // namespace
 }  // namespace zelvaro::e2e

@@ -70,6 +70,7 @@ TEST(PokerCommandLine, WhatCannotBeReadIsOneLineAndStatusTwo) {
       {{"--odds", "--game", "joker:250/800,1"},
        "zelvaro: --game: joker takes 11 pays, the royal flush first (2 given); see zelvaro --games\n"},
       {{"--coins", "6", "--analyze", "AH KH QH JH TH"}, "zelvaro: --coins takes 1 to 5, not '6'; see zelvaro --help\n"},
+      {{"--coins", "3"}, "zelvaro: --coins goes with --analyze CARDS; see zelvaro --help\n"},
       {{"--analyze", "AH KH QH JH AH"}, "zelvaro: --analyze: 'AH' is in the hand twice\n"},
       {{"--analyze", "AH KH QH JH TH 9H"}, "zelvaro: --analyze: a hand is five cards, not 6\n"},
       {{"--analyze", "AH KH QH JH JK"}, "zelvaro: --analyze: the joker is a card of joker poker only\n"},

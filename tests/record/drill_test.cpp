@@ -181,7 +181,7 @@ TEST(Drill, CloseCallsComeFromTheWholeGame) {
   std::set<std::tuple<int, int, int>> starts;
   for (int i = 0; i < 50; ++i) {
     const BlackjackStart s = FindBlackjackCloseCall(advice, random);
-    const double margin = BestPlayMargin(ValuePlays(advice, FirstDecision(s)));
+    const double margin = BestPlayMargin(ValuePlays(ClassicRules(), FirstDecision(s)));
     EXPECT_LT(margin, kBlackjackCloseCall);
     EXPECT_NE(FirstDecision(s).hand.Total(), 21);
     starts.insert({std::min(s.first, s.second), std::max(s.first, s.second), s.up});

@@ -30,6 +30,14 @@ Mistake BlackjackOne() {
   return m;
 }
 
+// At a six-deck table: a card twice, a surrender for the best play.
+Mistake ShoeOne() {
+  Mistake m = BlackjackOne();
+  m.table = "blackjack:six-deck";
+  m.blackjack = {{10, 6}, 23, {10, 36, 6}, 1, 'H', 'R', false};
+  return m;
+}
+
 Record Sample() {
   Record r;
   r.language = 1;
@@ -109,6 +117,23 @@ TEST(RecordFormat, KeepsTheLastThousandMistakes) {
   EXPECT_EQ(r.mistakes.front().cost, 5);
   EXPECT_EQ(r.mistakes.back().cost, 1004);
   EXPECT_EQ(ParseRecord(FormatRecord(r))->mistakes.size(), kKeptMistakes);
+}
+
+// A blackjack table of several decks: its figures apart, its mistakes with
+// a card seen twice and a surrender read back as they were.
+TEST(RecordFormat, AShoeTablesFiguresAndMistakesReadBack) {
+  Record record = Sample();
+  record.lifetime["blackjack:six-deck"] = {5, 5, 4, 9, 8, 0.25};
+  record.lifetime["count-index:six-deck"] = {0, 0, 0, 3, 2, 0};  // kept, no machine's
+  record.mistakes.push_back(ShoeOne());
+  const std::string text = FormatRecord(record);
+  auto back = ParseRecord(text);
+  ASSERT_TRUE(back) << text;
+  EXPECT_EQ(*back, record);
+  Mistake classicTwice = BlackjackOne();
+  classicTwice.blackjack.seen = {8};  // the classic deck holds each card once: damage
+  record.mistakes = {classicTwice};
+  EXPECT_FALSE(ParseRecord(FormatRecord(record)));
 }
 
 // A record as the game has always written it: read and written back, it is

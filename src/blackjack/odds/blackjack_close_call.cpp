@@ -4,7 +4,9 @@
 #include <limits>
 #include <map>
 #include <numeric>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "blackjack/hand_total.h"
 #include "cards/card.h"
@@ -16,10 +18,10 @@ namespace {
 
 int ValueOf(int number) { return CardValue(Card::FromNumber(number).rank); }
 
-BlackjackStart DealStart(const DrawCardOf& random) {
-  std::array<int, 53> deck{};
-  std::iota(deck.begin(), deck.end(), 0);
-  int n = 52;
+BlackjackStart DealStart(const DrawCardOf& random, int decks) {
+  std::vector<int> deck(52 * decks + 1);
+  for (std::size_t i = 1; i < deck.size(); ++i) deck[i] = static_cast<int>((i - 1) % 52 + 1);
+  int n = 52 * decks;
   auto take = [&] {
     const int p = random(n);
     const int card = deck[p];
@@ -44,39 +46,47 @@ double BestPlayMargin(const PlayValues& values) {
   return best - weaker;
 }
 
-Decision FirstDecision(const BlackjackStart& s) {
+Decision FirstDecision(const BlackjackStart& s, int decks) {
   Decision d;
-  d.unseen = CardCounts::FullDeck();
+  d.unseen = CardCounts::FullShoe(decks);
   for (int card : {s.first, s.second, s.up}) d.unseen.Remove(ValueOf(card));
   d.upRank = Card::FromNumber(s.up).rank;
   d.hand = PlayerHand::Of(ValueOf(s.first)).With(ValueOf(s.second));
   d.kind = HandKind::Unsplit;
   d.canSplit = Card::FromNumber(s.first).rank == Card::FromNumber(s.second).rank;
   d.pairValue = ValueOf(s.first);
+  d.canSurrender = true;  // where the rules have it
   return d;
 }
 
-BlackjackStart FindBlackjackCloseCall(const AdviceTables& advice, const DrawCardOf& random) {
+BlackjackStart FindBlackjackCloseCall(const AdviceTables& /*advice*/, const DrawCardOf& random) {
+  // The drill deals the classic machine's deck.
+  return FindBlackjackCloseCall(ClassicRules(), random);
+}
+
+BlackjackStart FindBlackjackCloseCall(const BlackjackRules& rules, const DrawCardOf& random) {
   // A start's values depend only on the cards' values and whether the two
   // are a pair: worked out once each, they make later searches quick. A
   // search works out at most one start not yet known, once a close call is
   // known at all, so that no search waits for more than one evaluation;
   // the starts passed over meanwhile come up again in later searches.
-  static std::map<std::tuple<int, int, bool, int>, bool> closeCalls;
-  static int closeCallsKnown = 0;
+  // Each rule set's close calls apart.
+  static std::map<std::tuple<std::string, int, int, bool, int>, bool> closeCalls;
+  static std::map<std::string, int> closeCallsKnown;
+  int& knownHere = closeCallsKnown[rules.TableId()];
   bool evaluated = false;
   for (;;) {
-    const BlackjackStart start = DealStart(random);
-    const Decision d = FirstDecision(start);
+    const BlackjackStart start = DealStart(random, rules.decks);
+    const Decision d = FirstDecision(start, rules.decks);
     if (d.hand.Total() == 21) continue;
     const int a = ValueOf(start.first), b = ValueOf(start.second);
-    const auto key = std::make_tuple(std::min(a, b), std::max(a, b), d.canSplit, ValueOf(start.up));
+    const auto key = std::make_tuple(rules.TableId(), std::min(a, b), std::max(a, b), d.canSplit, ValueOf(start.up));
     auto known = closeCalls.find(key);
     if (known == closeCalls.end()) {
-      if (evaluated && closeCallsKnown > 0) continue;
+      if (evaluated && knownHere > 0) continue;
       evaluated = true;
-      const bool close = BestPlayMargin(ValuePlays(advice, d)) < kBlackjackCloseCall;
-      closeCallsKnown += close;
+      const bool close = BestPlayMargin(ValuePlays(rules, d)) < kBlackjackCloseCall;
+      knownHere += close;
       known = closeCalls.emplace(key, close).first;
     }
     if (known->second) return start;

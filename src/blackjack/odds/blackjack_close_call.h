@@ -22,8 +22,8 @@ struct BlackjackStart {
   int up = 0;
 };
 
-// The first decision of a start from a fresh deck.
-Decision FirstDecision(const BlackjackStart& start);
+// The first decision of a start from a fresh deck (or shoe of `decks`).
+Decision FirstDecision(const BlackjackStart& start, int decks = 1);
 
 // `random(n)` gives 1..n, each equally likely.
 using DrawCardOf = std::function<int(int)>;
@@ -31,5 +31,7 @@ using DrawCardOf = std::function<int(int)>;
 // Starts drawn from a fresh deck until one is a close call (a blackjack in
 // the player's hand is no decision and is drawn again).
 BlackjackStart FindBlackjackCloseCall(const AdviceTables& advice, const DrawCardOf& random);
+// The same from a fresh shoe of the rules, valued by them.
+BlackjackStart FindBlackjackCloseCall(const BlackjackRules& rules, const DrawCardOf& random);
 
 }  // namespace zelvaro

@@ -2,17 +2,19 @@
 
 namespace zelvaro {
 
-CardCounts CardCounts::FullDeck() {
-  CardCounts deck;
-  for (int v = kAceValue; v < kTenValue; ++v) deck.count[v] = 4;
-  deck.count[kTenValue] = 16;
-  deck.total = 52;
-  return deck;
+CardCounts CardCounts::FullDeck() { return FullShoe(1); }
+
+CardCounts CardCounts::FullShoe(int decks) {
+  CardCounts shoe;
+  for (int v = kAceValue; v < kTenValue; ++v) shoe.count[v] = 4 * decks;
+  shoe.count[kTenValue] = 16 * decks;
+  shoe.total = 52 * decks;
+  return shoe;
 }
 
-std::uint32_t CardCounts::Key() const {
-  std::uint32_t key = static_cast<std::uint32_t>(count[kTenValue]);
-  for (int v = kAceValue; v < kTenValue; ++v) key = key << 3 | static_cast<std::uint32_t>(count[v]);
+std::uint64_t CardCounts::Key() const {
+  std::uint64_t key = static_cast<std::uint64_t>(count[kTenValue]);
+  for (int v = kAceValue; v < kTenValue; ++v) key = key << 6 | static_cast<std::uint64_t>(count[v]);
   return key;
 }
 

@@ -14,6 +14,7 @@ struct CardCounts {
   int total = 0;
 
   static CardCounts FullDeck();
+  static CardCounts FullShoe(int decks);
   void Remove(int value) {
     --count[value];
     --total;
@@ -22,9 +23,9 @@ struct CardCounts {
     ++count[value];
     ++total;
   }
-  // One number per composition: three bits for each of aces to nines (at
-  // most four), five for the ten-valued cards (at most sixteen).
-  std::uint32_t Key() const;
+  // One number per composition: six bits for each of aces to nines (at
+  // most 32, eight decks), eight for the ten-valued cards (at most 128).
+  std::uint64_t Key() const;
 };
 
 }  // namespace zelvaro

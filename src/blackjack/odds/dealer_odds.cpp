@@ -19,9 +19,10 @@ struct DealerNode {
 
 int Total(int hard, bool hasAce) { return hasAce && hard + 10 <= 21 ? hard + 10 : hard; }
 
-// Every state the dealer can draw from, children after their parents; at
-// most four of a value (sixteen ten-valued cards), the up-card included.
-std::vector<DealerNode> BuildDealerTree(int upValue) {
+// Every state the dealer can draw from, children after their parents. The
+// walk skips the values the unseen cards run out of, so the tree serves
+// every shoe.
+std::vector<DealerNode> BuildDealerTree(int upValue, bool hitsSoft17) {
   std::vector<DealerNode> nodes(1);
   std::map<std::array<std::int8_t, 11>, int> index;
   for (std::size_t i = 0; i < nodes.size(); ++i) {
@@ -34,17 +35,13 @@ std::vector<DealerNode> BuildDealerTree(int upValue) {
         hard += w * drawn[w];
         hasAce = hasAce || (w == kAceValue && drawn[w] > 0);
       }
-      int limit = v == kTenValue ? 16 : 4;
-      if (drawn[v] + (v == upValue ? 1 : 0) > limit) {
-        nodes[i].next[v] = -1 - kDealerBust;  // never drawn: no such card is left
-        continue;
-      }
-      int total = Total(hard, hasAce);
+      const int total = Total(hard, hasAce);
+      const bool soft17 = total == 17 && total != hard;
       if (i == 0 && total == 21) {
         nodes[i].next[v] = -1 - kDealerBlackjack;
       } else if (total > 21) {
         nodes[i].next[v] = -1 - kDealerBust;
-      } else if (total >= 17) {
+      } else if (total >= 17 && !(soft17 && hitsSoft17)) {
         nodes[i].next[v] = -1 - (kDealer17 + total - 17);
       } else {
         auto [at, added] = index.try_emplace(drawn, static_cast<int>(nodes.size()));
@@ -61,13 +58,15 @@ std::vector<DealerNode> BuildDealerTree(int upValue) {
   return nodes;
 }
 
-const std::vector<DealerNode>& DealerTree(int upValue) {
-  static const std::array<std::vector<DealerNode>, 11> trees = [] {
-    std::array<std::vector<DealerNode>, 11> t;
-    for (int v = kAceValue; v <= kTenValue; ++v) t[v] = BuildDealerTree(v);
+const std::vector<DealerNode>& DealerTree(int upValue, bool hitsSoft17) {
+  static const std::array<std::array<std::vector<DealerNode>, 11>, 2> trees = [] {
+    std::array<std::array<std::vector<DealerNode>, 11>, 2> t;
+    for (int h17 = 0; h17 < 2; ++h17) {
+      for (int v = kAceValue; v <= kTenValue; ++v) t[h17][v] = BuildDealerTree(v, h17 == 1);
+    }
     return t;
   }();
-  return trees[upValue];
+  return trees[hitsSoft17 ? 1 : 0][upValue];
 }
 
 // The value whose hole card would make the dealer's blackjack, or 0.
@@ -85,11 +84,11 @@ double DealerFinals::Sum() const {
   return s;
 }
 
-DealerFinals DealerOdds(const CardCounts& unseen, int upValue, HoleCard hole) {
+DealerFinals DealerOdds(const CardCounts& unseen, int upValue, HoleCard hole, bool hitsSoft17) {
   // Forward from the up-card: the chance of reaching each state, handed on
   // to the states and finals it draws to. Parents come before their
   // children, and states the unseen cards cannot reach are never visited.
-  const std::vector<DealerNode>& nodes = DealerTree(upValue);
+  const std::vector<DealerNode>& nodes = DealerTree(upValue, hitsSoft17);
   thread_local std::vector<double> reach;
   reach.assign(nodes.size(), 0.0);
   reach[0] = 1.0;

@@ -1,7 +1,7 @@
 #pragma once
 // The dealer's final totals for an up-card and the cards unseen, exactly:
 // every way the hole card and the draws can fall, the dealer standing on
-// every 17, soft ones too.
+// every 17, or hitting a soft one where the rules say so.
 #include <array>
 
 #include "blackjack/odds/card_counts.h"
@@ -26,7 +26,7 @@ enum class HoleCard {
 
 // For the up-card's value (1 ace .. 10); the hole card and the draws come
 // from the unseen cards.
-DealerFinals DealerOdds(const CardCounts& unseen, int upValue, HoleCard hole);
+DealerFinals DealerOdds(const CardCounts& unseen, int upValue, HoleCard hole, bool hitsSoft17 = false);
 
 // The chance that the hole card does not complete a blackjack.
 double NoBlackjackChance(const CardCounts& unseen, int upValue);

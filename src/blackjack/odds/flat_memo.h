@@ -1,6 +1,6 @@
 #pragma once
-// The memo of the exact analysis: values by a 64-bit key in one open-
-// addressed array. A lookup is a probe or two, and an evaluation allocates a
+// The memo of the exact analysis: values by a key (a composition of cards
+// and a few more bits) in one open-addressed array. A lookup is a probe or two, and an evaluation allocates a
 // few arrays rather than a block per entry, which a node-based map then
 // frees one by one.
 #include <cstdint>
@@ -8,11 +8,17 @@
 
 namespace zelvaro {
 
+struct MemoKey {
+  std::uint64_t cards = 0;
+  std::uint64_t rest = 0;
+  bool operator==(const MemoKey&) const = default;
+};
+
 template <typename Value>
 class FlatMemo {
  public:
   // The value stored for the key, or none; valid until the next Add.
-  const Value* Find(std::uint64_t key) const {
+  const Value* Find(MemoKey key) const {
     if (slots_.empty()) return nullptr;
     for (std::size_t i = Slot(key);; i = (i + 1) & mask_) {
       const Entry& e = slots_[i];
@@ -21,7 +27,7 @@ class FlatMemo {
     }
   }
 
-  const Value& Add(std::uint64_t key, const Value& value) {
+  const Value& Add(MemoKey key, const Value& value) {
     if (2 * (size_ + 1) > slots_.size()) Grow();
     std::size_t i = Slot(key);
     while (slots_[i].used && slots_[i].key != key) i = (i + 1) & mask_;
@@ -32,14 +38,15 @@ class FlatMemo {
 
  private:
   struct Entry {
-    std::uint64_t key = 0;
+    MemoKey key;
     Value value{};
     bool used = false;
   };
 
   // Fibonacci hashing: the top bits of the product spread neighbouring keys.
-  std::size_t Slot(std::uint64_t key) const {
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> shift_);
+  std::size_t Slot(MemoKey key) const {
+    const std::uint64_t mixed = (key.cards ^ (key.rest * 0xC2B2AE3D27D4EB4FULL)) * 0x9E3779B97F4A7C15ULL;
+    return static_cast<std::size_t>(mixed >> shift_);
   }
 
   void Grow() {

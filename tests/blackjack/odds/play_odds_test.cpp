@@ -114,7 +114,6 @@ class BruteForce {
 };
 
 TEST(PlayOdds, StandHitAndDoubleMatchABruteForce) {
-  const AdviceTables advice = LoadAdviceTables();
   struct Case {
     const char* name;
     std::vector<int> player;  // values
@@ -142,10 +141,10 @@ TEST(PlayOdds, StandHitAndDoubleMatchABruteForce) {
     for (int v : c.alsoSeen) unseen.Remove(v);
     BruteForce brute(c.up);
     const Weights w = brute.HoleWeights(unseen);
-    PlayOdds odds(advice);
+    PlayOdds odds(ClassicRules());
     const double turn = NoBlackjackChance(unseen, c.up);
     EXPECT_NEAR(odds.Stand(unseen, c.up, hand) / turn, brute.Stand(unseen, machineHand, w), 1e-12) << c.name;
-    EXPECT_NEAR(odds.Hit(unseen, c.up, hand, HandKind::Unsplit, Continuation::Best) / turn,
+    EXPECT_NEAR(odds.Hit(unseen, c.up, hand, HandKind::Unsplit, Continuation::Best()) / turn,
                 brute.Hit(unseen, machineHand, w), 1e-12)
         << c.name;
     EXPECT_NEAR(odds.Double(unseen, c.up, hand) / turn, brute.Double(unseen, machineHand, w), 1e-12) << c.name;
