@@ -73,10 +73,14 @@ void OfferInsurance(BlackjackGame& g) {
   BlackjackRound& r = g.round;
   if (r.upCard.rank != 1 || r.coinsBet < 2) return;
   WriteTableText(g.con, 5, 50, Say<std::string_view>(g.session, "INSURANCE ? (Y/N)", "SEGURO ? (S/N)"));
+  // Y is yes in both languages; S (si) only where the question says S/N,
+  // since in English S is the split key and no answer.
+  const bool spanish = g.session.language == kSpanish;
   for (;;) {
     const Key key = ReadPlayKey(g.con);
-    if (key == 'Y' || key == 'S') r.insurance = r.coinsBet / 2;
-    if (key == 'Y' || key == 'S' || key == 'N') break;
+    const bool yes = key == 'Y' || (spanish && key == 'S');
+    if (yes) r.insurance = r.coinsBet / 2;
+    if (yes || key == 'N') break;
   }
   g.con.SetAttribute(kBlankAttribute);
   g.con.Blank(5, 50, 17);

@@ -66,6 +66,8 @@ const RulesCase kCases[] = {
      {"BLACKJACK", "INSURANCE +2"}},
     {"insurance refused and lost nothing; the dealer has none", "single-deck",
      {Hearts(10), Spades(7), Hearts(9), Spades(1)}, {'N', '\r'}, 2, "2", {}, {}},
+    {"in English S answers no insurance question: N still refuses it", "single-deck",
+     {Hearts(10), Spades(7), Hearts(9), Spades(1)}, {'S', 'N', '\r'}, 2, "2", {}, {}},
     {"unchecked, a dealer blackjack takes the double too, and beats a 21", "single-deck,nopeek",
      {Hearts(5), Spades(13), Hearts(6), Spades(1), Clubs(10)}, {'N', 'D'}, 1, "-2", {{3, 21}}, {"BLACKJACK"}},
     {"the dealer hits a soft 17", "single-deck", {Hearts(10), Spades(6), Hearts(8), Spades(1), Clubs(2)}, {'N', '\r'},
@@ -98,6 +100,13 @@ TEST(RulesRound, EachRuleInTheRound) {
       EXPECT_EQ(b.rig.Text(row, column, Cells(c.texts[i])), c.texts[i]) << row << "," << column;
     }
   }
+}
+
+TEST(RulesRound, InSpanishSTakesTheInsurance) {
+  RulesRig b("single-deck");
+  b.rig.session.language = kSpanish;
+  b.PlayRules({Hearts(10), Spades(7), Hearts(9), Spades(1)}, {DigitKey(2), 'S', '\r'});
+  EXPECT_EQ(b.Balance(), "1");  // the hand's 2 won, the insurance's 1 lost
 }
 
 TEST(RulesRound, TheTableShowsItsRulesAndTheSurrenderKey) {
