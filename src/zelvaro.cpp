@@ -4,6 +4,7 @@
 #include "chart/chart_machine.h"
 #include "keno/keno_machine.h"
 #include "poker/analyze_hand.h"
+#include "poker/chart/chart_text.h"
 #include "poker/poker_machine.h"
 #include "record/record_report.h"
 #include "shell/session_summary.h"
@@ -74,6 +75,8 @@ std::optional<int> AnswerCommandLine(const CommandLine& command, std::ostream& o
       return out ? 0 : 1;
     case CommandAction::Analyze:
       return AnswerHandAnalysis(command.analyze, unloaded.poker, command.coins, out, err);
+    case CommandAction::Chart:
+      return WriteChartText(out, unloaded.poker, command.tier);
     default:
       return AnswerWithoutTerminal(command, RegisteredMachines(unloaded), out, err);
   }
@@ -97,6 +100,8 @@ int PlayZelvaro(const CommandLine& command, Ports ports, const std::function<voi
   Session session;
   session.coach.on = command.coach;
   session.coach.warn = command.warn;
+  session.coach.warnAbove = command.warnAbove;
+  session.coach.lesson = command.lesson;
   session.coach.drill = command.drill;
   session.coach.count = command.count;
   session.coach.countDrill = command.countDrill;

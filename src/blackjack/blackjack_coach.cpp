@@ -1,5 +1,7 @@
 #include "blackjack/blackjack_coach.h"
 
+#include "blackjack/chart_cell.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -119,6 +121,7 @@ void CountPlay(BlackjackGame& g, const PlayJudgement& j) {
   const bool right = j.TakenIsBest();
   if (RecordKeeper* record = RecordOf(g.session)) {
     record->DrillDecision(right);
+    record->NoteChartLine(std::string(g.rules.TableId()), ChartCellOf(j.decision), right);
     if (!right) {
       record->NoteMistake(BlackjackMistakeOf(g, j.taken, j.best, (j.bestValue - j.takenValue) * g.round.coinsBet));
     }
@@ -126,7 +129,7 @@ void CountPlay(BlackjackGame& g, const PlayJudgement& j) {
   if (right) {
     ++tally.best;
   } else {
-    tally.coinsCost += (j.bestValue - j.takenValue) * g.round.coinsBet;
+    tally.Err(j.bestValue - j.takenValue, g.round.coinsBet, g.session.coach.warnAbove);
   }
 }
 
@@ -157,7 +160,7 @@ bool CoachPlay(BlackjackGame& g, Play play) {
   }
   const std::string best = BestPlayText(g.session, j.best, j.bestValue);
   const std::string yours = YourPlayText(g.session, play, j.takenValue);
-  if (g.session.coach.warn && !confirmed) {
+  if (g.session.coach.warn && !confirmed && g.session.coach.Major(j.bestValue - j.takenValue)) {
     ShowNotice(g, {best, yours, AgainText(g.session)});
     g.warnedPlay = play;
     return false;

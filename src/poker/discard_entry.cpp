@@ -4,6 +4,9 @@
 #include <string_view>
 
 #include "cards/card_faces.h"
+#include "odds/tie_rule.h"
+#include "poker/chart/chart_coach.h"
+#include "poker/chart/chart_screen.h"
 #include "poker/hold_warning.h"
 #include "poker/poker_coach.h"
 #include "poker/poker_screen.h"
@@ -31,7 +34,27 @@ constexpr Instruction kInstructions[] = {
     {16, "          Press [*] to complete hand", "        Use [*] para completar la mano"},
 };
 
-enum class EntryEnd { Complete, Cancel, Leave };
+enum class EntryEnd { Complete, Cancel, Retry, Leave };
+
+// Lesson notes on the two rows between the cards and the message area.
+void ShowLessonNote(Console& con, const Session& session, const PokerGame& game, const PokerHand& dealt,
+                    const HoldValue& best, int wrong, int coinsBet) {
+  if (wrong == 1) {
+    ShowChartNote(con, 0, Say<std::string>(session, "There is a better hold: look again",
+                                           "Hay un juego mejor: busquelo otra vez"));
+    return;
+  }
+  if (wrong == 2) {
+    const std::optional<ChartPlace> place = LineOfHold(session, game, dealt, best.discard, coinsBet);
+    ShowChartNote(con, 0,
+                  place ? Say<std::string>(session, "Hint: ", "Pista: ") + ChartLineText(session, place->line, place->words)
+                        : Say<std::string>(session, "Hint: the best hold is an exception to the chart",
+                                           "Pista: el mejor juego es una excepcion de la tabla"));
+    return;
+  }
+  ShowChartNote(con, 0, Say<std::string>(session, "The best hold is marked: [*] draws it",
+                                         "El mejor juego esta marcado: [*] lo juega"));
+}
 
 // The marks of one pass over a fresh copy of the dealt hand. The deal takes
 // each replacement as its key is pressed.
@@ -70,8 +93,9 @@ DiscardMask MaskOf(const std::vector<int>& discardList) {
   return discard;
 }
 
-EntryEnd MarkDiscards(Console& con, const Session& session, const PokerTable& table, DealOrder& deal,
-                      std::vector<int>& discardList, int coinsBet) {
+EntryEnd MarkDiscards(Console& con, const Session& session, const PokerGame& game, DealOrder& deal,
+                      std::vector<int>& discardList, int coinsBet, HoldLesson& lesson) {
+  const PokerTable& table = game.table;
   const DealOrder dealt = deal;
   Marks marks{deal, discardList};
   bool bestPlayShown = false;
@@ -89,6 +113,23 @@ EntryEnd MarkDiscards(Console& con, const Session& session, const PokerTable& ta
     rankedHolds.GiveBack(con);
     // Del with nothing marked stands pat as "*" does, so it is warned of too.
     const bool completes = key == '*' || (discardList.empty() && (key == keys::Del || key == '.'));
+    if (completes && session.coach.lesson) {
+      // A weaker hold is not drawn: after two wrong tries a hint, then the
+      // best hold marked.
+      const PokerHand hand = HandOf(dealt);
+      const DiscardMask tried = MaskOf(discardList);
+      if (!lesson.firstTry) lesson.firstTry = tried;
+      const HoldAnalysis analysis(table, coinsBet);
+      const HoldValue best = analysis.Best(hand);
+      if (WorseThan(analysis.Values(hand)[tried], best.expectedPerCoin)) {
+        ShowLessonNote(con, session, game, hand, best, ++lesson.wrongTries, coinsBet);
+        if (lesson.wrongTries < 3) return EntryEnd::Retry;
+        MarkBestHold(con, session, table, dealt, marks, coinsBet);
+        bestPlayShown = true;
+        continue;
+      }
+      ClearChartNotes(con, session);
+    }
     if (completes) {
       const auto answer = WarnOfWeakerHold(con, session, table, HandOf(dealt), MaskOf(discardList), coinsBet);
       if (answer && *answer != keys::Enter) {
@@ -111,6 +152,7 @@ EntryEnd MarkDiscards(Console& con, const Session& session, const PokerTable& ta
       MarkBestHold(con, session, table, dealt, marks, coinsBet);
       bestPlayShown = true;
     }
+    if (key == 'C' && session.coach.on) ShowPokerChart(con, session, game, coinsBet, HandOf(dealt));
     if (key == '?' && session.coach.on) {
       ShowRankedHolds(con, session, table, HandOf(dealt), MaskOf(discardList), coinsBet, rankedHolds);
     }
@@ -128,13 +170,21 @@ void ShowDiscardInstructions(Console& con, const Session& session) {
   }
 }
 
-Visit DiscardEntry(Console& con, const Session& session, const PokerGame& game, DealOrder& deal, int coinsBet) {
+Visit DiscardEntry(Console& con, const Session& session, const PokerGame& game, DealOrder& deal, int coinsBet,
+                   HoldLesson* lessonKept) {
   const DealOrder savedDeal = deal;
   std::vector<int> discardList;
+  HoldLesson lesson;
+  HoldLesson& tries = lessonKept != nullptr ? *lessonKept : lesson;
   for (;;) {
     discardList.clear();
-    const EntryEnd end = MarkDiscards(con, session, game.table, deal, discardList, coinsBet);
+    const EntryEnd end = MarkDiscards(con, session, game, deal, discardList, coinsBet, tries);
     if (end == EntryEnd::Leave) return Visit::Leaves;
+    if (end == EntryEnd::Retry) {
+      for (int p : discardList) WriteLabel(con, p, kLabelAttribute);
+      deal = savedDeal;
+      continue;
+    }
     if (discardList.empty()) {
       // Del with nothing marked stands pat like "*", and like it leaves the
       // message area clear for the next coins question.

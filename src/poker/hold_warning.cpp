@@ -32,7 +32,9 @@ std::optional<Key> WarnOfWeakerHold(Console& con, const Session& session, const 
   const HoldAnalysis analysis(table, coinsBet);
   const auto values = analysis.Values(dealt);
   const HoldValue best = analysis.Best(dealt);
+  // Exact ties are no error; minor ones pass unwarned.
   if (!WorseThan(values[discard], best.expectedPerCoin)) return std::nullopt;
+  if (!session.coach.Major(best.expectedPerCoin - values[discard])) return std::nullopt;
   const HoldWarningTexts texts = HoldWarning(session, dealt, best, discard, values[discard]);
   const TextAttribute saved = con.Attribute();
   ClearMessageArea(con, session);

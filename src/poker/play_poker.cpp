@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "poker/analyze_hand.h"
+#include "poker/chart/chart_coach.h"
+#include "poker/chart/chart_screen.h"
 #include "poker/count_payout.h"
 #include "poker/discard_entry.h"
 #include "poker/pay_table.h"
@@ -64,6 +66,9 @@ Visit AskCoins(Console& con, const Session& session, const PokerGame& game, int&
   for (;;) {
     const Key key = con.WaitKey();
     if (key == keys::Esc) return Visit::Leaves;
+    if (UpperCase(key) == 'C' && session.coach.on) {
+      ShowPokerChart(con, session, game, coinsBet == 0 ? kMaxCoins : coinsBet, std::nullopt);
+    }
     if (UpperCase(key) == 'A' && session.coach.on) {
       TypeHandToAnalyse(con, session, game, coinsBet == 0 ? kMaxCoins : coinsBet);
       ClearMessageArea(con, session);
@@ -95,9 +100,12 @@ Visit PlayRound(Console& con, Session& session, const PokerGame& game) {
   int coinsBet = 0;
   if (AskCoins(con, session, game, coinsBet) == Visit::Leaves) {
     ClearHoldVerdict(con, session);  // before the store offer writes there
+    ClearChartNotes(con, session);
     return Visit::Leaves;
   }
   TakeBet(con, session, coinsBet);
+  ClearChartNotes(con, session);
+  PrepareChart(session, game, coinsBet);
   session.coach.TallyOf(PokerTableId(game)).Bet(coinsBet);
   ClearMessageArea(con, session);
   ShowPayTable(con, session, game, coinsBet);
@@ -111,11 +119,13 @@ Visit PlayRound(Console& con, Session& session, const PokerGame& game) {
   for (int p = 1; p <= kHandSize; ++p) DrawFaceAt(con, session, deal, p, game.table.family);
   ShowDiscardInstructions(con, session);
   const PokerHand dealt = HandOf(deal);
-  if (DiscardEntry(con, session, game, deal, coinsBet) == Visit::Leaves) return Visit::Leaves;
+  HoldLesson lesson;
+  if (DiscardEntry(con, session, game, deal, coinsBet, &lesson) == Visit::Leaves) return Visit::Leaves;
   const int payMultiplier = PayOf(game, deal, coinsBet);
   session.coach.TallyOf(PokerTableId(game)).coinsWon += payMultiplier * coinsBet;
   CountPayout(con, session, payMultiplier, coinsBet);
-  JudgeHold(con, session, game, dealt, DiscardedPositions(dealt, deal), coinsBet);
+  JudgeHold(con, session, game, dealt, lesson.firstTry.value_or(DiscardedPositions(dealt, deal)), coinsBet);
+  NameChartLine(con, session, game, dealt, coinsBet);
   return Visit::GoesOn;
 }
 

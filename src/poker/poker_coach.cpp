@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "poker/chart/chart_coach.h"
 #include "poker/poker_machine.h"
 #include "poker/poker_screen.h"
 #include "record/record_keeper.h"
@@ -106,6 +107,7 @@ void JudgeHold(Console& con, Session& session, const PokerGame& game, const Poke
   const double cost = (best.expectedPerCoin - values[discard]) * coinsBet;
   if (RecordKeeper* record = RecordOf(session)) {
     record->DrillDecision(right);
+    record->NoteChartLine(table, ChartPlaceOf(kEnglish, game, dealt, coinsBet).words, right);
     if (!right) {
       record->NoteMistake(
           PokerMistakeOf(dealt, coinsBet, discard, best.discard, cost, table == kPokerId ? std::string() : table));
@@ -115,7 +117,7 @@ void JudgeHold(Console& con, Session& session, const PokerGame& game, const Poke
     ++tally.best;
     return;
   }
-  tally.coinsCost += cost;
+  tally.Err(best.expectedPerCoin - values[discard], coinsBet, session.coach.warnAbove);
   const TextAttribute saved = con.Attribute();
   con.SetAttribute(kVerdictAttribute);
   PrintCentred(con, kVerdictRow, HoldVerdictText(session, dealt, best, values[discard]));

@@ -1,7 +1,10 @@
 #include "poker/poker_drill.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
+#include "poker/chart/chart_coach.h"
 #include "poker/odds/poker_close_call.h"
 #include "poker/poker_machine.h"
 #include "record/record_keeper.h"
@@ -20,6 +23,28 @@ bool DealsFrom(const PokerHand& hand, int deckSize) {
   return true;
 }
 
+// Tries at dealing a hand of a chart line: the rarest lines come about once
+// in a few thousand deals.
+constexpr int kLineTries = 20000;
+
+// A deal from a fresh deck that falls on the chart line (its English words),
+// if one comes within the tries.
+std::optional<PokerHand> FindHandOnLine(const PokerGame& game, int coinsBet, const std::string& line,
+                                        const DrawOneOf& random) {
+  const int deckSize = RulesOf(game.table.family).deckSize;
+  const ChartPlacer chart(game, coinsBet);
+  for (int tries = 0; tries < kLineTries; ++tries) {
+    PokerHand hand{};
+    for (int i = 0; i < 5; ++i) {
+      do {
+        hand[i] = random(deckSize);
+      } while (std::find(hand.begin(), hand.begin() + i, hand[i]) != hand.begin() + i);
+    }
+    if (chart.Place(kEnglish, hand).words == line) return hand;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void DealDrill(Console& con, Session& session, const PokerGame& game, DealOrder& deal, int coinsBet) {
@@ -28,8 +53,14 @@ void DealDrill(Console& con, Session& session, const PokerGame& game, DealOrder&
   PokerHand hand{};
   RecordKeeper* record = RecordOf(session);
   const Mistake* mistake = record ? record->NextDrillMistake(RecordedMachine::Poker, coinsBet, PokerTableId(game)) : nullptr;
+  const ChartLineFigures* line = record && mistake == nullptr ? record->NextDrillLine(PokerTableId(game)) : nullptr;
+  std::optional<PokerHand> onLine;
+  if (line != nullptr) onLine = FindHandOnLine(game, coinsBet, line->line, random);
   if (mistake != nullptr && DealsFrom(mistake->poker.dealt, RulesOf(game.table.family).deckSize)) {
     hand = mistake->poker.dealt;
+  } else if (onLine) {
+    record->DrillCloseCall();  // a chosen situation, as a close call is
+    hand = *onLine;
   } else {
     if (record) record->DrillCloseCall();
     hand = FindPokerCloseCall(game.table, coinsBet, random);

@@ -23,6 +23,8 @@ MachineFigures& MachineFigures::operator+=(const MachineFigures& o) {
   judged += o.judged;
   best += o.best;
   coinsCost += o.coinsCost;
+  minor += o.minor;
+  minorCost += o.minorCost;
   return *this;
 }
 
@@ -74,6 +76,16 @@ MachineFigures MachineTotal(const FigureTable& all, RecordedMachine machine) {
 void Record::AddMistake(Mistake mistake) {
   mistakes.push_back(std::move(mistake));
   while (mistakes.size() > kKeptMistakes) mistakes.pop_front();
+}
+
+void Record::AddChartLine(const ChartLineFigures& figures) {
+  for (ChartLineFigures& f : chartLines) {
+    if (f.table != figures.table || f.line != figures.line) continue;
+    f.came += figures.came;
+    f.right += figures.right;
+    return;
+  }
+  chartLines.push_back(figures);
 }
 
 }  // namespace zelvaro

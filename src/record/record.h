@@ -18,7 +18,9 @@ inline constexpr std::size_t kKeptMistakes = 1000;
 inline constexpr int kDrilledOut = 2;
 
 // Rounds and coins of a machine; decisions (poker holds, blackjack plays)
-// judged, how many were best, and the expected coins the others cost.
+// judged, how many were best, and the expected coins the others cost; of
+// those, the minor errors (below the coach's warning threshold) and their
+// part of the cost.
 struct MachineFigures {
   std::int64_t rounds = 0;
   std::int64_t coinsBet = 0;
@@ -26,6 +28,8 @@ struct MachineFigures {
   std::int64_t judged = 0;
   std::int64_t best = 0;
   double coinsCost = 0;
+  std::int64_t minor = 0;
+  double minorCost = 0;
 
   MachineFigures& operator+=(const MachineFigures& other);
   bool operator==(const MachineFigures&) const = default;
@@ -113,6 +117,16 @@ MachineFigures FiguresFor(const FigureTable& all, std::string_view table);
 // Every table of a machine added together.
 MachineFigures MachineTotal(const FigureTable& all, RecordedMachine machine);
 
+// How often a hand fell on a line of a poker game's chart (the line named
+// by its words in English) and how often its hold was as good as the best.
+struct ChartLineFigures {
+  std::string table;
+  std::string line;
+  std::int64_t came = 0;
+  std::int64_t right = 0;
+  bool operator==(const ChartLineFigures&) const = default;
+};
+
 struct Record {
   int language = 0;  // the session's language code, last played
   FigureTable lifetime;
@@ -122,8 +136,11 @@ struct Record {
   // kind, a mistake of a machine or with a field it does not know): kept
   // and written back as they were.
   std::vector<std::string> unknownLines;
+  std::vector<ChartLineFigures> chartLines = {};  // lifetime, in the order they came
 
   void AddMistake(Mistake mistake);
+  // Adds to the line's figures, a line not yet in them at the end.
+  void AddChartLine(const ChartLineFigures& figures);
   bool operator==(const Record&) const = default;
 };
 

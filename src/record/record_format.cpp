@@ -33,7 +33,9 @@ std::string FiguresLine(std::string_view kind, const FigureTable::Entry& e) {
   return std::string(kind) + " " + e.table + " rounds=" + std::to_string(f.rounds) +
          " bet=" + std::to_string(f.coinsBet) + " won=" + std::to_string(f.coinsWon) +
          " judged=" + std::to_string(f.judged) + " best=" + std::to_string(f.best) +
-         " cost=" + DecimalText(f.coinsCost, 6) + e.unknownFields + "\n";
+         " cost=" + DecimalText(f.coinsCost, 6) +
+         (f.minor > 0 ? " minor=" + std::to_string(f.minor) + " minorcost=" + DecimalText(f.minorCost, 6) : "") +
+         e.unknownFields + "\n";
 }
 
 std::string MistakeLine(const Mistake& m) {
@@ -52,6 +54,14 @@ std::string MistakeLine(const Mistake& m) {
             " split=" + (b.splitHand ? "1" : "0");
   }
   return line + "\n";
+}
+
+// A chart line's words with their blanks as '_', which they never hold.
+std::string ChartLineLine(const ChartLineFigures& f) {
+  std::string words = f.line;
+  std::replace(words.begin(), words.end(), ' ', '_');
+  return "chartline " + f.table + " came=" + std::to_string(f.came) + " right=" + std::to_string(f.right) +
+         " line=" + words + "\n";
 }
 
 // ---- reading ----
@@ -155,8 +165,12 @@ std::optional<int> MachineNamed(std::string_view name) {
 
 constexpr std::int64_t kCountLimit = std::int64_t{1} << 53;
 constexpr std::string_view kFigureFields[] = {"rounds", "bet", "won", "judged", "best", "cost"};
+// Written where there are minor errors; a record without them has none.
+constexpr std::string_view kFigureAndMinorFields[] = {"rounds", "bet",  "won",   "judged",
+                                                      "best",   "cost", "minor", "minorcost"};
 
-// The six figures; fields a later version added are kept beside them.
+// The six figures and the minor errors; fields a later version added are
+// kept beside them.
 std::optional<FigureTable::Entry> ParseFigures(std::string_view table, const Fields& f) {
   for (std::string_view name : kFigureFields) {
     if (!f.contains(name)) return std::nullopt;
@@ -168,7 +182,17 @@ std::optional<FigureTable::Entry> ParseFigures(std::string_view table, const Fie
   auto best = Whole(f.at("best"), 0, kCountLimit);
   auto cost = Cost(f.at("cost"));
   if (!rounds || !bet || !won || !judged || !best || !cost || *best > *judged) return std::nullopt;
-  return FigureTable::Entry{std::string(table), {*rounds, *bet, *won, *judged, *best, *cost}, f.Others(kFigureFields)};
+  std::optional<std::int64_t> minor = 0;
+  std::optional<double> minorCost = 0;
+  if (f.contains("minor") || f.contains("minorcost")) {
+    if (!f.contains("minor") || !f.contains("minorcost")) return std::nullopt;
+    minor = Whole(f.at("minor"), 0, *judged - *best);
+    minorCost = Cost(f.at("minorcost"));
+    if (!minor || !minorCost) return std::nullopt;
+  }
+  return FigureTable::Entry{std::string(table),
+                            {*rounds, *bet, *won, *judged, *best, *cost, *minor, *minorCost},
+                            f.Others(kFigureAndMinorFields)};
 }
 
 bool AllDifferent(const std::vector<int>& cards) {
@@ -269,6 +293,7 @@ std::string FormatRecord(const Record& record) {
   for (const FigureTable::Entry& e : record.lifetime) text += FiguresLine("lifetime", e);
   for (const FigureTable::Entry& e : record.lastSession) text += FiguresLine("session", e);
   for (const Mistake& mistake : record.mistakes) text += MistakeLine(mistake);
+  for (const ChartLineFigures& line : record.chartLines) text += ChartLineLine(line);
   for (const std::string& line : record.unknownLines) text += line + "\n";
   return text + "end\n";
 }
@@ -307,6 +332,23 @@ std::optional<Record> ParseRecord(std::string_view text) {
       auto mistake = ParseMistake(*machine, *fields);
       if (!mistake || record.mistakes.size() >= kKeptMistakes) return std::nullopt;
       record.mistakes.push_back(std::move(*mistake));
+    } else if (words[0] == "chartline") {
+      constexpr std::string_view kChartLineFields[] = {"came", "right", "line"};
+      auto fields = words.size() >= 3 && IsTableId(words[1]) ? FieldsOf(words, 2) : std::nullopt;
+      if (!fields) return std::nullopt;
+      if (!Has(*fields, kChartLineFields)) {
+        record.unknownLines.emplace_back(lines[i]);
+        continue;
+      }
+      auto came = Whole(fields->at("came"), 1, kCountLimit);
+      auto right = Whole(fields->at("right"), 0, kCountLimit);
+      std::string line(fields->at("line"));
+      std::replace(line.begin(), line.end(), '_', ' ');
+      const bool twice = std::any_of(record.chartLines.begin(), record.chartLines.end(), [&](const auto& f) {
+        return f.table == words[1] && f.line == line;
+      });
+      if (!came || !right || *right > *came || line.empty() || twice) return std::nullopt;
+      record.chartLines.push_back({std::string(words[1]), line, *came, *right});
     } else if (IsTableId(words[0]) && words[0] != "end" && words[0].find(':') == std::string_view::npos) {
       record.unknownLines.emplace_back(lines[i]);  // a kind of line a later version writes
     } else {

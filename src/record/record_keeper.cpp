@@ -12,6 +12,8 @@ MachineFigures Minus(MachineFigures a, const MachineFigures& b) {
   a.judged -= b.judged;
   a.best -= b.best;
   a.coinsCost -= b.coinsCost;
+  a.minor -= b.minor;
+  a.minorCost -= b.minorCost;
   return a;
 }
 
@@ -58,6 +60,29 @@ void RecordKeeper::NoteMistake(Mistake mistake) {
   record_.AddMistake(mistake);
   unsavedMistakes_.push_back(std::move(mistake));
   if (unsavedMistakes_.size() > kKeptMistakes) unsavedMistakes_.erase(unsavedMistakes_.begin());
+}
+
+void RecordKeeper::NoteChartLine(std::string table, std::string line, bool right) {
+  if (drill_) return;
+  const ChartLineFigures figures{std::move(table), std::move(line), 1, right ? 1 : 0};
+  record_.AddChartLine(figures);
+  unsavedChartLines_.push_back(figures);
+}
+
+const ChartLineFigures* RecordKeeper::NextDrillLine(std::string_view table) {
+  const ChartLineFigures* worst = nullptr;
+  for (const ChartLineFigures& f : record_.chartLines) {
+    if (f.table != table || f.right == f.came) continue;
+    const auto dealt = linesDrilled_.find(f.table + "|" + f.line);
+    if (dealt != linesDrilled_.end() && dealt->second >= kDrilledOut) continue;
+    // The lowest share played right; of equal shares, the one that came most.
+    if (worst == nullptr || f.right * worst->came < worst->right * f.came ||
+        (f.right * worst->came == worst->right * f.came && f.came > worst->came)) {
+      worst = &f;
+    }
+  }
+  if (worst != nullptr) ++linesDrilled_[worst->table + "|" + worst->line];
+  return worst;
 }
 
 const Mistake* RecordKeeper::NextDrillMistake(RecordedMachine machine, int coins, std::string_view table) {
@@ -121,6 +146,7 @@ void RecordKeeper::RoundEnded(const Session& session) {
     disk.language = session.language;
     AddUnsavedFigures(disk, session.coach);
     for (const Mistake& m : unsavedMistakes_) disk.AddMistake(m);
+    for (const ChartLineFigures& f : unsavedChartLines_) disk.AddChartLine(f);
     for (const Mistake& moved : movedCounts_) {
       for (Mistake& m : disk.mistakes) {
         if (SameMistake(m, moved)) m.rightInARow = moved.rightInARow;
@@ -134,6 +160,7 @@ void RecordKeeper::RoundEnded(const Session& session) {
   saved_.clear();
   for (const auto& [table, tally] : session.coach.tallies) saved_[table] = FiguresOfTally(tally);
   unsavedMistakes_.clear();
+  unsavedChartLines_.clear();
   movedCounts_.clear();
 }
 
@@ -152,7 +179,9 @@ std::vector<std::string> RecordKeeper::Messages() const {
 }
 
 MachineFigures FiguresOfTally(const MachineTally& t) {
-  return {t.rounds, t.coinsBet, t.coinsWon, t.decisions.judged, t.decisions.best, t.decisions.coinsCost};
+  return {t.rounds,         t.coinsBet,         t.coinsWon,
+          t.decisions.judged, t.decisions.best, t.decisions.coinsCost,
+          t.decisions.minor,  t.decisions.minorCost};
 }
 
 MachineFigures SessionFigures(const Coach& coach, std::string_view table) {

@@ -33,6 +33,14 @@ class RecordKeeper {
   // mistake is not recorded twice: its drill count starts again.
   void NoteMistake(Mistake mistake);
 
+  // The chart line a judged poker hand fell on, and whether its hold was as
+  // good as the best. Not in drills.
+  void NoteChartLine(std::string table, std::string line, bool right);
+  // After the mistakes, a drill deals the table's chart lines played right
+  // least often (of those not always played right), each twice a session,
+  // the worst first; null when none is left.
+  const ChartLineFigures* NextDrillLine(std::string_view table);
+
   // Drill rounds are chosen situations: they leave the machines' figures
   // alone, and move only the mistakes' drill counts.
   void SetDrill(bool drill) { drill_ = drill; }
@@ -72,6 +80,8 @@ class RecordKeeper {
   // since, and the drilled ones whose counts moved since (as they now are).
   std::map<std::string, MachineFigures, std::less<>> saved_;
   std::vector<Mistake> unsavedMistakes_;
+  std::vector<ChartLineFigures> unsavedChartLines_;
+  std::map<std::string, int> linesDrilled_;  // by "table|line": deals this session
   std::vector<Mistake> movedCounts_;
   std::vector<std::string> setAside_;
   bool writable_ = true;

@@ -18,7 +18,7 @@ struct Words {
   std::string_view title, noRecord, lifetime, rounds, bet, won, ret, judged, best, cost;
   std::string_view per100, mistakesSession, costSession, lifetimeColumn;
   std::string_view costliest, noMistakes, coin, coins, costOf, discarded, bestDiscard, none, kept, against, bestPlay;
-  std::string_view drillRight, notKept;
+  std::string_view drillRight, notKept, minorErrors, chartLines;
   std::array<std::string_view, 4> plays;  // H S D P
 };
 
@@ -29,6 +29,7 @@ constexpr Words kEnglish = {
     "The ten costliest mistakes", "No mistakes recorded.", "coin", "coins", "cost", "discarded", "best: discard",
     "none", "kept all", "against", "best:",
     "Drill situations played right: ", "Lifetime figures not kept: the record could not be written.",
+    "Minor errors", "Chart lines played right, worst first",
     {"Hit", "Stand", "Double Down", "Split Pair"}};
 
 constexpr Words kSpanish = {
@@ -38,6 +39,7 @@ constexpr Words kSpanish = {
     "Los diez errores mas costosos", "Ningun error registrado.", "moneda", "monedas", "costo", "descontinuo",
     "mejor: descontinuar", "ninguna", "mantuvo todas", "contra", "mejor:",
     "Situaciones de practica bien jugadas: ", "Cifras en total no guardadas: no se pudo escribir el registro.",
+    "Errores leves", "Lineas de la tabla bien jugadas, la peor primero",
     {"Pegar", "Parar", "Doble Judada", "Par Dividio"}};
 
 const Words& WordsFor(int language) { return language == 1 ? kSpanish : kEnglish; }
@@ -235,10 +237,64 @@ bool AnythingJudged(const Record& r) {
 
 // The rates per 100 decisions, with the blank line before them; nothing at
 // all while no decision has been judged, so no heading stands alone.
+// The errors cheaper than the coach's warning threshold, counted apart
+// from the others, with what they cost: only where there were some.
+void WriteMinorErrors(std::ostream& out, const Words& w, const Record& r) {
+  const auto session = ByMachine(r.lastSession);
+  const auto lifetime = ByMachine(r.lifetime);
+  bool any = false;
+  for (int m = 0; m < kRecordedMachines; ++m) any = any || lifetime[m].minor > 0;
+  if (!any) return;
+  out << '\n'
+      << Left(w.minorErrors, 15) << Right(w.mistakesSession, 20) << Right(w.lifetimeColumn, 10)
+      << Right(w.costSession, 20) << Right(w.lifetimeColumn, 10) << '\n';
+  for (int m = 0; m < kRecordedMachines; ++m) {
+    if (lifetime[m].minor == 0) continue;
+    out << Left(kMachineNames[m], 15) << Right(Count(session[m].minor, 20), 20)
+        << Right(Count(lifetime[m].minor, 10), 10) << Right(DecimalText(session[m].minorCost, 4), 20)
+        << Right(DecimalText(lifetime[m].minorCost, 4), 10) << '\n';
+  }
+}
+
+// Each table's chart lines (a poker game's) or cells (blackjack's): how
+// often a decision fell on each and how often it was played right, the
+// lowest share first, ten at most.
+constexpr std::size_t kChartLinesShown = 10;
+void WriteChartLines(std::ostream& out, const Words& w, const Record& r) {
+  std::vector<std::string> tables;
+  for (const ChartLineFigures& f : r.chartLines) {
+    if (std::find(tables.begin(), tables.end(), f.table) == tables.end()) tables.push_back(f.table);
+  }
+  for (const std::string& table : tables) {
+    std::vector<const ChartLineFigures*> lines;
+    for (const ChartLineFigures& f : r.chartLines) {
+      if (f.table == table) lines.push_back(&f);
+    }
+    std::stable_sort(lines.begin(), lines.end(), [](const ChartLineFigures* a, const ChartLineFigures* b) {
+      const std::int64_t left = a->right * b->came, right = b->right * a->came;
+      return left != right ? left < right : a->came > b->came;
+    });
+    const std::string_view game = GameOfTable(table);
+    std::string_view machine = MachineOfTable(table);
+    for (int m = 0; m < kRecordedMachines; ++m) {
+      if (RecordedMachineId(static_cast<RecordedMachine>(m)) == machine) machine = kMachineNames[m];
+    }
+    out << '\n' << w.chartLines << ": " << machine;
+    if (!game.empty()) out << " (" << game << ")";
+    out << '\n';
+    for (std::size_t i = 0; i < lines.size() && i < kChartLinesShown; ++i) {
+      out << Right(std::to_string(lines[i]->right) + "/" + std::to_string(lines[i]->came), 14) << "  "
+          << lines[i]->line << '\n';
+    }
+  }
+}
+
 void WritePer100Part(std::ostream& out, const Words& w, const Record& r) {
   if (!AnythingJudged(r)) return;
   out << '\n';
   WritePer100Table(out, w, r.lastSession, r.lifetime);
+  WriteMinorErrors(out, w, r);
+  WriteChartLines(out, w, r);
 }
 
 }  // namespace

@@ -10,12 +10,28 @@ namespace zelvaro {
 
 class RecordKeeper;
 
+// A decision that costs less than this per coin bet is a minor error, one
+// a trainer lets pass: the warning waits for dearer ones, the summary counts
+// minor errors apart. An exact tie is no error at all.
+inline constexpr double kDefaultWarnAbove = 0.005;
+
 // How the player's decisions (poker holds, blackjack plays) compared with
 // the best ones.
 struct DecisionTally {
   int judged = 0;
   int best = 0;          // decisions as good as the best one
   double coinsCost = 0;  // expected coins the other decisions cost
+  int minor = 0;         // of the others, those below the warning's threshold
+  double minorCost = 0;  // and what they cost, in coinsCost too
+
+  // Counts a decision worse than the best by costPerCoin on a bet of coins.
+  void Err(double costPerCoin, int coins, double warnAbove) {
+    coinsCost += costPerCoin * coins;
+    if (costPerCoin < warnAbove) {
+      ++minor;
+      minorCost += costPerCoin * coins;
+    }
+  }
 };
 
 // What was played at one machine.
@@ -34,6 +50,11 @@ struct Coach {
   bool on = false;
   bool warn = false;  // a play worse than the best is shown before it is made
   bool drill = false;  // chosen situations, a balance never loaded or stored
+  // The warning stops a play only when it costs at least this per coin.
+  double warnAbove = kDefaultWarnAbove;
+  bool lesson = false;  // a weaker poker hold is not drawn: the player looks again
+
+  bool Major(double costPerCoin) const { return costPerCoin >= warnAbove; }
   bool count = false;  // card counting practice at the blackjack table
   bool countDrill = false;  // the blackjack table deals count drills instead of rounds
   // By the id each machine registers with; a machine not played has none.
@@ -62,6 +83,8 @@ struct Coach {
       total.decisions.judged += t.decisions.judged;
       total.decisions.best += t.decisions.best;
       total.decisions.coinsCost += t.decisions.coinsCost;
+      total.decisions.minor += t.decisions.minor;
+      total.decisions.minorCost += t.decisions.minorCost;
     }
     return total;
   }

@@ -29,6 +29,31 @@ void RefuseWhy(CommandLine& command, std::string why) {
   Ask(command, CommandAction::Refuse);
 }
 
+// "0.005", "1", "0": a cost per coin, at most ten coins; nothing for
+// anything else (a sign, an exponent, a comma).
+std::optional<double> CostPerCoin(std::string_view text) {
+  double whole = 0, fraction = 0, scale = 1;
+  bool digits = false, point = false;
+  for (char c : text) {
+    if (c == '.' && !point) {
+      point = true;
+    } else if (c >= '0' && c <= '9') {
+      digits = true;
+      if (point) {
+        scale /= 10;
+        fraction += (c - '0') * scale;
+      } else {
+        whole = whole * 10 + (c - '0');
+      }
+      if (whole > 10) return std::nullopt;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!digits) return std::nullopt;
+  return whole + fraction;
+}
+
 constexpr Option kOptions[] = {
     {"coach", 'c', [](CommandLine& c) { c.coach = true; },
      "play with the coach: the best hold in Video Poker on the\n"
@@ -43,6 +68,29 @@ constexpr Option kOptions[] = {
      },
      "the coach, and a warning before a poker hold or blackjack\n"
      "play worse than the best, or keno spots picked twice\n"},
+    {"warn-above", 0,
+     [](CommandLine& c) {
+       c.coach = true;
+       c.warn = true;
+     },
+     "the coach's warning only for a play that costs at least C\n"
+     "per coin bet (0.005 if not given: the cheaper ones are\n"
+     "minor errors, counted apart in the summary); 0 warns of\n"
+     "every play worse than the best\n",
+     "C",
+     [](CommandLine& c, std::string_view cost) {
+       c.coach = c.warn = true;
+       const std::optional<double> read = CostPerCoin(cost);
+       if (read) {
+         c.warnAbove = *read;
+       } else {
+         RefuseWhy(c, "--warn-above takes a cost per coin such as 0.005, not '" + std::string(cost) + "'");
+       }
+     }},
+    {"lesson", 0, [](CommandLine& c) { c.coach = c.lesson = true; },
+     "the coach, and a poker hold worse than the best is not\n"
+     "drawn: find the best one; after two wrong tries the\n"
+     "chart's line is shown, then the best hold\n"},
     {"drill", 0, [](CommandLine& c) { c.coach = c.warn = c.drill = true; },
      "the coach with its warning, dealing your recorded\n"
      "mistakes again until each is played right twice running,\n"
@@ -98,6 +146,21 @@ constexpr Option kOptions[] = {
          RefuseWhy(c, "--coins takes 1 to 5, not '" + std::string(n) + "'");
        }
      }},
+    {"chart", 0, [](CommandLine& c) { Ask(c, CommandAction::Chart); },
+     "print the strategy chart of --game's table at 5 coins,\n"
+     "each tier's return played by it and what it costs\n"},
+    {"tier", 0, [](CommandLine& c) { Ask(c, CommandAction::Chart); },
+     "the chart's tier: 1 (at most 12 lines), 2 (25) or 3 (45,\n"
+     "the one printed if not given)\n",
+     "N",
+     [](CommandLine& c, std::string_view n) {
+       Ask(c, CommandAction::Chart);
+       if (n.size() == 1 && n[0] >= '1' && n[0] <= '3') {
+         c.tier = n[0] - '0';
+       } else {
+         RefuseWhy(c, "--tier takes 1 to 3, not '" + std::string(n) + "'");
+       }
+     }},
     {"help", 'h', [](CommandLine& c) { Ask(c, CommandAction::Help); }, "print this text\n"},
     {"version", 0, [](CommandLine& c) { Ask(c, CommandAction::Version); }, "print the name and version\n"},
 };
@@ -112,17 +175,25 @@ CommandAction ActionOf(const Option& option) {
 
 std::string Usage() {
   std::string usage = "Usage: zelvaro";
-  std::string answers, analysis;
+  std::string answers, analysis, chart;
   for (const Option& option : kOptions) {
     const std::string named = "--" + std::string(option.longName) +
                               (option.take ? " " + std::string(option.valueName) : std::string());
     switch (ActionOf(option)) {
-      case CommandAction::Play: usage += " [" + named + "]"; break;
+      case CommandAction::Play: {
+        // Within 78 columns: what does not fit goes on under the first.
+        const std::size_t lineStart = usage.rfind('\n') == std::string::npos ? 0 : usage.rfind('\n') + 1;
+        if (usage.size() - lineStart + named.size() + 3 > 78) usage += "\n              ";
+        usage += " [" + named + "]";
+        break;
+      }
       case CommandAction::Analyze: analysis += (analysis.empty() ? "" : " [") + named + (analysis.empty() ? "" : "]"); break;
+      case CommandAction::Chart: chart += (chart.empty() ? "" : " [") + named + (chart.empty() ? "" : "]"); break;
       default: answers += (answers.empty() ? "" : " | ") + named;
     }
   }
-  usage += "\n       zelvaro " + answers + "\n       zelvaro " + analysis + " [--game ID]\n\n";
+  usage += "\n       zelvaro " + answers + "\n       zelvaro " + analysis + " [--game ID]\n       zelvaro " + chart +
+           " [--game ID]\n\n";
   usage +=
       "Video Poker, Video Keno, Video Blackjack and a Blackjack Strategy chart\n"
       "on an 80x25 terminal, in English and in Spanish. The keys of every\n"
@@ -250,6 +321,7 @@ std::optional<int> AnswerWithoutTerminal(const CommandLine& command, const Machi
       }
       return 2;
     case CommandAction::Analyze:
+    case CommandAction::Chart:
     case CommandAction::Games:
       return std::nullopt;  // the machines' own answers
   }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/coach.h"
 #include "shell/machine.h"
 
 namespace zelvaro {
@@ -14,8 +15,8 @@ namespace zelvaro {
 // What the command line asks for, the weaker first: of several, the
 // strongest is done (help before a refusal, a refusal before version,
 // version before the odds, the odds before the games' list, that before a
-// hand's analysis, and that before the record).
-enum class CommandAction { Play, Record, Analyze, Games, Odds, Version, Refuse, Help };
+// poker chart, that before a hand's analysis, and that before the record).
+enum class CommandAction { Play, Record, Analyze, Chart, Games, Odds, Version, Refuse, Help };
 
 struct CommandLine {
   CommandAction action = CommandAction::Play;
@@ -29,6 +30,9 @@ struct CommandLine {
   std::string game;     // --game's text, read by the machine; empty: the classic one
   int coins = 5;        // --coins, for --analyze
   std::string analyze;  // --analyze's cards, as typed
+  int tier = 3;         // --chart's tier, 1 (shortest) to 3
+  double warnAbove = kDefaultWarnAbove;  // --warn-above's cost per coin
+  bool lesson = false;  // implies the coach
   std::string rules;    // --rules's text, read by the blackjack machine; empty: classic
 };
 

@@ -44,6 +44,17 @@ void WriteDecisionLine(std::ostream& out, const DecisionTally& tally, const Deci
     }
   }
   WriteSummaryLine(out, line);
+  // Minor errors, below the warning's threshold, apart from major ones.
+  if (others > 0 && tally.minor > 0) {
+    const int major = others - tally.minor;
+    const std::string majorCost = DecimalText(tally.coinsCost - tally.minorCost, 4);
+    const std::string minorCost = DecimalText(tally.minorCost, 4);
+    WriteSummaryLine(out, english ? "  errors: " + std::to_string(major) + " major, " + majorCost + " coins; " +
+                                        std::to_string(tally.minor) + " minor, " + minorCost + " coins"
+                                  : "  errores: " + std::to_string(major) + (major == 1 ? " grave, " : " graves, ") +
+                                        majorCost + " monedas; " + std::to_string(tally.minor) +
+                                        (tally.minor == 1 ? " leve, " : " leves, ") + minorCost + " monedas");
+  }
 }
 
 void WriteSessionSummary(std::ostream& out, const Machines& machines, const Session& session) {

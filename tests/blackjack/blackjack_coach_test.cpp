@@ -194,6 +194,29 @@ TEST(BlackjackWarning, AWorsePlayIsHeldBackUntilItsKeyComesAgain) {
   }
 }
 
+// A play that costs less than the threshold per coin is made at once and
+// counted as a minor error; one that costs it is held back.
+TEST(BlackjackWarning, OnlyPlaysThatCostTheThresholdAreHeldBack) {
+  const PlayValues v = ValuesFromFullDeck({5, 6}, 6);
+  const double cost = *v.Of(Play::Double) - *v.Of(Play::Stand);
+  for (double warnAbove : {cost + 0.01, cost}) {
+    BlackjackRig b;
+    b.rig.session.coach.on = b.rig.session.coach.warn = true;
+    b.rig.session.coach.warnAbove = warnAbove;
+    b.Play(kElevenAgainstSix, {'2', keys::Enter});
+    const DecisionTally& t = b.rig.session.coach.TallyOf(kBlackjackId).decisions;
+    if (warnAbove > cost) {
+      EXPECT_EQ(b.rig.Text(13, 21, 8), "YOU LOSE") << "stood at once";
+      EXPECT_EQ(t.judged, 1);
+      EXPECT_EQ(t.minor, 1);
+      EXPECT_NEAR(t.minorCost, 2 * cost, 1e-12);
+    } else {
+      EXPECT_EQ(b.rig.Text(7, 50, 14), "again: yours  ");
+      EXPECT_EQ(t.judged, 0);
+    }
+  }
+}
+
 TEST(BlackjackWarning, AnotherPlayKeyIsJudgedAfresh) {
   const PlayValues v = ValuesFromFullDeck({5, 6}, 6);
   struct Case {

@@ -1,5 +1,6 @@
-// The warning of --warn: a hold worse than the best by more than a tie is
-// warned of however little it costs, and one as good as the best is not.
+// The warning of --warn: a hold worse than the best by a few thousandths is
+// a minor error, let pass at the trainer's threshold and warned of with
+// --warn-above 0; one as good as the best is never warned of.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,7 +18,7 @@ namespace {
 
 using Hold = std::pair<PokerHand, DiscardMask>;
 
-TEST(HoldWarning, AHoldWorseByAFewThousandthsIsWarnedOfAndATieIsNot) {
+TEST(HoldWarning, AHoldWorseByAFewThousandthsIsWarnedOfOnlyBelowItsCostAndATieIsNot) {
   const HoldAnalysis analysis(PaysForBet(1));
   // Found among deals rather than written down, so that they stay what
   // they are whatever the pay table.
@@ -42,6 +43,8 @@ TEST(HoldWarning, AHoldWorseByAFewThousandthsIsWarnedOfAndATieIsNot) {
   testing::TestRig rig;
   rig.session.coach.on = rig.session.coach.warn = true;
   rig.keys.Type("xx");
+  EXPECT_FALSE(WarnOfWeakerHold(rig.con, rig.session, ClassicGame().table, close->first, close->second, 1));
+  rig.session.coach.warnAbove = 0;
   EXPECT_TRUE(WarnOfWeakerHold(rig.con, rig.session, ClassicGame().table, close->first, close->second, 1))
       << "worse by " << analysis.Best(close->first).expectedPerCoin - analysis.Values(close->first)[close->second];
   EXPECT_FALSE(WarnOfWeakerHold(rig.con, rig.session, ClassicGame().table, tie->first, tie->second, 1));

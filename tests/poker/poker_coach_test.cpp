@@ -383,6 +383,49 @@ TEST(PokerWarning, AnyOtherKeyGoesBackToTheMarksAndActsThere) {
   EXPECT_EQ(best.session.coach.TallyOf(kPokerId).decisions.best, 1);
 }
 
+// The warning stops a hold that costs at least the threshold per coin; a
+// cheaper one is drawn and counted as a minor error; an exact tie is no
+// error whatever the threshold.
+TEST(PokerWarning, OnlyHoldsThatCostTheThresholdAreWarned) {
+  // 10♠ J♠ kept is worth 0.4735 a coin, J♠ alone 0.4713.
+  const std::vector<int> kSuitedTenJack = {S(10), C(8), H(2), S(11), H(5), C(2), D(4), C(9), S(13), H(6)};
+  // Four sixes: the kicker kept or drawn to, 25 either way.
+  const std::vector<int> kFourSixes = {S(6), D(5), H(6), D(6), C(6), C(2), D(4), C(9), S(13), H(3)};
+  struct Case {
+    const char* name;
+    std::vector<int> deal;
+    double warnAbove;
+    std::vector<Key> keys;
+    bool warned;
+    int minor;
+  };
+  const Case cases[] = {
+      {"0.0022 below the default", kSuitedTenJack, kDefaultWarnAbove, {'1', '2', '3', '5', '*'}, false, 1},
+      {"0.0022 at a threshold of 0.002", kSuitedTenJack, 0.002, {'1', '2', '3', '5', '*'}, true, 0},
+      {"0.0022 with every error warned", kSuitedTenJack, 0, {'1', '2', '3', '5', '*'}, true, 0},
+      {"a tie with every error warned", kFourSixes, 0, {'2', '*'}, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestRig rig = WarnedRig(kEnglish);
+    rig.session.coach.warnAbove = c.warnAbove;
+    rig.random.StackDeal(c.deal);
+    rig.keys.Press('1');
+    PressAll(rig, c.keys);
+    EXPECT_FALSE(Visit(rig));
+    const DecisionTally& tally = rig.session.coach.TallyOf(kPokerId).decisions;
+    if (c.warned) {
+      EXPECT_NE(rig.Text(14, 17, 50).find("Better: keep"), std::string::npos) << rig.Text(14, 17, 50);
+      EXPECT_EQ(tally.judged, 0);
+    } else {
+      EXPECT_EQ(rig.Text(14, 30, 23), " How many coins ? (1-5)");
+      EXPECT_EQ(tally.judged, 1);
+      EXPECT_EQ(tally.minor, c.minor);
+      EXPECT_EQ(tally.best, 1 - c.minor);
+    }
+  }
+}
+
 TEST(PokerWarning, TheBestHoldOrNoWarningDrawsAtOnce) {
   struct Case {
     const char* name;

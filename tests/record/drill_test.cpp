@@ -10,7 +10,11 @@
 #include <string>
 
 #include "blackjack/odds/blackjack_close_call.h"
+#include "poker/chart/chart_coach.h"
+#include "poker/odds/poker_chart_game.h"
 #include "poker/play_poker.h"
+#include "poker/poker_coach.h"
+#include "poker/poker_drill.h"
 #include "poker/odds/poker_close_call.h"
 #include "record/record_format.h"
 #include "record/record_keeper.h"
@@ -94,6 +98,39 @@ TEST(Drill, APokerMistakeIsDealtAgainUntilPlayedRightTwiceThenACloseCall) {
   EXPECT_EQ(saved.lifetime[RecordedMachine::Poker].rounds, 5);
   EXPECT_EQ(rig.files.files.size(), 1u);
   EXPECT_EQ(rig.session.coach.TallyOf("poker").rounds, 4);
+}
+
+// After the mistakes, hands of the chart lines played right least often,
+// each twice, the worst first; then close calls.
+TEST(Drill, TheWorstChartLinesAreDealtAfterTheMistakes) {
+  const PokerChart& chart = ChartOfGame(ClassicGame(), 2);
+  std::vector<std::string> words;
+  for (const ChartLine& line : chart.tiers[kChartTiers - 1].lines) words.push_back(LineText(chart, line, kEnglish));
+  const auto find = [&](std::string_view part) {
+    return *std::find_if(words.begin(), words.end(), [&](const std::string& w) { return w.find(part) != std::string::npos; });
+  };
+  const std::string flush = find("4 to a flush"), straight = find("4 to an outside straight");
+  TestRig rig;
+  Record record;
+  record.chartLines = {{"poker", straight, 10, 6}, {"poker", flush, 8, 2}, {"poker", find("Pair of"), 5, 5},
+                       {"poker:jacks-9-6", find("Unsuited"), 9, 0}};
+  rig.files.files["record"] = FormatRecord(record);
+  RecordKeeper keeper(rig.files, "2026-12-25", "s", "record");
+  keeper.SetDrill(true);
+  rig.session.coach.on = rig.session.coach.drill = true;
+  rig.session.coach.record = &keeper;
+  std::vector<std::string> dealt;
+  for (int round = 0; round < 5; ++round) {
+    DealOrder deal;
+    DealDrill(rig.con, rig.session, ClassicGame(), deal, 2);
+    const PokerHand hand = HandOf(deal);
+    dealt.push_back(ChartPlaceOf(kEnglish, ClassicGame(), hand, 2).words);
+    if (round == 4) {
+      EXPECT_LT(BestHoldMargin(HoldAnalysis(PaysForBet(2)).Values(hand)), kPokerCloseCall);
+    }
+  }
+  EXPECT_EQ(std::vector<std::string>(dealt.begin(), dealt.begin() + 4),
+            (std::vector<std::string>{flush, flush, straight, straight}));
 }
 
 TEST(Drill, ABlackjackMistakeIsDealtAgainWithTheCardsSeenBeforeItTakenOut) {

@@ -60,6 +60,56 @@ TEST(RecordFormat, WhatIsWrittenReadsBackTheSame) {
   EXPECT_TRUE(ParseRecord(FormatRecord(Record{})));
 }
 
+// Minor errors are written where there are some and read back; a record
+// without them (an older one) has none; half of them, or more than the
+// errors judged, is no record.
+TEST(RecordFormat, MinorErrorsReadBackAndAreChecked) {
+  Record record = Sample();
+  record.lifetime[RecordedMachine::Poker] = {12, 40, 38, 12, 10, 1.25, 1, 0.0025};
+  const std::string text = FormatRecord(record);
+  EXPECT_NE(text.find(" cost=1.250000 minor=1 minorcost=0.002500\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("minor", text.find("lifetime keno")), std::string::npos) << "none where there are none";
+  auto back = ParseRecord(text);
+  ASSERT_TRUE(back) << text;
+  EXPECT_EQ(*back, record);
+  const std::string line = "lifetime poker rounds=12 bet=40 won=38 judged=12 best=10 cost=1.250000";
+  for (std::string_view bad : {" minor=1", " minorcost=0.1", " minor=3 minorcost=0.1", " minor=-1 minorcost=0.1"}) {
+    std::string damaged = text;
+    damaged.replace(damaged.find(line), damaged.find('\n', damaged.find(line)) - damaged.find(line),
+                    line + std::string(bad));
+    EXPECT_FALSE(ParseRecord(damaged)) << bad;
+  }
+}
+
+// Each chart line's figures, its words as written; what cannot be one is
+// no record, a field of a later version keeps the line as it was.
+TEST(RecordFormat, ChartLinesReadBackAndAreChecked) {
+  Record record = Sample();
+  record.chartLines = {{"poker", "4 to a flush (0-2 high cards)", 10, 7}, {"poker:deuces-wild", "2 deuces alone", 3, 3}};
+  const std::string text = FormatRecord(record);
+  EXPECT_NE(text.find("chartline poker came=10 right=7 line=4_to_a_flush_(0-2_high_cards)\n"), std::string::npos)
+      << text;
+  auto back = ParseRecord(text);
+  ASSERT_TRUE(back) << text;
+  EXPECT_EQ(*back, record);
+  const std::string good = "chartline poker came=10 right=7 line=4_to_a_flush_(0-2_high_cards)";
+  for (std::string_view bad : {"chartline poker came=3 right=4 line=x", "chartline poker came=0 right=0 line=x",
+                               "chartline Poker! came=3 right=1 line=x", "chartline poker came=3 right=1 line="}) {
+    std::string damaged = text;
+    damaged.replace(damaged.find(good), good.size(), std::string(bad));
+    EXPECT_FALSE(ParseRecord(damaged)) << bad;
+  }
+  std::string twice = text;
+  twice.replace(twice.rfind("end\n"), 4, "chartline poker:deuces-wild came=1 right=1 line=2_deuces_alone\nend\n");
+  EXPECT_FALSE(ParseRecord(twice)) << "a line twice";
+  std::string later = text;
+  later.replace(later.find(good), good.size(), good + " tier=3");
+  auto kept = ParseRecord(later);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->chartLines.size(), 1u);
+  EXPECT_EQ(FormatRecord(*kept).find(good + " tier=3") != std::string::npos, true);
+}
+
 TEST(RecordFormat, KeepsTheLastThousandMistakes) {
   Record r;
   for (int i = 0; i < 1005; ++i) r.AddMistake(PokerOne(i));

@@ -33,6 +33,33 @@ constexpr std::string_view kLater =
     "streak days=3\n"
     "end\n";
 
+// Round after round, each save adds what came since the last one: a minor
+// error and a chart line counted once however often the record is saved.
+TEST(RecordKeeper, MinorErrorsAndChartLinesAreAddedOnce) {
+  MemoryFiles files;
+  RecordKeeper keeper(files, "2026-12-25", "s", "record");
+  Session session;
+  DecisionTally& tally = session.coach.TallyOf("poker").decisions;
+  for (int round = 0; round < 3; ++round) {
+    session.coach.TallyOf("poker").Bet(1);
+    ++tally.judged;
+    tally.Err(0.001, 1, kDefaultWarnAbove);
+    keeper.NoteChartLine("poker", "A single J-A", round == 2);
+    keeper.RoundEnded(session);
+  }
+  const auto record = ParseRecord(files.files.at("record"));
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->lifetime[RecordedMachine::Poker].minor, 3);
+  EXPECT_NEAR(record->lifetime[RecordedMachine::Poker].minorCost, 0.003, 1e-9);
+  ASSERT_EQ(record->chartLines.size(), 1u);
+  EXPECT_EQ(record->chartLines[0], (ChartLineFigures{"poker", "A single J-A", 3, 1}));
+  // Drills leave them alone.
+  keeper.SetDrill(true);
+  keeper.NoteChartLine("poker", "A single J-A", false);
+  keeper.RoundEnded(session);
+  EXPECT_EQ(ParseRecord(files.files.at("record"))->chartLines[0].came, 3);
+}
+
 TEST(RecordKeeper, ASessionAddsToARecordALaterVersionWroteAndKeepsAllOfIt) {
   MemoryFiles files;
   files.files["record"] = kLater;

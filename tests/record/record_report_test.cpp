@@ -75,6 +75,48 @@ TEST(RecordReport, FitsIn78ColumnsAndNamesTheCostliestFirst) {
 }
 
 // A machine's row adds up all its tables: the classic game and the others.
+// Minor errors stand apart, in a table of their own, only where some were
+// made.
+TEST(RecordReport, MinorErrorsApartWhereThereAreSome) {
+  for (int language : {0, 1}) {
+    Record r = Full(language);
+    std::ostringstream none;
+    WriteRecordReport(none, r);
+    EXPECT_EQ(none.str().find(language == 0 ? "Minor errors" : "Errores leves"), std::string::npos);
+    r.lifetime[RecordedMachine::Poker].minor = 7;
+    r.lifetime[RecordedMachine::Poker].minorCost = 0.0123;
+    r.lastSession[RecordedMachine::Poker].minor = 2;
+    r.lastSession[RecordedMachine::Poker].minorCost = 0.004;
+    std::ostringstream some;
+    WriteRecordReport(some, r);
+    const std::string text = some.str();
+    const auto table = text.find(language == 0 ? "Minor errors" : "Errores leves");
+    ASSERT_NE(table, std::string::npos) << text;
+    const auto row = text.find("Video Poker", table);
+    ASSERT_NE(row, std::string::npos) << text;
+    EXPECT_EQ(text.substr(row, text.find('\n', row) - row),
+              "Video Poker                       2         7              0.0040    0.0123");
+  }
+}
+
+// Each table's chart lines, the lowest share played right first; of equal
+// shares the one that came most.
+TEST(RecordReport, ChartLinesWorstFirst) {
+  Record r = Full(0);
+  r.chartLines = {{"poker", "Pair of J-A", 10, 9}, {"poker", "4 to a flush", 4, 1}, {"poker", "A single J-A", 8, 2},
+                  {"poker:deuces-wild", "2 deuces alone", 3, 3}};
+  std::ostringstream out;
+  WriteRecordReport(out, r);
+  const std::string text = out.str();
+  const auto classic = text.find("Chart lines played right, worst first: Video Poker\n");
+  ASSERT_NE(classic, std::string::npos) << text;
+  EXPECT_NE(text.find("           2/8  A single J-A\n           1/4  4 to a flush\n          9/10  Pair of J-A\n",
+                      classic),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find(": Video Poker (deuces-wild)\n           3/3  2 deuces alone\n"), std::string::npos) << text;
+}
+
 TEST(RecordReport, AMachinesRowAddsUpItsTables) {
   Record r;
   r.lifetime[RecordedMachine::Poker] = {2, 10, 5, 2, 1, 0.5};

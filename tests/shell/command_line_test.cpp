@@ -140,5 +140,34 @@ TEST(CommandLine, AFailedWriteOfTheAnswerIsAFailure) {
   EXPECT_EQ(AnswerCommandLine(Parse({"--help"}), out, err), 1);
 }
 
+// --warn-above takes a cost per coin and brings the warning; --lesson the
+// coach. What is not a cost is refused in one line.
+TEST(CommandLine, TheWarningsThresholdAndTheLesson) {
+  struct Case {
+    std::vector<std::string_view> arguments;
+    double warnAbove;
+  };
+  const Case read[] = {{{"--warn"}, kDefaultWarnAbove},
+                       {{"--warn-above", "0.02"}, 0.02},
+                       {{"--warn-above=0"}, 0},
+                       {{"--warn-above", "1"}, 1},
+                       {{"--warn-above", ".5"}, 0.5}};
+  for (const Case& c : read) {
+    const CommandLine command = Parse(c.arguments);
+    EXPECT_EQ(command.action, CommandAction::Play);
+    EXPECT_TRUE(command.warn && command.coach);
+    EXPECT_DOUBLE_EQ(command.warnAbove, c.warnAbove);
+  }
+  for (std::string_view bad : {"-0.1", "x", "", "0.0.1", "1e-3", "0,005", "11"}) {
+    std::ostringstream out, err;
+    EXPECT_EQ(AnswerCommandLine(Parse({"--warn-above", bad}), out, err), 2) << bad;
+    EXPECT_EQ(err.str(), "zelvaro: --warn-above takes a cost per coin such as 0.005, not '" + std::string(bad) +
+                             "'; see zelvaro --help\n");
+  }
+  const CommandLine lesson = Parse({"--lesson"});
+  EXPECT_TRUE(lesson.lesson && lesson.coach);
+  EXPECT_FALSE(lesson.warn);
+}
+
 }  // namespace
 }  // namespace zelvaro

@@ -95,6 +95,22 @@ TEST(SessionSummary, InTheLanguageOfTheLastMachinePlayed) {
             "Video Keno: 2 rondas, 3 monedas apostadas, 1 moneda ganada, retorno 33.3333 %\n");
 }
 
+// Errors below the warning's threshold are counted apart from the dearer
+// ones, each with what it cost.
+TEST(SessionSummary, MinorErrorsApartFromMajorOnes) {
+  Session session;
+  session.coach.TallyOf(kPokerId) = {5, 5, 0, {5, 1, 1.25, 3, 0.0061}};
+  EXPECT_NE(Summary(session).find("the other 4 cost 1.2500 coins expected\n"
+                                   "  errors: 1 major, 1.2439 coins; 3 minor, 0.0061 coins\n"),
+            std::string::npos)
+      << Summary(session);
+  session.lastPlayedLanguage = kSpanish;
+  EXPECT_NE(Summary(session).find("  errores: 1 grave, 1.2439 monedas; 3 leves, 0.0061 monedas\n"), std::string::npos)
+      << Summary(session);
+  session.coach.TallyOf(kPokerId).decisions = {2, 1, 0.5, 0, 0};
+  EXPECT_EQ(Summary(session).find("errores"), std::string::npos) << Summary(session);
+}
+
 TEST(SessionSummary, EveryLineFitsAtAnyCount) {
   for (Language language : {kEnglish, kSpanish}) {
     Session session;
