@@ -96,10 +96,15 @@ class PtySession {
 
   // Reads what is there, waiting at most `timeout` for the first byte.
   void Pump(Millis timeout = 0ms);
-  bool WaitFor(const std::function<bool()>& condition, Millis timeout = 3000ms);
-  bool WaitForText(std::string_view utf8, Millis timeout = 3000ms);  // anywhere
-  bool WaitForTextAt(int row, int col, std::string_view utf8, Millis timeout = 3000ms);
-  bool WaitForNoText(std::string_view utf8, Millis timeout = 3000ms);
+  // Each wait returns as soon as its condition holds; the bound only says
+  // when to give up, and is wide enough for the sanitizer builds on a loaded
+  // two-core machine, where a coached game's first deal (its chart made for
+  // the bet) takes seconds.
+  static constexpr Millis kPatience = 30000ms;
+  bool WaitFor(const std::function<bool()>& condition, Millis timeout = kPatience);
+  bool WaitForText(std::string_view utf8, Millis timeout = kPatience);  // anywhere
+  bool WaitForTextAt(int row, int col, std::string_view utf8, Millis timeout = kPatience);
+  bool WaitForNoText(std::string_view utf8, Millis timeout = kPatience);
   // A screen arrives in pieces: a text can show before the rest of the
   // update. Waits until the program is idle at a key wait: its main thread
   // blocked in a wait for input with no timeout, nothing unread on the pty in
@@ -109,11 +114,11 @@ class PtySession {
   // buffer are not seen, so after several Sends in a row the wake-up for an
   // earlier one may pass for the last one's: send keys that belong together
   // in one Send.
-  bool WaitIdle(Millis timeout = 5000ms);
+  bool WaitIdle(Millis timeout = kPatience);
   bool Idle();  // the same condition, checked once
   // The exit status, 128 + signal number when killed by a signal, or nothing
   // on timeout. Reads the output to its end first.
-  std::optional<int> WaitExit(Millis timeout = 3000ms);
+  std::optional<int> WaitExit(Millis timeout = kPatience);
 
   // The screen as the terminal shows it now.
   int Rows() const { return rows_; }
