@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "blackjack/blackjack_rig.h"
+#include "record/record_format.h"
+#include "record/record_keeper.h"
 
 namespace zelvaro::testing {
 namespace {
@@ -59,6 +61,11 @@ TEST(CardCount, AnIndexPlayIsToldWithTheTrueCountAndCountedApart) {
   ASSERT_NE(index, nullptr);
   EXPECT_EQ(index->decisions.judged, 1);
   EXPECT_EQ(index->decisions.best, 1);
+  // The deviation too: hard 11 against the 6 up, the chart's hit, the best double.
+  const MachineTally* deviation = b.rig.session.coach.FindTally("count-index.h11.6.h.d");
+  ASSERT_NE(deviation, nullptr);
+  EXPECT_EQ(deviation->decisions.judged, 1);
+  EXPECT_EQ(deviation->decisions.best, 1);
   EXPECT_EQ(IndexTableId(ClassicRules()), "count-index");
   EXPECT_EQ(IndexTableId(*ParseRules("six-deck").rules), "count-index:six-deck");
 }
@@ -91,6 +98,8 @@ TEST(CountDrill, DealsAtThePaceAndJudgesTheCountTimed) {
   b.rig.keys.Press('5');  // the answer, when it is asked
   b.rig.keys.Press(keys::Enter);
   b.rig.keys.Press(keys::Esc);
+  RecordKeeper keeper(b.rig.files, "2027-01-04", "s", "record");
+  b.rig.session.coach.record = &keeper;
   b.Run();
   const MachineTally* tally = b.rig.session.coach.FindTally(kCountDrillTableId);
   ASSERT_NE(tally, nullptr);
@@ -110,6 +119,15 @@ TEST(CountDrill, DealsAtThePaceAndJudgesTheCountTimed) {
   // Two cards at a second, then 0.64 s each: the time is the virtual clock's.
   EXPECT_NEAR(tally->decisions.coinsCost, 2 + 0.64 * (dealt - 2), 0.7);
   EXPECT_NE(b.rig.Text(17, 1, 80).find("0.64 s"), std::string::npos) << b.rig.Text(17, 1, 80);
+  // Saved as it ends: the result, the cards and the seconds a deck.
+  const std::optional<Record> saved = ParseRecord(b.rig.files.files.at("record"));
+  ASSERT_TRUE(saved);
+  const MachineFigures drill = FiguresFor(saved->lifetime, kCountDrillTableId);
+  EXPECT_EQ(drill.judged, 1);
+  EXPECT_EQ(drill.coinsBet, dealt);
+  ASSERT_TRUE(saved->drillTimes);
+  EXPECT_NEAR(saved->drillTimes->last, tally->decisions.coinsCost * 52 / dealt, 0.005);
+  EXPECT_EQ(saved->drillTimes->best, saved->drillTimes->last);
 }
 
 }  // namespace
