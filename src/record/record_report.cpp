@@ -488,7 +488,7 @@ void WriteRecordSummary(std::ostream& out, const RecordKeeper& keeper, const Ses
   current.language = session.lastPlayedLanguage;
   if (keeper.Kept()) {
     WriteLifetimeBeside(out, current);
-  } else if (AnythingPlayed(current)) {
+  } else if (AnythingPlayed(current) || AnythingCounted(current)) {
     // Figures never stored are not shown as the lifetime's.
     out << '\n' << WordsFor(current.language).notKept << '\n';
   }
