@@ -70,6 +70,33 @@ TEST(CardCount, AnIndexPlayIsToldWithTheTrueCountAndCountedApart) {
   EXPECT_EQ(IndexTableId(*ParseRules("six-deck").rules), "count-index:six-deck");
 }
 
+// A deviation's id names the hand's row, the up card's value, the chart's
+// play and the best one, and the rules.
+TEST(CardCount, ADeviationsTableIdNamesItsRowAndUpCard) {
+  const BlackjackRules sixDeck = *ParseRules("six-deck").rules;
+  const auto decision = [](PlayerHand hand, int upRank, bool canSplit = false, int pairValue = 0) {
+    Decision d;
+    d.hand = hand;
+    d.upRank = upRank;
+    d.canSplit = canSplit;
+    d.pairValue = pairValue;
+    return d;
+  };
+  const struct {
+    Decision decision;
+    char chart, best;
+    const char* id;
+  } cases[] = {
+      {decision(PlayerHand::Of(10).With(6), 13), 'S', 'H', "count-index.h16.10.s.h:six-deck"},
+      {decision(PlayerHand::Of(1).With(7), 1), 'S', 'D', "count-index.s18.a.s.d:six-deck"},
+      {decision(PlayerHand::Of(1).With(1), 10, true, 1), 'P', 'H', "count-index.pa.10.p.h:six-deck"},
+      {decision(PlayerHand::Of(1).With(1), 10), 'H', 'D', "count-index.s12.10.h.d:six-deck"},  // split no more
+      {decision(PlayerHand::Of(8).With(8), 11, true, 8), 'P', 'R', "count-index.p8.10.p.r:six-deck"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DeviationTableId(sixDeck, c.decision, c.chart, c.best), c.id);
+  EXPECT_EQ(DeviationTableId(ClassicRules(), cases[0].decision, 'S', 'H'), "count-index.h16.10.s.h");
+}
+
 // Without counting practice nothing is asked.
 TEST(CardCount, NotAskedWithoutIt) {
   BlackjackRig b;

@@ -178,6 +178,7 @@ TEST(RecordKeeper, CountDrillTimesTheLastAndTheFastestOfTwoGames) {
   drill(a, sa, 30);
   drill(b, sb, 20);
   drill(a, sa, 25);
+  b.RoundEnded(sb);  // a round of B's since, with no drill: its saved drill is not added again
   const Record saved = *ParseRecord(files.files.at("record"));
   ASSERT_TRUE(saved.drillTimes);
   EXPECT_EQ(*saved.drillTimes, (CountDrillTimes{25, 20}));
