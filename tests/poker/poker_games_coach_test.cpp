@@ -142,7 +142,7 @@ TEST(PokerGamesCoach, DrillsDealTheMistakesOfTheGamePlayedTheJokerIncluded) {
   joker.table = "poker:joker-poker";
   joker.poker = {{C(3), kJokerNumber, H(13), S(8), D(6)}, 5, 0b11111, 0b11000};
   // The record keeps the joker's hand as it was.
-  ASSERT_EQ(ParseRecord(FormatRecord(Record{0, {}, {}, {joker}, {}, {}}))->mistakes.at(0).poker.dealt, joker.poker.dealt);
+  ASSERT_EQ(ParseRecord(FormatRecord(Record{0, {}, {}, {joker}, {}}))->mistakes.at(0).poker.dealt, joker.poker.dealt);
 
   CoachedRig jokerDrill({classic, joker}, true);
   jokerDrill.Play(Game("joker-poker"), "5*");
