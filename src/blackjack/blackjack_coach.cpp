@@ -139,9 +139,11 @@ std::optional<std::string> IndexPlayLine(BlackjackGame& g, const PlayJudgement& 
   if (!g.session.coach.count) return std::nullopt;
   const char chart = AdvisedCode(g);
   if (chart == AdviceCode(j.best) || !j.values.Of(PlayOfCode(chart))) return std::nullopt;
-  DecisionTally& tally = g.session.coach.TallyOf(IndexTableId(g.rules)).decisions;
-  ++tally.judged;
-  if (j.TakenIsBest()) ++tally.best;
+  for (const std::string& table : {IndexTableId(g.rules), DeviationTableId(g.rules, j.decision, chart, AdviceCode(j.best))}) {
+    DecisionTally& tally = g.session.coach.TallyOf(table).decisions;
+    ++tally.judged;
+    if (j.TakenIsBest()) ++tally.best;
+  }
   return Say<std::string>(g.session, "Index play, true ", "Jugada de indice, real ") +
          TrueCountText(RunningCount(g, false), DecksLeft(g));
 }

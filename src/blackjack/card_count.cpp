@@ -70,4 +70,16 @@ std::string IndexTableId(const BlackjackRules& rules) {
   return colon == std::string::npos ? "count-index" : "count-index" + table.substr(colon);
 }
 
+std::string DeviationTableId(const BlackjackRules& rules, const Decision& d, char chart, char best) {
+  const auto card = [](int value) { return value == kAceValue ? std::string("a") : std::to_string(value); };
+  const std::string row = d.canSplit        ? "p" + card(d.pairValue)
+                          : d.hand.Soft()   ? "s" + std::to_string(d.hand.Total())
+                                            : "h" + std::to_string(d.hand.Total());
+  const auto lower = [](char play) { return std::string(1, static_cast<char>(play - 'A' + 'a')); };
+  const std::string index = IndexTableId(rules);
+  const std::size_t colon = index.find(':');
+  return "count-index." + row + "." + card(ValueOfRank(d.upRank)) + "." + lower(chart) + "." + lower(best) +
+         (colon == std::string::npos ? "" : index.substr(colon));
+}
+
 }  // namespace zelvaro

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "blackjack/blackjack_state.h"
+#include "blackjack/odds/best_play.h"
 
 namespace zelvaro {
 
@@ -30,6 +31,11 @@ void AskRunningCount(BlackjackGame& game);
 // ("count-index" for the classic machine, "count-index:six-deck"...), and
 // the running counts asked.
 std::string IndexTableId(const BlackjackRules& rules);
+// One deviation's tally, so that a counter sees which ones they miss: the
+// hand's row (h16 hard, s18 soft, p8 or pa a pair), the up card (2..10, a),
+// the chart's play and the best one, in lower case, before the rules' part:
+// "count-index.h16.10.s.h:six-deck".
+std::string DeviationTableId(const BlackjackRules& rules, const Decision& decision, char chart, char best);
 inline constexpr std::string_view kCountTableId = "count";
 
 }  // namespace zelvaro

@@ -6,6 +6,7 @@
 #include "blackjack/blackjack_table.h"
 #include "blackjack/card_count.h"
 #include "blackjack/deal_card.h"
+#include "record/record_keeper.h"
 #include "shell/text_fields.h"
 
 namespace zelvaro {
@@ -76,6 +77,9 @@ bool PlayCountDrill(BlackjackGame& g, int& pace) {
   ++tally.decisions.judged;
   if (right) ++tally.decisions.best;
   tally.decisions.coinsCost += seconds;
+  tally.coinsBet += dealt;  // the cards, for the seconds a deck
+  if (RecordKeeper* record = RecordOf(g.session)) record->NoteCountDrill(seconds * kDeckSize / dealt);
+  RecordRound(g.session);
   char result[80];
   std::snprintf(result, sizeof result, "%s %+d   %.0f s", right ? Say<const char*>(s, "RIGHT", "BIEN") : "NO", running,
                 seconds);

@@ -8,8 +8,8 @@ namespace zelvaro {
 // Drills until Esc after a drill's result.
 void PlayCountDrills(BlackjackGame& game);
 
-// Where the drills are kept: judged and right, and the seconds taken in
-// the tally's cost.
+// Where the drills are kept: judged and right, the cards dealt in the
+// tally's coins bet and the seconds taken in its cost.
 inline constexpr std::string_view kCountDrillTableId = "count-drill";
 
 }  // namespace zelvaro

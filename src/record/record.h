@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -127,6 +128,14 @@ struct ChartLineFigures {
   bool operator==(const ChartLineFigures&) const = default;
 };
 
+// The count drill's times in seconds a deck: the last drill's and the
+// best; the mean is the count-drill table's seconds over its cards.
+struct CountDrillTimes {
+  double last = 0;
+  double best = 0;
+  bool operator==(const CountDrillTimes&) const = default;
+};
+
 struct Record {
   int language = 0;  // the session's language code, last played
   FigureTable lifetime;
@@ -137,6 +146,7 @@ struct Record {
   // and written back as they were.
   std::vector<std::string> unknownLines;
   std::vector<ChartLineFigures> chartLines = {};  // lifetime, in the order they came
+  std::optional<CountDrillTimes> drillTimes = {};  // none before the first drill
 
   void AddMistake(Mistake mistake);
   // Adds to the line's figures, a line not yet in them at the end.

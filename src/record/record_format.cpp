@@ -163,6 +163,18 @@ std::optional<int> MachineNamed(std::string_view name) {
   return std::nullopt;
 }
 
+constexpr std::string_view kDrillTimesKind = "count-drill-times";
+
+constexpr std::string_view kDrillTimesFields[] = {"last", "best"};
+
+// The count drill's last and best seconds a deck.
+std::optional<CountDrillTimes> ParseDrillTimes(const Fields& f) {
+  auto last = Cost(f.at("last"));
+  auto best = Cost(f.at("best"));
+  if (!last || !best || *best > *last) return std::nullopt;
+  return CountDrillTimes{*last, *best};
+}
+
 constexpr std::int64_t kCountLimit = std::int64_t{1} << 53;
 constexpr std::string_view kFigureFields[] = {"rounds", "bet", "won", "judged", "best", "cost"};
 // Written where there are minor errors; a record without them has none.
@@ -294,6 +306,10 @@ std::string FormatRecord(const Record& record) {
   for (const FigureTable::Entry& e : record.lastSession) text += FiguresLine("session", e);
   for (const Mistake& mistake : record.mistakes) text += MistakeLine(mistake);
   for (const ChartLineFigures& line : record.chartLines) text += ChartLineLine(line);
+  if (record.drillTimes) {
+    text += std::string(kDrillTimesKind) + " last=" + DecimalText(record.drillTimes->last, 2) +
+            " best=" + DecimalText(record.drillTimes->best, 2) + "\n";
+  }
   for (const std::string& line : record.unknownLines) text += line + "\n";
   return text + "end\n";
 }
@@ -349,6 +365,15 @@ std::optional<Record> ParseRecord(std::string_view text) {
       });
       if (!came || !right || *right > *came || line.empty() || twice) return std::nullopt;
       record.chartLines.push_back({std::string(words[1]), line, *came, *right});
+    } else if (words[0] == kDrillTimesKind) {
+      auto fields = FieldsOf(words, 1);
+      if (!fields || record.drillTimes) return std::nullopt;
+      if (!Has(*fields, kDrillTimesFields)) {
+        record.unknownLines.emplace_back(lines[i]);  // with a field a later version added
+        continue;
+      }
+      record.drillTimes = ParseDrillTimes(*fields);
+      if (!record.drillTimes) return std::nullopt;
     } else if (IsTableId(words[0]) && words[0] != "end" && words[0].find(':') == std::string_view::npos) {
       record.unknownLines.emplace_back(lines[i]);  // a kind of line a later version writes
     } else {

@@ -11,6 +11,7 @@
 //       dealt=1,14,27,40,52 taken=3 best=28        (one line on disk)
 //   mistake blackjack table=blackjack:six-deck date=... cost=... right=0
 //       coins=1 up=13 player=2,15 seen=4,17 taken=S best=H split=0
+//   count-drill-times last=24.50 best=21.75        (seconds a deck)
 //   end
 //
 // The version grows only by addition: figures of any table id, fields after

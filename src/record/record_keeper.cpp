@@ -1,5 +1,7 @@
 #include "record/record_keeper.h"
 
+#include <algorithm>
+
 #include "shell/report_format.h"
 
 namespace zelvaro {
@@ -24,6 +26,11 @@ bool SameMistake(Mistake a, const Mistake& b) {
   if (DecimalText(a.cost, 6) != DecimalText(b.cost, 6)) return false;
   a.cost = b.cost;
   return a == b;
+}
+
+void AddTimes(std::optional<CountDrillTimes>& to, const std::optional<CountDrillTimes>& times) {
+  if (!times) return;
+  to = to ? CountDrillTimes{times->last, std::min(to->best, times->best)} : times;
 }
 
 }  // namespace
@@ -51,7 +58,12 @@ void RecordKeeper::AddUnsavedFigures(Record& record, const Coach& session) const
 Record RecordKeeper::Current(const Coach& session) const {
   Record current = record_;
   AddUnsavedFigures(current, session);
+  AddTimes(current.drillTimes, unsavedTimes_);
   return current;
+}
+
+void RecordKeeper::NoteCountDrill(double secondsPerDeck) {
+  AddTimes(unsavedTimes_, CountDrillTimes{secondsPerDeck, secondsPerDeck});
 }
 
 void RecordKeeper::NoteMistake(Mistake mistake) {
@@ -145,6 +157,7 @@ void RecordKeeper::RoundEnded(const Session& session) {
   UpdatedRecord updated = UpdateRecord(files_, stamp_, [&](Record& disk) {
     disk.language = session.language;
     AddUnsavedFigures(disk, session.coach);
+    AddTimes(disk.drillTimes, unsavedTimes_);
     for (const Mistake& m : unsavedMistakes_) disk.AddMistake(m);
     for (const ChartLineFigures& f : unsavedChartLines_) disk.AddChartLine(f);
     for (const Mistake& moved : movedCounts_) {
@@ -162,6 +175,7 @@ void RecordKeeper::RoundEnded(const Session& session) {
   unsavedMistakes_.clear();
   unsavedChartLines_.clear();
   movedCounts_.clear();
+  unsavedTimes_.reset();
 }
 
 std::vector<std::string> RecordKeeper::Messages() const {

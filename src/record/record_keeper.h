@@ -4,6 +4,7 @@
 // save added to the record as it then stands on disk (another game may
 // share it); and the lines it has for stderr once the game has ended.
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,10 @@ class RecordKeeper {
   // least often (of those not always played right), each twice a session,
   // the worst first; null when none is left.
   const ChartLineFigures* NextDrillLine(std::string_view table);
+
+  // A count drill's seconds a deck: the record's last, and its best when
+  // faster.
+  void NoteCountDrill(double secondsPerDeck);
 
   // Drill rounds are chosen situations: they leave the machines' figures
   // alone, and move only the mistakes' drill counts.
@@ -83,6 +88,7 @@ class RecordKeeper {
   std::vector<ChartLineFigures> unsavedChartLines_;
   std::map<std::string, int> linesDrilled_;  // by "table|line": deals this session
   std::vector<Mistake> movedCounts_;
+  std::optional<CountDrillTimes> unsavedTimes_;  // the session's since the last save
   std::vector<std::string> setAside_;
   bool writable_ = true;
   bool lastSaveFailed_ = false;

@@ -1,6 +1,7 @@
 #include "record/record_report.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,9 @@ struct Words {
   std::string_view per100, mistakesSession, costSession, lifetimeColumn;
   std::string_view costliest, noMistakes, coin, coins, costOf, discarded, bestDiscard, none, kept, against, bestPlay;
   std::string_view drillRight, notKept, minorErrors, chartLines;
-  std::array<std::string_view, 4> plays;  // H S D P
+  std::array<std::string_view, 5> plays;  // H S D P R
+  std::string_view counting, judgedCount, right, rate, runningCount, indexPlays, countDrill, secondsADeck, last, bestTime,
+      mean, missedHeading, hard, soft, pair, chart, missed, of;
 };
 
 constexpr Words kEnglish = {
@@ -30,7 +33,10 @@ constexpr Words kEnglish = {
     "none", "kept all", "against", "best:",
     "Drill situations played right: ", "Lifetime figures not kept: the record could not be written.",
     "Minor errors", "Chart lines played right, worst first",
-    {"Hit", "Stand", "Double Down", "Split Pair"}};
+    {"Hit", "Stand", "Double Down", "Split Pair", "Surrender"},
+    "Card counting", "Judged", "Right", "Rate", "Running count", "Index plays", "Count drill",
+    "Seconds a deck:", "last", "best", "mean", "Index plays missed, worst first", "hard", "soft", "pair", "chart",
+    "missed", "of"};
 
 constexpr Words kSpanish = {
     "Registro de Zelvaro", "Nada jugado con el entrenador todavia.", "En total", "Rondas", "Apostadas", "Ganadas",
@@ -40,7 +46,10 @@ constexpr Words kSpanish = {
     "mejor: descontinuar", "ninguna", "mantuvo todas", "contra", "mejor:",
     "Situaciones de practica bien jugadas: ", "Cifras en total no guardadas: no se pudo escribir el registro.",
     "Errores leves", "Lineas de la tabla bien jugadas, la peor primero",
-    {"Pegar", "Parar", "Doble Judada", "Par Dividio"}};
+    {"Pegar", "Parar", "Doble Judada", "Par Dividio", "Rendirse"},
+    "Cuenta de cartas", "Juzgadas", "Bien", "Tasa", "Cuenta corriente", "Jugadas de indice",
+    "Practica de cuenta", "Segundos por mazo:", "ultima", "mejor", "media",
+    "Jugadas de indice falladas, las peores primero", "duro", "blando", "par", "tabla", "falladas", "de"};
 
 const Words& WordsFor(int language) { return language == 1 ? kSpanish : kEnglish; }
 
@@ -183,7 +192,7 @@ std::string PositionsText(unsigned discard, const Words& w) {
 }
 
 std::string_view PlayWord(const Words& w, char play) {
-  const std::size_t i = std::string_view("HSDP").find(play);
+  const std::size_t i = std::string_view("HSDPR").find(play);
   return i == std::string_view::npos ? std::string_view() : w.plays[i];
 }
 
@@ -297,27 +306,177 @@ void WritePer100Part(std::ostream& out, const Words& w, const Record& r) {
   WriteChartLines(out, w, r);
 }
 
+// ---- card counting ----
+
+constexpr std::string_view kCountTable = "count", kIndexTable = "count-index", kDrillTable = "count-drill";
+constexpr std::string_view kDeviationPrefix = "count-index.";
+constexpr int kMissedShown = 5;
+constexpr std::size_t kWidth = 78;
+
+// One deviation's tally, from its table id "count-index.h16.10.s.h:six-deck".
+struct Deviation {
+  std::string_view rules;  // empty for the classic machine
+  char row = 'h';          // h hard, s soft, p pair
+  std::string_view total, up;
+  char chart = 'S', best = 'H';
+  MachineFigures figures;
+};
+
+std::optional<Deviation> DeviationOf(const FigureTable::Entry& e) {
+  const std::string_view machine = MachineOfTable(e.table);
+  if (!machine.starts_with(kDeviationPrefix)) return std::nullopt;
+  std::string_view rest = machine.substr(kDeviationPrefix.size());
+  std::array<std::string_view, 4> parts;
+  for (std::string_view& part : parts) {
+    const std::size_t dot = rest.find('.');
+    part = rest.substr(0, dot);
+    rest = dot == std::string_view::npos ? std::string_view() : rest.substr(dot + 1);
+    if (part.empty()) return std::nullopt;
+  }
+  const auto play = [](std::string_view p) -> std::optional<char> {
+    if (p.size() != 1 || std::string_view("hsdpr").find(p[0]) == std::string_view::npos) return std::nullopt;
+    return static_cast<char>(p[0] - 'a' + 'A');
+  };
+  const std::string_view row = parts[0];
+  const auto chart = play(parts[2]), best = play(parts[3]);
+  if (!rest.empty() || row.size() < 2 || std::string_view("hsp").find(row[0]) == std::string_view::npos || !chart ||
+      !best) {
+    return std::nullopt;
+  }
+  return Deviation{GameOfTable(e.table), row[0], row.substr(1), parts[1], *chart, *best, e.figures};
+}
+
+std::string CardName(std::string_view value) { return value == "a" ? "A" : std::string(value); }
+
+std::string DeviationText(const Words& w, const Deviation& d) {
+  const std::string_view row = d.row == 'h' ? w.hard : d.row == 's' ? w.soft : w.pair;
+  return std::string(row) + " " + CardName(d.total) + " " + std::string(w.against) + " " + CardName(d.up) + ": " +
+         std::string(w.chart) + " " + std::string(PlayWord(w, d.chart)) + ", " + std::string(w.bestTime) + " " +
+         std::string(PlayWord(w, d.best)) + "; " + std::string(w.missed) + " " +
+         std::to_string(d.figures.judged - d.figures.best) + " " + std::string(w.of) + " " +
+         std::to_string(d.figures.judged);
+}
+
+// The index plays' tables of each rule set: "count-index", "count-index:six-deck".
+std::vector<const FigureTable::Entry*> IndexTables(const FigureTable& all) {
+  std::vector<const FigureTable::Entry*> tables;
+  for (const FigureTable::Entry& e : all) {
+    if (MachineOfTable(e.table) == kIndexTable && e.figures.judged > 0) tables.push_back(&e);
+  }
+  return tables;
+}
+
+bool AnythingCounted(const Record& r) {
+  return FiguresFor(r.lifetime, kCountTable).judged > 0 || !IndexTables(r.lifetime).empty() ||
+         FiguresFor(r.lifetime, kDrillTable).judged > 0;
+}
+
+void WriteCountRow(std::ostream& out, std::string_view name, const MachineFigures& f) {
+  if (Columns(name) > 22) {
+    out << name << '\n';
+    name = {};
+  }
+  out << Left(name, 22) << Right(Count(f.judged, 12), 12) << Right(Count(f.best, 8), 8)
+      << Right(PercentText(static_cast<double>(f.best) / static_cast<double>(f.judged)), 12) << '\n';
+}
+
+void WriteDrillTimes(std::ostream& out, const Words& w, const Record& r) {
+  const MachineFigures drill = FiguresFor(r.lifetime, kDrillTable);
+  const std::optional<CountDrillTimes>& t = r.drillTimes;
+  const std::string last = t ? DecimalText(t->last, 2) : "-", best = t ? DecimalText(t->best, 2) : "-";
+  const std::string mean =
+      drill.coinsBet > 0 ? DecimalText(drill.coinsCost * kDeckSize / static_cast<double>(drill.coinsBet), 2) : "-";
+  out << "  " << w.secondsADeck << ' ' << w.last << ' ' << last << ", " << w.bestTime << ' ' << best << ", " << w.mean
+      << ' ' << mean << '\n';
+}
+
+// The deviations played wrong, the most often missed first; the rule set
+// named where index plays were met at more than one.
+void WriteMissed(std::ostream& out, const Words& w, const FigureTable& all, bool severalRules) {
+  std::vector<Deviation> missed;
+  for (const FigureTable::Entry& e : all) {
+    const std::optional<Deviation> d = DeviationOf(e);
+    if (d && d->figures.judged > d->figures.best) missed.push_back(*d);
+  }
+  if (missed.empty()) return;
+  std::stable_sort(missed.begin(), missed.end(), [](const Deviation& a, const Deviation& b) {
+    const std::int64_t ma = a.figures.judged - a.figures.best, mb = b.figures.judged - b.figures.best;
+    // Among as many misses, the one played right least often.
+    return ma != mb ? ma > mb : a.figures.best < b.figures.best;
+  });
+  out << w.missedHeading << '\n';
+  for (std::size_t i = 0; i < missed.size() && i < kMissedShown; ++i) {
+    const std::string line = "  " + DeviationText(w, missed[i]);
+    if (!severalRules) {
+      out << line << '\n';
+      continue;
+    }
+    const std::string rules = "(" + std::string(missed[i].rules.empty() ? "classic" : missed[i].rules) + ")";
+    if (Columns(line) + 1 + Columns(rules) <= kWidth) {
+      out << line << ' ' << rules << '\n';
+    } else {
+      out << line << "\n    " << rules << '\n';
+    }
+  }
+}
+
+// The running counts asked, the index plays (each rule set's where there
+// are several) and the count drill, lifetime; nothing when nothing was
+// counted. The blank line before it.
+void WriteCountingPart(std::ostream& out, const Words& w, const Record& r) {
+  if (!AnythingCounted(r)) return;
+  out << '\n' << Left(w.counting, 22) << Right(w.judgedCount, 12) << Right(w.right, 8) << Right(w.rate, 12) << '\n';
+  const MachineFigures count = FiguresFor(r.lifetime, kCountTable);
+  if (count.judged > 0) WriteCountRow(out, w.runningCount, count);
+  const auto index = IndexTables(r.lifetime);
+  if (!index.empty()) {
+    MachineFigures total;
+    for (const FigureTable::Entry* e : index) total += e->figures;
+    WriteCountRow(out, w.indexPlays, total);
+    if (index.size() > 1) {
+      for (const FigureTable::Entry* e : index) {
+        const std::string_view rules = GameOfTable(e->table);
+        WriteCountRow(out, "  " + std::string(rules.empty() ? "classic" : rules), e->figures);
+      }
+    }
+  }
+  const MachineFigures drill = FiguresFor(r.lifetime, kDrillTable);
+  if (drill.judged > 0) {
+    WriteCountRow(out, w.countDrill, drill);
+    WriteDrillTimes(out, w, r);
+  }
+  WriteMissed(out, w, r.lifetime, index.size() > 1);
+}
+
 }  // namespace
 
 void WriteRecordReport(std::ostream& out, const Record& record) {
   const Words& w = WordsFor(record.language);
   out << w.title << "\n\n";
-  if (!AnythingPlayed(record) && record.mistakes.empty()) {
+  const bool played = AnythingPlayed(record) || !record.mistakes.empty();
+  if (!played && !AnythingCounted(record)) {
     out << w.noRecord << '\n';
     return;
   }
-  WriteFiguresTable(out, w, w.lifetime, record.lifetime);
-  WritePer100Part(out, w, record);
-  out << '\n';
-  WriteCostliest(out, w, record.mistakes);
+  if (played) {
+    WriteFiguresTable(out, w, w.lifetime, record.lifetime);
+    WritePer100Part(out, w, record);
+  }
+  WriteCountingPart(out, w, record);
+  if (played) {
+    out << '\n';
+    WriteCostliest(out, w, record.mistakes);
+  }
 }
 
 void WriteLifetimeBeside(std::ostream& out, const Record& current) {
-  if (!AnythingPlayed(current)) return;
   const Words& w = WordsFor(current.language);
-  out << '\n';
-  WriteFiguresTable(out, w, w.lifetime, current.lifetime);
-  WritePer100Part(out, w, current);
+  if (AnythingPlayed(current)) {
+    out << '\n';
+    WriteFiguresTable(out, w, w.lifetime, current.lifetime);
+    WritePer100Part(out, w, current);
+  }
+  WriteCountingPart(out, w, current);
 }
 
 void WriteRecordSummary(std::ostream& out, const RecordKeeper& keeper, const Session& session) {
@@ -329,7 +488,7 @@ void WriteRecordSummary(std::ostream& out, const RecordKeeper& keeper, const Ses
   current.language = session.lastPlayedLanguage;
   if (keeper.Kept()) {
     WriteLifetimeBeside(out, current);
-  } else if (AnythingPlayed(current)) {
+  } else if (AnythingPlayed(current) || AnythingCounted(current)) {
     // Figures never stored are not shown as the lifetime's.
     out << '\n' << WordsFor(current.language).notKept << '\n';
   }

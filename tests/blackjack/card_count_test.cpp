@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "blackjack/blackjack_rig.h"
+#include "record/record_format.h"
+#include "record/record_keeper.h"
 
 namespace zelvaro::testing {
 namespace {
@@ -59,8 +61,40 @@ TEST(CardCount, AnIndexPlayIsToldWithTheTrueCountAndCountedApart) {
   ASSERT_NE(index, nullptr);
   EXPECT_EQ(index->decisions.judged, 1);
   EXPECT_EQ(index->decisions.best, 1);
+  // The deviation too: hard 11 against the 6 up, the chart's hit, the best double.
+  const MachineTally* deviation = b.rig.session.coach.FindTally("count-index.h11.6.h.d");
+  ASSERT_NE(deviation, nullptr);
+  EXPECT_EQ(deviation->decisions.judged, 1);
+  EXPECT_EQ(deviation->decisions.best, 1);
   EXPECT_EQ(IndexTableId(ClassicRules()), "count-index");
   EXPECT_EQ(IndexTableId(*ParseRules("six-deck").rules), "count-index:six-deck");
+}
+
+// A deviation's id names the hand's row, the up card's value, the chart's
+// play and the best one, and the rules.
+TEST(CardCount, ADeviationsTableIdNamesItsRowAndUpCard) {
+  const BlackjackRules sixDeck = *ParseRules("six-deck").rules;
+  const auto decision = [](PlayerHand hand, int upRank, bool canSplit = false, int pairValue = 0) {
+    Decision d;
+    d.hand = hand;
+    d.upRank = upRank;
+    d.canSplit = canSplit;
+    d.pairValue = pairValue;
+    return d;
+  };
+  const struct {
+    Decision decision;
+    char chart, best;
+    const char* id;
+  } cases[] = {
+      {decision(PlayerHand::Of(10).With(6), 13), 'S', 'H', "count-index.h16.10.s.h:six-deck"},
+      {decision(PlayerHand::Of(1).With(7), 1), 'S', 'D', "count-index.s18.a.s.d:six-deck"},
+      {decision(PlayerHand::Of(1).With(1), 10, true, 1), 'P', 'H', "count-index.pa.10.p.h:six-deck"},
+      {decision(PlayerHand::Of(1).With(1), 10), 'H', 'D', "count-index.s12.10.h.d:six-deck"},  // split no more
+      {decision(PlayerHand::Of(8).With(8), 11, true, 8), 'P', 'R', "count-index.p8.10.p.r:six-deck"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DeviationTableId(sixDeck, c.decision, c.chart, c.best), c.id);
+  EXPECT_EQ(DeviationTableId(ClassicRules(), cases[0].decision, 'S', 'H'), "count-index.h16.10.s.h");
 }
 
 // Without counting practice nothing is asked.
@@ -91,6 +125,8 @@ TEST(CountDrill, DealsAtThePaceAndJudgesTheCountTimed) {
   b.rig.keys.Press('5');  // the answer, when it is asked
   b.rig.keys.Press(keys::Enter);
   b.rig.keys.Press(keys::Esc);
+  RecordKeeper keeper(b.rig.files, "2027-01-04", "s", "record");
+  b.rig.session.coach.record = &keeper;
   b.Run();
   const MachineTally* tally = b.rig.session.coach.FindTally(kCountDrillTableId);
   ASSERT_NE(tally, nullptr);
@@ -110,6 +146,15 @@ TEST(CountDrill, DealsAtThePaceAndJudgesTheCountTimed) {
   // Two cards at a second, then 0.64 s each: the time is the virtual clock's.
   EXPECT_NEAR(tally->decisions.coinsCost, 2 + 0.64 * (dealt - 2), 0.7);
   EXPECT_NE(b.rig.Text(17, 1, 80).find("0.64 s"), std::string::npos) << b.rig.Text(17, 1, 80);
+  // Saved as it ends: the result, the cards and the seconds a deck.
+  const std::optional<Record> saved = ParseRecord(b.rig.files.files.at("record"));
+  ASSERT_TRUE(saved);
+  const MachineFigures drill = FiguresFor(saved->lifetime, kCountDrillTableId);
+  EXPECT_EQ(drill.judged, 1);
+  EXPECT_EQ(drill.coinsBet, dealt);
+  ASSERT_TRUE(saved->drillTimes);
+  EXPECT_NEAR(saved->drillTimes->last, tally->decisions.coinsCost * 52 / dealt, 0.005);
+  EXPECT_EQ(saved->drillTimes->best, saved->drillTimes->last);
 }
 
 }  // namespace

@@ -125,11 +125,29 @@ TEST(RecordFormat, AShoeTablesFiguresAndMistakesReadBack) {
   Record record = Sample();
   record.lifetime["blackjack:six-deck"] = {5, 5, 4, 9, 8, 0.25};
   record.lifetime["count-index:six-deck"] = {0, 0, 0, 3, 2, 0};  // kept, no machine's
+  record.lifetime["count-index.h16.10.s.h:six-deck"] = {0, 0, 0, 3, 1, 0};
+  record.lifetime["count-drill"] = {0, 300, 0, 6, 5, 140.5};
+  record.drillTimes = CountDrillTimes{24.5, 21.25};
   record.mistakes.push_back(ShoeOne());
   const std::string text = FormatRecord(record);
+  EXPECT_NE(text.find("\ncount-drill-times last=24.50 best=21.25\nend\n"), std::string::npos) << text;
   auto back = ParseRecord(text);
   ASSERT_TRUE(back) << text;
   EXPECT_EQ(*back, record);
+  EXPECT_EQ(FormatRecord(*back), text);
+  // The drill's times: a field a later version adds keeps the line as it
+  // was; a best slower than the last, or the line twice, is damage.
+  const auto replaced = [&text](std::string_view from, std::string_view to) {
+    std::string t = text;
+    return t.replace(t.find(from), from.size(), to);
+  };
+  const std::string later = replaced("best=21.25\n", "best=21.25 decks=6\n");
+  ASSERT_TRUE(ParseRecord(later));
+  EXPECT_FALSE(ParseRecord(later)->drillTimes);
+  EXPECT_EQ(FormatRecord(*ParseRecord(later)), later);
+  EXPECT_FALSE(ParseRecord(replaced("best=21.25", "best=24.51")));
+  EXPECT_FALSE(ParseRecord(replaced("best=21.25", "best=-1")));
+  EXPECT_FALSE(ParseRecord(replaced("\nend\n", "\ncount-drill-times last=1.00 best=1.00\nend\n")));
   Mistake classicTwice = BlackjackOne();
   classicTwice.blackjack.seen = {8};  // the classic deck holds each card once: damage
   record.mistakes = {classicTwice};

@@ -164,6 +164,28 @@ TEST(RecordKeeper, TwoGamesSharingARecordLoseNothingOfEachOther) {
   }
 }
 
+// The count drill's times, two games drilling on one record: the last is
+// the latest drill's, the best the fastest of all.
+TEST(RecordKeeper, CountDrillTimesTheLastAndTheFastestOfTwoGames) {
+  MemoryFiles files;
+  RecordKeeper a(files, "2026-12-25", "a", "record");
+  RecordKeeper b(files, "2026-12-25", "b", "record");
+  Session sa, sb;
+  const auto drill = [](RecordKeeper& keeper, Session& session, double seconds) {
+    keeper.NoteCountDrill(seconds);
+    keeper.RoundEnded(session);
+  };
+  drill(a, sa, 30);
+  drill(b, sb, 20);
+  drill(a, sa, 25);
+  b.RoundEnded(sb);  // a round of B's since, with no drill: its saved drill is not added again
+  const Record saved = *ParseRecord(files.files.at("record"));
+  ASSERT_TRUE(saved.drillTimes);
+  EXPECT_EQ(*saved.drillTimes, (CountDrillTimes{25, 20}));
+  b.NoteCountDrill(40);
+  EXPECT_EQ(*b.Current(sb.coach).drillTimes, (CountDrillTimes{40, 20})) << "the unsaved drill counted";
+}
+
 // A failed save loses nothing: the next one adds every round since the
 // last that reached the disk; until then the figures are not called kept.
 TEST(RecordKeeper, AFailedSaveIsMadeGoodByTheNextAndToldOnlyWhileUnsaved) {

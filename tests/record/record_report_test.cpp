@@ -139,5 +139,124 @@ TEST(RecordReport, AMachinesRowAddsUpItsTables) {
   EXPECT_EQ(text.find("Video Keno"), std::string::npos) << text;
 }
 
+// A blackjack player's record as the printout has always shown it.
+Record Played(int language) {
+  Record r;
+  r.language = language;
+  r.lifetime[RecordedMachine::Blackjack] = {12, 20, 18, 15, 12, 0.75};
+  r.lifetime["blackjack:six-deck"] = {4, 4, 5, 5, 5, 0};
+  r.lastSession[RecordedMachine::Blackjack] = {2, 2, 1, 3, 2, 0.25};
+  Mistake m;
+  m.machine = RecordedMachine::Blackjack;
+  m.blackjack = {{2, 15}, 13, {4, 17}, 1, 'S', 'H', false};
+  m.cost = 0.3125;
+  m.date = "2026-12-25";
+  r.AddMistake(m);
+  return r;
+}
+
+// Without counting the printout is as it was, in both languages.
+TEST(RecordReport, NothingCountedPrintsAsBefore) {
+  const std::string english =
+      "Zelvaro record\n"
+      "\n"
+      "Lifetime        Rounds Coins bet Coins won     Return   Judged    Best    Cost\n"
+      "Video Blackjack     16        24        23  95.8333 %       20      17    0.75\n"
+      "  classic           12        20        18  90.0000 %       15      12    0.75\n"
+      "  six-deck           4         4         5 125.0000 %        5       5    0.00\n"
+      "\n"
+      "Per 100           Mistakes, session  lifetime       Cost, session  lifetime\n"
+      "Video Blackjack               33.33     15.00              8.3333    3.7500\n"
+      "  classic                     33.33     20.00              8.3333    5.0000\n"
+      "  six-deck                        -      0.00                   -    0.0000\n"
+      "\n"
+      "The ten costliest mistakes\n"
+      " 1. 2026-12-25  Video Blackjack, 1 coin, cost 0.3125\n"
+      "    2♥ 2♦ against K♥: Stand; best: Hit\n";
+  const std::string spanish =
+      "Registro de Zelvaro\n"
+      "\n"
+      "En total        Rondas Apostadas   Ganadas    Retorno Juzgadas Mejores   Costo\n"
+      "Video Blackjack     16        24        23  95.8333 %       20      17    0.75\n"
+      "  classic           12        20        18  90.0000 %       15      12    0.75\n"
+      "  six-deck           4         4         5 125.0000 %        5       5    0.00\n"
+      "\n"
+      "Por 100             Errores, sesion  en total       Costo, sesion  en total\n"
+      "Video Blackjack               33.33     15.00              8.3333    3.7500\n"
+      "  classic                     33.33     20.00              8.3333    5.0000\n"
+      "  six-deck                        -      0.00                   -    0.0000\n"
+      "\n"
+      "Los diez errores mas costosos\n"
+      " 1. 2026-12-25  Video Blackjack, 1 moneda, costo 0.3125\n"
+      "    2♥ 2♦ contra K♥: Parar; mejor: Pegar\n";
+  for (const auto& [language, expected] : {std::pair{0, english}, std::pair{1, spanish}}) {
+    std::ostringstream out;
+    WriteRecordReport(out, Played(language));
+    EXPECT_EQ(out.str(), expected);
+  }
+}
+
+// The counting part: the counts asked, the index plays of each rule set,
+// the drill with its seconds a deck, and the deviations missed, the most
+// missed first and those never missed left out.
+TEST(RecordReport, CountingShowsTheCountsTheDrillAndTheDeviationsMissed) {
+  const std::string english =
+      "Card counting               Judged   Right        Rate\n"
+      "Running count                   12      10   83.3333 %\n"
+      "Index plays                      9       5   55.5556 %\n"
+      "  classic                        6       4   66.6667 %\n"
+      "  six-deck                       3       1   33.3333 %\n"
+      "Count drill                      4       3   75.0000 %\n"
+      "  Seconds a deck: last 25.30, best 19.25, mean 21.67\n"
+      "Index plays missed, worst first\n"
+      "  hard 16 against 10: chart Stand, best Hit; missed 2 of 3 (six-deck)\n"
+      "  pair A against 10: chart Split Pair, best Hit; missed 1 of 2 (classic)\n"
+      "\n";
+  const std::string spanish =
+      "Cuenta de cartas          Juzgadas    Bien        Tasa\n"
+      "Cuenta corriente                12      10   83.3333 %\n"
+      "Jugadas de indice                9       5   55.5556 %\n"
+      "  classic                        6       4   66.6667 %\n"
+      "  six-deck                       3       1   33.3333 %\n"
+      "Practica de cuenta               4       3   75.0000 %\n"
+      "  Segundos por mazo: ultima 25.30, mejor 19.25, media 21.67\n"
+      "Jugadas de indice falladas, las peores primero\n"
+      "  duro 16 contra 10: tabla Parar, mejor Pegar; falladas 2 de 3 (six-deck)\n"
+      "  par A contra 10: tabla Par Dividio, mejor Pegar; falladas 1 de 2 (classic)\n"
+      "\n";
+  for (const auto& [language, expected] : {std::pair{0, english}, std::pair{1, spanish}}) {
+    Record r = Played(language);
+    r.lifetime["count"] = {0, 0, 0, 12, 10, 0};
+    r.lifetime["count-index"] = {0, 0, 0, 6, 4, 0};
+    r.lifetime["count-index:six-deck"] = {0, 0, 0, 3, 1, 0};
+    r.lifetime["count-index.pa.10.p.h"] = {0, 0, 0, 2, 1, 0};
+    r.lifetime["count-index.h16.10.s.h:six-deck"] = {0, 0, 0, 3, 1, 0};
+    r.lifetime["count-index.h11.10.h.d"] = {0, 0, 0, 4, 4, 0};  // never missed
+    r.lifetime["count-drill"] = {0, 312, 0, 4, 3, 130};  // six decks in 130 s
+    r.drillTimes = CountDrillTimes{25.3, 19.25};
+    std::ostringstream out;
+    WriteRecordReport(out, r);
+    const std::string text = out.str();
+    EXPECT_NE(text.find("\n\n" + expected), std::string::npos) << text;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(Columns(line), 78) << line;
+    // The session's summary shows it too.
+    std::ostringstream summary;
+    WriteLifetimeBeside(summary, r);
+    EXPECT_NE(summary.str().find("\n\n" + expected.substr(0, expected.find('\n'))), std::string::npos);
+
+    // A counter who only drilled: the drill, with no machine's table.
+    Record drilled;
+    drilled.language = language;
+    drilled.lifetime["count-drill"] = {0, 52, 0, 1, 0, 40};
+    std::ostringstream alone;
+    WriteRecordReport(alone, drilled);
+    EXPECT_NE(alone.str().find(language == 0 ? "last -, best -, mean 40.00\n" : "ultima -, mejor -, media 40.00\n"),
+              std::string::npos)
+        << alone.str();
+    EXPECT_EQ(alone.str().find(language == 0 ? "Lifetime" : "En total"), std::string::npos) << alone.str();
+  }
+}
+
 }  // namespace
 }  // namespace zelvaro
