@@ -1,8 +1,6 @@
 #include "e2e/pulse_server.h"
 
 #include <fcntl.h>
-#include <grp.h>
-#include <pwd.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -77,12 +75,29 @@ bool Answers(const std::string& socketPath) {
   return ok;
 }
 
-[[noreturn]] void Exec(const std::vector<std::string>& args) {
+// Runs `args` in the child; where the exec fails, its errno goes up
+// `report` (closed on a successful exec) and the child ends with 127.
+[[noreturn]] void Exec(const std::vector<std::string>& args, int report = -1) {
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   execvp(argv[0], argv.data());
+  const int error = errno;
+  if (report >= 0) {
+    [[maybe_unused]] ssize_t ignored = write(report, &error, sizeof error);
+  }
   _exit(127);
+}
+
+std::string ExitText(int status) {
+  if (WIFEXITED(status)) return "exit status " + std::to_string(WEXITSTATUS(status));
+  if (WIFSIGNALED(status)) return std::string("killed by signal ") + strsignal(WTERMSIG(status));
+  return "status " + std::to_string(status);
+}
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
 }  // namespace
@@ -92,6 +107,18 @@ PulseServer::PulseServer(bool record, int recorderMs) : record_(record), recorde
   program_ = unpacked.program;
   modules_ = unpacked.modules;
   libraries_ = unpacked.libraries;
+  Prepare();
+}
+
+PulseServer::PulseServer(const std::string& program, bool record) : record_(record), recorderMs_(5) {
+  const UnpackedServer unpacked = FindUnpackedServer();
+  program_ = program;
+  modules_ = unpacked.modules;
+  libraries_ = unpacked.libraries;
+  Prepare();
+}
+
+void PulseServer::Prepare() {
   for (const char* program : {"parec", "pactl"}) {
     if (!OnPath(program)) {
       throw std::runtime_error(std::string(program) +
@@ -101,7 +128,6 @@ PulseServer::PulseServer(bool record, int recorderMs) : record_(record), recorde
   char pattern[] = "/tmp/zelvaro-pulse-XXXXXX";
   if (!mkdtemp(pattern)) throw std::runtime_error("no temporary directory for the sound server");
   dir_ = pattern;
-  chmod(dir_.c_str(), 0755);
   runDir_ = dir_ + "/run";
   socket_ = runDir_ + "/native";
   recording_ = dir_ + "/recorded.f32";
@@ -137,18 +163,15 @@ void PulseServer::Start() {
 
 void PulseServer::StartDaemon() {
   unlink(socket_.c_str());
-  const passwd* nobody = geteuid() == 0 ? getpwnam("nobody") : nullptr;
-  if (geteuid() == 0 && nobody == nullptr) throw std::runtime_error("no user 'nobody' to run the sound server as");
-  if (nobody) chown(runDir_.c_str(), nobody->pw_uid, nobody->pw_gid);
   const std::string log = runDir_ + "/server.log";
+  int report[2];
+  if (pipe2(report, O_CLOEXEC) != 0) throw std::runtime_error("no pipe for the sound server");
   daemon_ = fork();
   if (daemon_ < 0) throw std::runtime_error("fork failed");
   if (daemon_ == 0) {
+    close(report[0]);
     setpgid(0, 0);
-    if (nobody && (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)) {
-      _exit(126);
-    }
-    prctl(PR_SET_PDEATHSIG, SIGKILL);  // a killed test leaves no server behind (set after setuid, which clears it)
+    prctl(PR_SET_PDEATHSIG, SIGKILL);  // a killed test leaves no server behind
     int out = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
     if (out >= 0) {
       dup2(out, STDOUT_FILENO);
@@ -163,21 +186,32 @@ void PulseServer::StartDaemon() {
     // The modules find their helper libraries (the native protocol's among
     // them) by an installed path, which the unpacked copy does not have.
     setenv("LD_LIBRARY_PATH", (libraries_ + ":" + modules_).c_str(), 1);
-    Exec({program_, "-n", "--daemonize=no", "--dl-search-path=" + modules_, "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm=yes",
-          "--realtime=no", "--high-priority=no", "--log-target=stderr",
+    // A desktop runs its server's output thread at a real-time priority and
+    // the server at a raised one; the server takes them itself where the
+    // account may (root, or a real-time limit), and goes on without
+    // elsewhere.
+    Exec({program_, "-n", "--daemonize=no", "--dl-search-path=" + modules_, "--exit-idle-time=-1", "--use-pid-file=no",
+          "--disable-shm=yes", "--realtime=yes", "--high-priority=yes", "--log-target=stderr",
           "-L", "module-null-sink sink_name=speaker rate=48000 channels=1 format=float32le",
           "-L", "module-native-protocol-unix socket=" + socket_ + " auth-anonymous=1",
-          "-L", "module-suspend-on-idle timeout=1"});
+          "-L", "module-suspend-on-idle timeout=1"},
+         report[1]);
   }
+  close(report[1]);
+  int execError = 0;
+  const bool execFailed = read(report[0], &execError, sizeof execError) == sizeof execError;
+  close(report[0]);
   for (auto until = std::chrono::steady_clock::now() + 10s; !Answers(socket_);) {
     int status = 0;
     if (waitpid(daemon_, &status, WNOHANG) == daemon_) {
       daemon_ = -1;
-      std::ifstream in(log);
-      std::string text((std::istreambuf_iterator<char>(in)), {});
-      throw std::runtime_error("the sound server ended at start-up:\n" + text);
+      std::string why = execFailed ? "cannot run " + program_ + ": " + std::strerror(execError) + "; " : "";
+      throw std::runtime_error("the sound server ended at start-up (" + why + ExitText(status) + ")" +
+                               (execFailed ? "" : ":\n" + FileText(log)));
     }
-    if (std::chrono::steady_clock::now() > until) throw std::runtime_error("the sound server did not answer in 10 s");
+    if (std::chrono::steady_clock::now() > until) {
+      throw std::runtime_error("the sound server did not answer in 10 s:\n" + FileText(log));
+    }
     std::this_thread::sleep_for(10ms);
   }
 }

@@ -3,8 +3,10 @@
 // unpacked in the build tree (never the machine's own, never installed): its
 // own runtime directory, no configuration of the machine's, one null sink
 // (suspended after a second unused) whose samples are recorded to a file by
-// a client at 5 ms latency. As root (CI) the daemon runs as "nobody", since
-// the server refuses to run as root outside system mode.
+// a client at 5 ms latency. It runs as the test's own user, root included
+// (the server only warns then), so that a build tree in a home closed to
+// others serves as well; its output thread gets the real-time priority a
+// desktop gives it where the account may have it.
 //
 //   PulseServer server;                       // throws when it cannot start
 //   PtyOptions options;
@@ -31,6 +33,9 @@ class PulseServer {
   // low-latency client on the output; a large one leaves the output's
   // latency to the game.
   explicit PulseServer(bool record = true, int recorderMs = 5);
+  // The same with another server program, which must take the server's
+  // options (a test of the start-up's failures).
+  PulseServer(const std::string& program, bool record);
   ~PulseServer();
   PulseServer(const PulseServer&) = delete;
   PulseServer& operator=(const PulseServer&) = delete;
@@ -62,6 +67,7 @@ class PulseServer {
   void Start();   // a new server on the same socket, recording anew
 
  private:
+  void Prepare();
   void StartDaemon();
   void StartRecording();
   std::vector<std::string> Listed(const std::string& what) const;
