@@ -17,6 +17,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <thread>
+#include <cerrno>
 
 namespace zelvaro::e2e {
 namespace {
@@ -130,7 +131,6 @@ void PulseServer::Prepare() {
   dir_ = pattern;
   runDir_ = dir_ + "/run";
   socket_ = runDir_ + "/native";
-  recording_ = dir_ + "/recorded.f32";
   mkdir(runDir_.c_str(), 0700);
   // Neither the machine's server configuration nor its clients' is read.
   daemonConfig_ = dir_ + "/daemon.conf";
@@ -141,12 +141,11 @@ void PulseServer::Prepare() {
 }
 
 PulseServer::~PulseServer() {
-  for (pid_t pid : {recorder_, daemon_}) {
-    if (pid > 0) {
-      kill(pid, SIGCONT);
-      kill(pid, SIGKILL);
-      waitpid(pid, nullptr, 0);
-    }
+  StopRecording();
+  if (daemon_ > 0) {
+    kill(daemon_, SIGCONT);
+    kill(daemon_, SIGKILL);
+    waitpid(daemon_, nullptr, 0);
   }
   std::error_code ignored;
   std::filesystem::remove_all(dir_, ignored);
@@ -217,27 +216,64 @@ void PulseServer::StartDaemon() {
 }
 
 void PulseServer::StartRecording() {
-  unlink(recording_.c_str());
+  int out[2];
+  if (pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("no pipe for the recording");
+  {
+    std::lock_guard lock(recordingMutex_);
+    recording_.clear();
+    firstHeard_.reset();
+  }
   recorder_ = fork();
   if (recorder_ < 0) throw std::runtime_error("fork failed");
   if (recorder_ == 0) {
     setpgid(0, 0);
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    int out = open(recording_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     int null = open("/dev/null", O_WRONLY);
-    if (out < 0) _exit(126);
-    dup2(out, STDOUT_FILENO);
+    dup2(out[1], STDOUT_FILENO);
     if (null >= 0) dup2(null, STDERR_FILENO);
     setenv("PULSE_SERVER", ("unix:" + socket_).c_str(), 1);
     setenv("PULSE_CLIENTCONFIG", clientConfig_.c_str(), 1);
     Exec({"parec", "-d", "speaker.monitor", "--raw", "--format=float32le", "--rate=48000", "--channels=1",
           "--latency-msec=" + std::to_string(recorderMs_)});
   }
+  close(out[1]);
+  reader_ = std::thread([this, fd = out[0]] { Read(fd); });
   // Running once the first samples come in.
   for (auto until = std::chrono::steady_clock::now() + 5s; RecordedSamples() == 0;) {
     if (std::chrono::steady_clock::now() > until) throw std::runtime_error("the sink's recording did not start");
     std::this_thread::sleep_for(5ms);
   }
+}
+
+// Each block the monitor delivers ends with the freshest sample the sink has
+// played; the delivery that comes soonest after it tells when the first
+// sample of the recording was played, on the system's monotonic clock, which
+// the sink runs on.
+void PulseServer::Read(int fd) {
+  char block[1 << 16];
+  for (;;) {
+    ssize_t got = read(fd, block, sizeof block);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    const auto now = std::chrono::steady_clock::now();
+    std::lock_guard lock(recordingMutex_);
+    recording_.append(block, static_cast<std::size_t>(got));
+    const auto played = std::chrono::nanoseconds(static_cast<std::int64_t>(recording_.size() / sizeof(float)) *
+                                                 1'000'000'000 / kRate);
+    const auto first = now - played;
+    if (!firstHeard_ || first < *firstHeard_) firstHeard_ = first;
+  }
+  close(fd);
+}
+
+void PulseServer::StopRecording() {
+  if (recorder_ > 0) {
+    kill(recorder_, SIGCONT);
+    kill(recorder_, SIGKILL);
+    waitpid(recorder_, nullptr, 0);
+  }
+  recorder_ = -1;
+  if (reader_.joinable()) reader_.join();
 }
 
 void PulseServer::Record() {
@@ -247,27 +283,51 @@ void PulseServer::Record() {
 }
 
 std::size_t PulseServer::RecordedSamples() const {
-  struct stat st {};
-  return stat(recording_.c_str(), &st) == 0 ? static_cast<std::size_t>(st.st_size) / sizeof(float) : 0;
+  std::lock_guard lock(recordingMutex_);
+  return recording_.size() / sizeof(float);
 }
 
 std::vector<float> PulseServer::Recorded() const {
-  std::ifstream in(recording_, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), {});
-  std::vector<float> samples(bytes.size() / sizeof(float));
-  std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+  std::lock_guard lock(recordingMutex_);
+  std::vector<float> samples(recording_.size() / sizeof(float));
+  std::memcpy(samples.data(), recording_.data(), samples.size() * sizeof(float));
   return samples;
 }
 
-void PulseServer::Kill() {
-  // The recording's data up to now stays in its file.
-  for (pid_t* pid : {&daemon_, &recorder_}) {
-    if (*pid > 0) {
-      kill(*pid, SIGKILL);
-      waitpid(*pid, nullptr, 0);
+std::chrono::steady_clock::time_point PulseServer::HeardAt(double sample) const {
+  const std::chrono::microseconds block = SinkBlock();
+  std::lock_guard lock(recordingMutex_);
+  if (!firstHeard_) throw std::runtime_error("nothing recorded yet");
+  return *firstHeard_ + block + std::chrono::nanoseconds(static_cast<std::int64_t>(sample * 1e9 / kRate));
+}
+
+// The sink renders a block ahead of its clock and its monitor delivers the
+// block as it is rendered: the configured latency the server reports.
+std::chrono::microseconds PulseServer::SinkBlock() const {
+  const std::string command =
+      "PULSE_SERVER=unix:" + socket_ + " PULSE_CLIENTCONFIG=" + clientConfig_ + " pactl list sinks 2>/dev/null";
+  long usec = -1;
+  if (FILE* out = popen(command.c_str(), "r")) {
+    char line[512];
+    while (std::fgets(line, sizeof line, out)) {
+      if (const char* at = std::strstr(line, "configured "); at && std::strstr(line, "Latency:")) {
+        usec = std::strtol(at + std::strlen("configured "), nullptr, 10);
+      }
     }
-    *pid = -1;
+    pclose(out);
   }
+  if (usec < 0) throw std::runtime_error("the server did not tell its sink's latency");
+  return std::chrono::microseconds(usec);
+}
+
+void PulseServer::Kill() {
+  // The recording's samples up to now stay.
+  if (daemon_ > 0) {
+    kill(daemon_, SIGKILL);
+    waitpid(daemon_, nullptr, 0);
+  }
+  daemon_ = -1;
+  StopRecording();
 }
 
 std::vector<std::string> PulseServer::Listed(const std::string& what) const {

@@ -18,6 +18,9 @@
 
 #include <chrono>
 #include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -47,6 +50,11 @@ class PulseServer {
   // Start after a Kill).
   std::vector<float> Recorded() const;
   std::size_t RecordedSamples() const;
+  // When the sink played sample `sample` of the recording, on the monotonic
+  // clock the sink runs on: by the earliest delivery of its monitor, a block
+  // of the sink before it is played.
+  std::chrono::steady_clock::time_point HeardAt(double sample) const;
+  std::chrono::microseconds SinkBlock() const;
 
   // The sink's state as the server says ("SUSPENDED", "RUNNING", "IDLE"), and
   // the playback streams connected to it (the game's, once it is there).
@@ -70,13 +78,19 @@ class PulseServer {
   void Prepare();
   void StartDaemon();
   void StartRecording();
+  void StopRecording();
+  void Read(int fd);
   std::vector<std::string> Listed(const std::string& what) const;
 
   bool record_;
   int recorderMs_;
   std::string program_, modules_, libraries_;
-  std::string dir_, runDir_, socket_, recording_, daemonConfig_, clientConfig_;
+  std::string dir_, runDir_, socket_, daemonConfig_, clientConfig_;
   pid_t daemon_ = -1, recorder_ = -1;
+  std::thread reader_;
+  mutable std::mutex recordingMutex_;
+  std::string recording_;  // float samples as they came
+  std::optional<std::chrono::steady_clock::time_point> firstHeard_;
 };
 
 }  // namespace zelvaro::e2e

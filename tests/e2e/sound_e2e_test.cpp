@@ -12,7 +12,6 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
-#include <numeric>
 #include <optional>
 #include <string>
 #include <thread>
@@ -35,6 +34,9 @@ using zelvaro::support::CpuTicks;
 using Clock = std::chrono::steady_clock;
 constexpr int kRate = PulseServer::kRate;
 constexpr double kSampleMs = 1000.0 / kRate;
+// The game's schedule-to-speaker latency, and what the sink's block may add
+// (it plays each block it took a block later).
+constexpr double kMostLatencyMs = 30 + 2;
 
 // What the server says, waited for: the game's stream connected (corked
 // until its first tone); the recording grown by a stretch of the server's
@@ -53,9 +55,6 @@ const std::string kKenoCoins = "  How many coins (1-5) ?";
 const std::string kCoins = " How many coins ? (1-5)";
 
 double Ms(double samples) { return samples * kSampleMs; }
-double SecondsSince(Clock::time_point t0, Clock::time_point t) {
-  return std::chrono::duration<double>(t - t0).count();
-}
 
 struct SoundSession {
   explicit SoundSession(PulseServer& server) : game(Options(server)) {}
@@ -105,14 +104,19 @@ void EnterKeno(PtySession& game) {
   ASSERT_TRUE(game.WaitIdle()) << game.Dump();
 }
 
-// Picks a spot; returns when its mark showed, which the game draws just
-// before it sounds the spot's tone (a better mark of the tone's start than
-// the key, whose handling takes its own time).
-Clock::time_point Pick(PtySession& game, int n) {
-  game.Send(std::to_string(n));
-  game.Send(keys::kEnter);
+// A pick's key sent, and its mark seen: the game draws the mark just before
+// it starts the spot's tone, so the tone is scheduled between the two.
+struct PickTimes {
+  Clock::time_point sent, shown;
+};
+
+PickTimes Pick(PtySession& game, int n) {
+  PickTimes t;
+  t.sent = Clock::now();
+  game.Send(std::to_string(n) + keys::kEnter);
   EXPECT_TRUE(game.WaitFor([&] { return game.Attr(KenoRow(n), KenoColumn(n)) == 0x24; })) << game.Dump();
-  return Clock::now();
+  t.shown = Clock::now();
+  return t;
 }
 
 int KenoHits(const PtySession& game) {
@@ -144,32 +148,29 @@ void ExpectReveal(const CapturedRun& run, int hits, const std::string& seen, dou
   EXPECT_EQ(low, hits) << seen;
 }
 
-// Onsets against the times the tones were started: the same offset for
-// each, once the recording's own clock rate is allowed for.
-void ExpectConstantLatency(const std::vector<double>& sentSeconds, const std::vector<double>& onsetSamples,
-                           const std::string& seen) {
-  const std::size_t n = sentSeconds.size();
-  ASSERT_GE(n, 3u);
-  double mx = std::accumulate(sentSeconds.begin(), sentSeconds.end(), 0.0) / n;
-  double my = std::accumulate(onsetSamples.begin(), onsetSamples.end(), 0.0) / n;
-  double sxy = 0, sxx = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    sxy += (sentSeconds[i] - mx) * (onsetSamples[i] - my);
-    sxx += (sentSeconds[i] - mx) * (sentSeconds[i] - mx);
+// From the game's schedule to the speaker, by the sink's own clock: at most
+// the game's 30 ms (a tone is heard no sooner after its key than that), and
+// the same for every tone. A tone is scheduled after its key was sent and
+// before its mark was seen, so each pick bounds its tone's latency from both
+// sides; the test's own delays under load only widen the bounds, and every
+// tone's lower bound must lie below every other's upper one.
+void ExpectLatency(const PulseServer& server, const std::vector<PickTimes>& picks,
+                   const std::vector<double>& onsetSamples, const std::string& seen) {
+  ASSERT_EQ(picks.size(), onsetSamples.size()) << seen;
+  double upper = 1e9, lower = -1e9;
+  std::string bounds;
+  for (std::size_t i = 0; i < picks.size(); ++i) {
+    const Clock::time_point heard = server.HeardAt(onsetSamples[i]);
+    const double atMost = std::chrono::duration<double, std::milli>(heard - picks[i].sent).count();
+    const double atLeast = std::chrono::duration<double, std::milli>(heard - picks[i].shown).count();
+    upper = std::min(upper, atMost);
+    lower = std::max(lower, atLeast);
+    bounds += " [" + std::to_string(atLeast) + ", " + std::to_string(atMost) + "]";
   }
-  double slope = sxy / sxx;
-  EXPECT_NEAR(slope / kRate, 1.0, 0.002) << "the recording's clock rate";
-  std::string residuals;
-  double lowest = 1e9, highest = -1e9;
-  for (std::size_t i = 0; i < n; ++i) {
-    double r = Ms(onsetSamples[i] - (my + slope * (sentSeconds[i] - mx)));
-    lowest = std::min(lowest, r);
-    highest = std::max(highest, r);
-    residuals += " " + std::to_string(r);
-  }
-  // The marks are seen on the test's clock, which a loaded machine delays by
-  // a millisecond or two; the bench has the figure on a quiet one.
-  EXPECT_LT(highest - lowest, 5.0) << "latency offsets (ms):" << residuals << "\n" << seen;
+  const std::string told = "latency bounds of each tone (ms):" + bounds + "\n" + seen;
+  EXPECT_LE(upper, kMostLatencyMs) << told;
+  EXPECT_GT(upper, kMostLatencyMs - 10) << told;
+  EXPECT_LT(lower - upper, 5.0) << "one tone later than another\n" << told;
 }
 
 TEST(SoundEndToEnd, KenoTonesFirstOfSessionAfterSilenceAndReveal) {
@@ -179,24 +180,22 @@ TEST(SoundEndToEnd, KenoTonesFirstOfSessionAfterSilenceAndReveal) {
   ASSERT_TRUE(game.WaitForText("[F2]", 5000ms)) << game.Dump();
   WaitForGameStream(server);
   EnterKeno(game);
-  const Clock::time_point t0 = Clock::now();
   const std::size_t from = server.RecordedSamples();
 
-  std::vector<double> shown;
-  shown.push_back(SecondsSince(t0, Pick(game, 7)));  // the first tone of the session
-  Recorded(server, 1000ms);                          // a long silence
-  shown.push_back(SecondsSince(t0, Pick(game, 23)));
+  std::vector<PickTimes> picks;
+  picks.push_back(Pick(game, 7));  // the first tone of the session
+  Recorded(server, 1000ms);        // a long silence
+  picks.push_back(Pick(game, 23));
   Recorded(server, 300ms);
-  shown.push_back(SecondsSince(t0, Pick(game, 40)));
+  picks.push_back(Pick(game, 40));
   Recorded(server, 150ms);
-  shown.push_back(SecondsSince(t0, Pick(game, 41)));
+  picks.push_back(Pick(game, 41));
   Recorded(server, 600ms);
-  const Clock::time_point last = Pick(game, 80);
-  shown.push_back(SecondsSince(t0, last));
+  picks.push_back(Pick(game, 80));
   // Called just after the last one ended: it carries on from that end, so
   // the two sound as one of twice the length, whole. (Timed on the test's
   // clock: the tone's end is the game's, not the server's.)
-  std::this_thread::sleep_until(last + 112ms);
+  std::this_thread::sleep_until(picks.back().shown + 112ms);
   Pick(game, 12);
   Recorded(server, 400ms);
   ASSERT_TRUE(game.WaitIdle()) << game.Dump();
@@ -217,7 +216,7 @@ TEST(SoundEndToEnd, KenoTonesFirstOfSessionAfterSilenceAndReveal) {
     onsets.push_back(runs[i].start);
   }
   ExpectReveal(runs[5], hits, seen);
-  ExpectConstantLatency(shown, onsets, seen);
+  ExpectLatency(server, picks, onsets, seen);
 
   game.Send("N");
   ASSERT_TRUE(game.WaitForText("Store credits for a future session?")) << game.Dump();
@@ -238,13 +237,12 @@ TEST(SoundEndToEnd, AfterAnySilenceToneIsWholeAndAsLateAsEveryOther) {
   ASSERT_TRUE(game.WaitForText("[F2]", 5000ms)) << game.Dump();
   WaitForGameStream(server);
   EnterKeno(game);
-  const Clock::time_point t0 = Clock::now();
   const std::size_t from = server.RecordedSamples();
   const std::vector<int> spots = {7, 23, 40, 41, 80, 12, 55};
   const std::vector<std::chrono::milliseconds> silences = {100ms, 500ms, 1500ms, 4000ms, 10000ms, 30000ms};
-  std::vector<double> shown;
+  std::vector<PickTimes> picks;
   for (std::size_t i = 0; i < spots.size(); ++i) {
-    shown.push_back(SecondsSince(t0, Pick(game, spots[i])));
+    picks.push_back(Pick(game, spots[i]));
     Recorded(server, 100ms + (i < silences.size() ? silences[i] : 300ms));
   }
   std::vector<CapturedRun> runs = RunsFrom(server, from);
@@ -257,7 +255,7 @@ TEST(SoundEndToEnd, AfterAnySilenceToneIsWholeAndAsLateAsEveryOther) {
     ExpectTone(run.tones[0], 880, 100, seen);
     onsets.push_back(run.start);
   }
-  ExpectConstantLatency(shown, onsets, seen);
+  ExpectLatency(server, picks, onsets, seen);
   game.Send(keys::kEsc);
   ASSERT_TRUE(game.WaitForText("Store credits for a future session?")) << game.Dump();
   game.Send("N");
@@ -311,18 +309,22 @@ TEST(SoundEndToEnd, ThroughAlsaTonesAreWholeAfterSilences) {
   ASSERT_TRUE(game.WaitForText("[F2]", 5000ms)) << game.Dump();
   EnterKeno(game);
   const std::size_t from = server.RecordedSamples();
+  std::vector<PickTimes> picks;
   for (int n : {7, 23, 40}) {
-    Pick(game, n);
+    picks.push_back(Pick(game, n));
     Recorded(server, n == 23 ? 4000ms : 300ms);  // the device stopped in the longer silence
   }
   std::vector<CapturedRun> runs = RunsFrom(server, from);
   const std::string seen = Describe(runs, kRate);
   ASSERT_EQ(runs.size(), 3u) << seen;
+  std::vector<double> onsets;
   for (const CapturedRun& run : runs) {
     ExpectWhole(run, seen);
     ASSERT_EQ(run.tones.size(), 1u) << seen;
     ExpectTone(run.tones[0], 880, 100, seen);
+    onsets.push_back(run.start);
   }
+  ExpectLatency(server, picks, onsets, seen);
   game.Send(keys::kEsc);
   ASSERT_TRUE(game.WaitForText("Store credits for a future session?")) << game.Dump();
   game.Send("N");
