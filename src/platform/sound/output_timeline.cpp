@@ -1,6 +1,7 @@
 #include "platform/sound/output_timeline.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
 
 namespace zelvaro {
@@ -40,7 +41,7 @@ std::int64_t OutputTimeline::Place(std::int64_t target, unsigned long frames, co
                                    const ToneQueue& queue) {
   std::int64_t first = target;
   if (!placed_) {
-    std::optional<std::int64_t> due = synth.Upcoming(queue);
+    std::optional<std::int64_t> due = synth.Upcoming(queue, target - Ms(kReachMs));
     if (due && *due < target && *due >= target - Ms(kReachMs)) first = *due - synth.FadeLead();
     placed_ = true;
     sincePlaced_ = 0;
@@ -51,7 +52,8 @@ std::int64_t OutputTimeline::Place(std::int64_t target, unsigned long frames, co
     first = next_;
     Measure(first - target, frames);
     if (pending_ != 0 &&
-        ((synth.Quiet(queue, first) && synth.Quiet(queue, first + pending_)) || std::llabs(pending_) > Ms(kStallMs))) {
+        (synth.Quiet(queue, std::min(first, first + pending_), std::max(first, first + pending_)) ||
+         std::llabs(pending_) > Ms(kStallMs))) {
       first += pending_;
       pending_ = 0;
       errorSum_ = 0;

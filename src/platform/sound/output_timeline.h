@@ -32,6 +32,9 @@ class OutputTimeline {
 
   // The stream was emptied and stopped: the next buffer is placed anew.
   void Restart() { placed_ = false; }
+  // The buffers from timeline sample `next` on are given again (a rewrite of
+  // what the device has not played yet): the next follows on from there.
+  void ContinueAt(std::int64_t next) { next_ = next; }
   bool Placed() const { return placed_; }
 
   // A tone this far past its start when the stream resumes is not waited

@@ -23,6 +23,8 @@ const Library* Open() {
             lib.Bind("pa_stream_set_write_callback", l.stream_set_write_callback) &&
             lib.Bind("pa_stream_get_state", l.stream_get_state) && lib.Bind("pa_stream_write", l.stream_write) &&
             lib.Bind("pa_stream_get_latency", l.stream_get_latency) &&
+            lib.Bind("pa_stream_get_timing_info", l.stream_get_timing_info) &&
+            lib.Bind("pa_stream_update_timing_info", l.stream_update_timing_info) &&
             lib.Bind("pa_stream_writable_size", l.stream_writable_size) && lib.Bind("pa_stream_cork", l.stream_cork) &&
             lib.Bind("pa_stream_flush", l.stream_flush) && lib.Bind("pa_stream_disconnect", l.stream_disconnect) &&
             lib.Bind("pa_stream_unref", l.stream_unref) && lib.Bind("pa_operation_unref", l.operation_unref);

@@ -29,8 +29,10 @@ inline constexpr unsigned PA_STREAM_START_CORKED = 0x0001U;
 inline constexpr unsigned PA_STREAM_INTERPOLATE_TIMING = 0x0002U;
 inline constexpr unsigned PA_STREAM_AUTO_TIMING_UPDATE = 0x0008U;
 inline constexpr unsigned PA_STREAM_ADJUST_LATENCY = 0x2000U;
+inline constexpr unsigned PA_STREAM_EARLY_REQUESTS = 0x4000U;
 inline constexpr int PA_SAMPLE_FLOAT32LE = 5;
 inline constexpr int PA_SEEK_RELATIVE = 0;
+inline constexpr int PA_SEEK_ABSOLUTE = 1;
 
 struct pa_sample_spec {
   int format;
@@ -40,6 +42,26 @@ struct pa_sample_spec {
 
 struct pa_buffer_attr {
   std::uint32_t maxlength, tlength, prebuf, minreq, fragsize;
+};
+
+struct pa_timeval {
+  long tv_sec, tv_usec;
+};
+
+struct pa_timing_info {
+  pa_timeval timestamp;
+  int synchronized_clocks;
+  pa_usec_t sink_usec;
+  pa_usec_t source_usec;
+  pa_usec_t transport_usec;
+  int playing;
+  int write_index_corrupt;
+  std::int64_t write_index;
+  int read_index_corrupt;
+  std::int64_t read_index;
+  pa_usec_t configured_sink_usec;
+  pa_usec_t configured_source_usec;
+  std::int64_t since_underrun;
 };
 
 // Only the leading members, which are all the game reads.
@@ -79,6 +101,8 @@ struct Library {
   int (*stream_write)(pa_stream* s, const void* data, std::size_t nbytes, pa_free_cb_t free_cb, std::int64_t offset,
                       int seek);
   int (*stream_get_latency)(pa_stream* s, pa_usec_t* usec, int* negative);
+  const pa_timing_info* (*stream_get_timing_info)(pa_stream* s);
+  pa_operation* (*stream_update_timing_info)(pa_stream* s, pa_stream_success_cb_t cb, void* userdata);
   std::size_t (*stream_writable_size)(const pa_stream* s);
   pa_operation* (*stream_cork)(pa_stream* s, int b, pa_stream_success_cb_t cb, void* userdata);
   pa_operation* (*stream_flush)(pa_stream* s, pa_stream_success_cb_t cb, void* userdata);

@@ -2,9 +2,14 @@
 // protocol): one playback stream, paused at the server (corked) while the
 // game has nothing to play, so the game uses no CPU then and the server's
 // output may suspend. Everything runs on the device thread in a main loop of
-// its own, which also watches the game's wake-up descriptor.
+// its own, which also watches the game's wake-up descriptor. The stream's
+// buffer is written well ahead, at absolute places, and rewritten from just
+// past where the server reads when a tone comes.
 #include <poll.h>
+#include <time.h>
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "platform/sound/device_name.h"
@@ -17,11 +22,20 @@ namespace {
 using namespace pulse;
 using std::chrono::steady_clock;
 
-constexpr std::uint32_t kBytesPerMs = SoundFeed::kRate / 1000 * sizeof(float);
-// The whole of the stream's buffering (with the server's own); requests for
-// more come when this much is played.
-constexpr std::uint32_t kBufferMs = 12;
-constexpr std::uint32_t kRequestMs = 3;
+constexpr std::uint32_t kFramesPerMs = SoundFeed::kRate / 1000;
+constexpr std::uint32_t kBytesPerMs = kFramesPerMs * sizeof(float);
+// The stream's buffer is kept this far ahead of the speaker, so a device
+// thread held up that long (a busy machine) breaks no sound. The tones are
+// known before they sound: one that comes rewrites the part of the buffer
+// the server has not taken yet, and is heard as soon as any other.
+constexpr std::uint32_t kAheadMs = 100;
+// The server asks again each time this much has played, and its output
+// takes no more than this from the stream ahead of the speaker (early
+// requests).
+constexpr std::uint32_t kRequestMs = 5;
+// A rewrite lands this far past where the server's output reads: the way
+// there, and the server's figures being a moment old.
+constexpr std::uint32_t kMarginMs = 4;
 
 class PulsePlayer {
  public:
@@ -34,7 +48,6 @@ class PulsePlayer {
  private:
   static int Poll(pollfd* fds, unsigned long count, int timeout, void* user);
   static void Asked(pa_stream* s, std::size_t bytes, void* user);
-  static void Uncorked(pa_stream* s, int success, void* user);
   static void Listed(pa_context*, const pa_sink_info* info, int eol, void* user);
 
   // One pass of the main loop, waiting at most `timeoutMs` (-1: no limit).
@@ -44,7 +57,13 @@ class PulsePlayer {
   OutputEnd WaitFor(Done done);
   bool ContextOk() const { return pa_.context_get_state(context_) == PA_CONTEXT_READY; }
   bool StreamOk() const { return pa_.stream_get_state(stream_) == PA_STREAM_READY; }
-  void Fill(std::size_t bytes);
+  std::optional<std::int64_t> Heard() const;
+  // How far ahead of the speaker the server's output takes from the stream.
+  std::int64_t OutputFrames() const;
+  void WriteAt(std::int64_t frame, std::size_t frames);
+  void Resume();
+  void TopUp();
+  void Rewrite();
   void Forget(pa_operation* op) {
     if (op != nullptr) pa_.operation_unref(op);
   }
@@ -59,6 +78,11 @@ class PulsePlayer {
   std::vector<float> samples_;
   bool corked_ = true;
   MonoTime lastAsk_{};
+  // Where and when the stream last resumed.
+  struct Resumed {
+    std::int64_t realtimeUs, frame, output;
+  };
+  std::optional<Resumed> resumed_;
   // The server's outputs and their names, when a device is asked for.
   std::vector<std::vector<std::string>> sinks_;
   bool listed_ = false;
@@ -118,31 +142,100 @@ void PulsePlayer::Listed(pa_context*, const pa_sink_info* info, int eol, void* u
   self.sinks_.push_back({info->name ? info->name : "", info->description ? info->description : ""});
 }
 
-// What the server asked for while the stream was paused is written once it
-// plays again.
-void PulsePlayer::Uncorked(pa_stream* s, int, void* user) {
+void PulsePlayer::Asked(pa_stream*, std::size_t, void* user) {
   auto& self = *static_cast<PulsePlayer*>(user);
-  std::size_t room = self.pa_.stream_writable_size(s);
-  if (!self.corked_ && room > 0 && room != static_cast<std::size_t>(-1)) self.Fill(room);
+  self.lastAsk_ = steady_clock::now();
+  if (!self.corked_) {
+    self.Rewrite();
+    self.TopUp();
+  }
 }
 
-void PulsePlayer::Asked(pa_stream*, std::size_t bytes, void* user) {
-  auto& self = *static_cast<PulsePlayer*>(user);
-  if (!self.corked_) self.Fill(bytes);
+std::int64_t RealtimeUs() {
+  timespec ts{};
+  clock_gettime(CLOCK_REALTIME, &ts);  // the clock of the server's timing figures
+  return ts.tv_sec * 1'000'000LL + ts.tv_nsec / 1000;
 }
 
-void PulsePlayer::Fill(std::size_t bytes) {
-  const unsigned long frames = bytes / sizeof(float);
-  if (frames == 0) return;
-  lastAsk_ = steady_clock::now();
+std::int64_t Frames(std::int64_t usec) { return usec * SoundFeed::kRate / 1'000'000; }
+
+// The frame of the stream heard now: from the server's last figures while
+// they are newer than the resume and the stream was playing then (its read
+// position less what its output holds, and the time since), else from the
+// resume. The library's own latency figure is not used: it holds still at
+// zero after a resume until new figures come.
+std::optional<std::int64_t> PulsePlayer::Heard() const {
+  if (!resumed_) return std::nullopt;
+  const std::int64_t now = RealtimeUs();
+  const pa_timing_info* timing = pa_.stream_get_timing_info(stream_);
+  if (timing != nullptr && timing->playing && !timing->read_index_corrupt) {
+    const std::int64_t at = timing->timestamp.tv_sec * 1'000'000LL + timing->timestamp.tv_usec;
+    if (at > resumed_->realtimeUs && at <= now) {
+      return timing->read_index / static_cast<std::int64_t>(sizeof(float)) -
+             Frames(static_cast<std::int64_t>(timing->sink_usec)) + Frames(now - at);
+    }
+  }
+  return resumed_->frame - resumed_->output + Frames(now - resumed_->realtimeUs);
+}
+
+std::int64_t PulsePlayer::OutputFrames() const {
+  const pa_timing_info* timing = pa_.stream_get_timing_info(stream_);
+  const pa_usec_t usec =
+      timing ? std::max(timing->sink_usec, timing->configured_sink_usec) : pa_usec_t{kRequestMs} * 1000;
+  return static_cast<std::int64_t>(usec * SoundFeed::kRate / 1'000'000);
+}
+
+// At an absolute place in the stream, so a rewrite lands exactly where it
+// belongs whatever the server played meanwhile (what it already took is
+// dropped).
+void PulsePlayer::WriteAt(std::int64_t frame, std::size_t frames) {
+  pa_.stream_write(stream_, samples_.data(), frames * sizeof(float), nullptr,
+                   frame * static_cast<std::int64_t>(sizeof(float)), PA_SEEK_ABSOLUTE);
+}
+
+// The paused stream's buffer holds silence; it is written anew from where
+// the server will read on, before it plays again, so the first frame is
+// heard an output's latency after the resume.
+void PulsePlayer::Resume() {
+  const pa_timing_info* timing = pa_.stream_get_timing_info(stream_);
+  // A new stream has played nothing; a paused one no further than was written.
+  std::int64_t read = resumed_ ? feed_.Written() : 0;
+  if (timing != nullptr && !timing->read_index_corrupt) {
+    read = timing->read_index / static_cast<std::int64_t>(sizeof(float));
+  }
+  feed_.Restart(read);
+  const std::int64_t frames = kAheadMs * kFramesPerMs;
+  const std::int64_t output = OutputFrames();
+  samples_.resize(static_cast<std::size_t>(frames));
+  feed_.Fill(samples_.data(), static_cast<unsigned long>(frames),
+             std::chrono::microseconds(output * 1'000'000 / SoundFeed::kRate));
+  WriteAt(read, static_cast<std::size_t>(frames));
+  resumed_ = Resumed{RealtimeUs(), read, output};
+}
+
+void PulsePlayer::TopUp() {
+  std::optional<std::int64_t> heard = Heard();
+  std::optional<std::int64_t> ahead;
+  if (heard) ahead = feed_.Written() - *heard;
+  if (!ahead) return;
+  const std::int64_t frames = std::int64_t{kAheadMs} * kFramesPerMs - *ahead;
+  if (frames < kRequestMs * kFramesPerMs / 2) return;
+  samples_.resize(static_cast<std::size_t>(frames));
+  const std::int64_t at = feed_.Written();
   // How long until the first sample written now is heard, by the server's
   // own clock (its playback position and its output's latency).
-  pa_usec_t usec = 0;
-  int negative = 0;
-  if (pa_.stream_get_latency(stream_, &usec, &negative) != 0 || negative) usec = 0;
-  samples_.resize(frames);
-  feed_.Fill(samples_.data(), frames, std::chrono::microseconds(usec));
-  pa_.stream_write(stream_, samples_.data(), frames * sizeof(float), nullptr, 0, PA_SEEK_RELATIVE);
+  feed_.Fill(samples_.data(), static_cast<unsigned long>(frames),
+             std::chrono::microseconds(*ahead * 1'000'000 / SoundFeed::kRate));
+  WriteAt(at, static_cast<std::size_t>(frames));
+}
+
+void PulsePlayer::Rewrite() {
+  std::optional<std::int64_t> heard = Heard();
+  if (!heard) return;
+  const std::int64_t from = *heard + OutputFrames() + kMarginMs * kFramesPerMs;
+  if (std::optional<std::int64_t> at = feed_.Rewrite(from, samples_)) {
+    WriteAt(*at, samples_.size());
+  }
 }
 
 OutputEnd PulsePlayer::Run(const std::string& device) {
@@ -169,11 +262,11 @@ OutputEnd PulsePlayer::Run(const std::string& device) {
   stream_ = pa_.stream_new(context_, "Tones", &format, nullptr);
   if (stream_ == nullptr) return OutputEnd::Unavailable;
   pa_.stream_set_write_callback(stream_, &Asked, this);
-  // Playback starts once a request's worth is there: the server's first
-  // request after a resume may be for less than the whole buffer.
-  const pa_buffer_attr attr{~0U, kBufferMs * kBytesPerMs, kRequestMs * kBytesPerMs, kRequestMs * kBytesPerMs, ~0U};
+  // No prebuffering: a frame the server reaches before it is written is
+  // silence and the stream runs on, so every later frame keeps its time.
+  const pa_buffer_attr attr{~0U, kAheadMs * kBytesPerMs, 0, kRequestMs * kBytesPerMs, ~0U};
   const unsigned flags =
-      PA_STREAM_START_CORKED | PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_ADJUST_LATENCY;
+      PA_STREAM_START_CORKED | PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_EARLY_REQUESTS;
   if (pa_.stream_connect_playback(stream_, sink.empty() ? nullptr : sink.c_str(), &attr, flags, nullptr, nullptr) < 0) {
     return OutputEnd::Unavailable;
   }
@@ -185,15 +278,18 @@ OutputEnd PulsePlayer::Run(const std::string& device) {
     if (!ContextOk() || !StreamOk()) return OutputEnd::Lost;
     const MonoTime now = steady_clock::now();
     if (corked_ && feed_.Wanted()) {
-      // What the buffer still holds (silence) plays first; the server's
-      // latency figure counts it.
-      feed_.Restart();
+      Resume();
       corked_ = false;
       lastAsk_ = now;
-      Forget(pa_.stream_cork(stream_, 0, &Uncorked, this));
+      Forget(pa_.stream_cork(stream_, 0, nullptr, nullptr));
     } else if (!corked_ && feed_.Idle(now)) {
       corked_ = true;
       Forget(pa_.stream_cork(stream_, 1, nullptr, nullptr));
+      // Where the server stopped reading, for the resume.
+      Forget(pa_.stream_update_timing_info(stream_, nullptr, nullptr));
+    } else if (!corked_) {
+      Rewrite();
+      TopUp();
     }
     if (!corked_ && now - lastAsk_ > kOutputStall) return OutputEnd::Lost;
     if (!Step(corked_ ? -1 : 50)) return OutputEnd::Lost;

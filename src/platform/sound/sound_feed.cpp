@@ -1,11 +1,72 @@
 #include "platform/sound/sound_feed.h"
 
+#include <algorithm>
+
 namespace zelvaro {
+namespace {
+
+// The stretches kept of a device that never rewrites.
+constexpr std::int64_t kKeptFrames = SoundFeed::kRate;
+
+}  // namespace
 
 std::int64_t SoundFeed::SampleAt(MonoTime t) const {
   constexpr std::int64_t kNs = 1'000'000'000;
   std::int64_t ns = std::chrono::duration_cast<std::chrono::nanoseconds>(t - epoch_).count();
   return ns / kNs * kRate + ns % kNs * kRate / kNs;  // no overflow however long the run
+}
+
+void SoundFeed::Restart(std::int64_t at) {
+  timeline_.Restart();
+  written_ = at;
+  filled_.clear();
+}
+
+bool SoundFeed::Wanted() const {
+  if (queue_.Peek() != nullptr) return true;
+  return synth_.Upcoming(queue_, SampleAt(std::chrono::steady_clock::now() - kLatency)).has_value();
+}
+
+void SoundFeed::Keep(std::int64_t at, std::int64_t first, std::int64_t frames) {
+  if (!filled_.empty()) {
+    Stretch& last = filled_.back();
+    if (last.at + last.frames == at && last.first + last.frames == first) {
+      last.frames += frames;
+      return;
+    }
+  }
+  filled_.push_back(Stretch{at, first, frames});
+}
+
+std::int64_t SoundFeed::TimelineAt(std::int64_t at) const {
+  for (const Stretch& s : filled_) {
+    if (at < s.at + s.frames) return s.first + (at - s.at);
+  }
+  return next_ + (at - written_);
+}
+
+// The device frame that holds a timeline sample; a sample that none holds
+// (the timeline was moved on past it) is at the next frame that holds a
+// later one.
+std::optional<std::int64_t> SoundFeed::FrameOf(std::int64_t sample) const {
+  for (const Stretch& s : filled_) {
+    if (sample < s.first) return s.at;
+    if (sample < s.first + s.frames) return s.at + (sample - s.first);
+  }
+  return std::nullopt;
+}
+
+// Forgets the stretches the device has taken, and the tones they held.
+void SoundFeed::Drop(std::int64_t before) {
+  while (!filled_.empty() && filled_.front().at + filled_.front().frames <= before) filled_.pop_front();
+  if (!filled_.empty() && filled_.front().at < before) {
+    Stretch& s = filled_.front();
+    const std::int64_t gone = before - s.at;
+    s.at += gone;
+    s.first += gone;
+    s.frames -= gone;
+  }
+  synth_.Forget(filled_.empty() ? next_ : filled_.front().first);
 }
 
 void SoundFeed::Fill(float* out, unsigned long frames, std::chrono::nanoseconds untilHeard) {
@@ -15,7 +76,35 @@ void SoundFeed::Fill(float* out, unsigned long frames, std::chrono::nanoseconds 
   std::int64_t first = timeline_.Place(target, frames, synth_, queue_);
   synth_.Render(queue_, out, frames, first);
   next_ = first + static_cast<std::int64_t>(frames);
-  if (!synth_.Quiet(queue_, first) || !synth_.Quiet(queue_, next_)) lastSound_ = next_;
+  if (!synth_.Quiet(queue_, first, next_)) lastSound_ = next_;
+  Keep(written_, first, static_cast<std::int64_t>(frames));
+  written_ += static_cast<std::int64_t>(frames);
+  Drop(written_ - std::max(kKeptFrames, static_cast<std::int64_t>(frames)));
+}
+
+std::optional<std::int64_t> SoundFeed::Rewrite(std::int64_t from, std::vector<float>& out) {
+  if (queue_.Peek() == nullptr || !timeline_.Placed()) return std::nullopt;
+  Drop(from);
+  if (filled_.empty()) return std::nullopt;  // the next Fill takes the tones
+  from = std::max(from, filled_.front().at);
+  std::optional<std::int64_t> changed = synth_.Take(queue_, TimelineAt(from));
+  if (!changed) return std::nullopt;
+  std::optional<std::int64_t> at = FrameOf(*changed);
+  if (!at) return std::nullopt;  // past what is filled: a later Fill renders it
+  *at = std::max(*at, from);
+  // From there to the end as one stretch: where the timeline was moved on
+  // in a silence that a new tone now fills, it runs on unbroken instead.
+  const std::int64_t first = TimelineAt(*at);
+  const std::int64_t frames = written_ - *at;
+  while (!filled_.empty() && filled_.back().at >= *at) filled_.pop_back();
+  if (!filled_.empty()) filled_.back().frames = std::min(filled_.back().frames, *at - filled_.back().at);
+  Keep(*at, first, frames);
+  out.resize(static_cast<std::size_t>(frames));
+  synth_.Render(out.data(), static_cast<unsigned long>(frames), first);
+  next_ = first + frames;
+  timeline_.ContinueAt(next_);
+  if (!synth_.Quiet(queue_, first, next_)) lastSound_ = std::max(lastSound_, next_);
+  return at;
 }
 
 bool SoundFeed::Idle(MonoTime now) const {

@@ -8,6 +8,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <deque>
+#include <optional>
+#include <vector>
 
 #include "platform/sound/output_timeline.h"
 #include "platform/sound/tone_queue.h"
@@ -28,13 +31,25 @@ class SoundFeed {
 
   SoundFeed(ToneQueue& queue, MonoTime epoch) : queue_(queue), epoch_(epoch), synth_(kRate), timeline_(kRate) {}
 
-  // Fills `frames` samples whose first is heard `untilHeard` from now.
+  // Fills `frames` samples, which follow those filled so far in the device's
+  // buffer, the first heard `untilHeard` from now.
   void Fill(float* out, unsigned long frames, std::chrono::nanoseconds untilHeard);
+  // Where the next Fill goes in the device's buffer, in frames since the
+  // device began.
+  std::int64_t Written() const { return written_; }
 
-  // The stream was emptied and paused; the next Fill places anew.
-  void Restart() { timeline_.Restart(); }
-  // A tone waits to be played.
-  bool Wanted() const { return synth_.Upcoming(queue_).has_value(); }
+  // A device whose buffer is written ahead: the tones queued since, rendered
+  // into the frames filled already that they change, from frame `from` on
+  // (the first the device has not taken yet) to the end of what was filled.
+  // `out` then holds them and the frame where they begin is returned;
+  // nothing when no filled frame changes.
+  std::optional<std::int64_t> Rewrite(std::int64_t from, std::vector<float>& out);
+
+  // The stream was paused; the next Fill places anew, at frame `at` of the
+  // device's buffer.
+  void Restart(std::int64_t at = 0);
+  // A tone waits to be played, or to be heard.
+  bool Wanted() const;
   // Nothing sounds, and nothing has for a while, or the game rests.
   bool Idle(MonoTime now) const;
 
@@ -43,12 +58,25 @@ class SoundFeed {
   std::int64_t SampleAt(MonoTime t) const;
 
  private:
+  // A stretch of the device's buffer and the timeline samples it holds.
+  struct Stretch {
+    std::int64_t at = 0;     // device frame
+    std::int64_t first = 0;  // timeline sample
+    std::int64_t frames = 0;
+  };
+  void Keep(std::int64_t at, std::int64_t first, std::int64_t frames);
+  std::int64_t TimelineAt(std::int64_t at) const;
+  std::optional<std::int64_t> FrameOf(std::int64_t sample) const;
+  void Drop(std::int64_t before);
+
   ToneQueue& queue_;
   const MonoTime epoch_;
   ToneSynth synth_;
   OutputTimeline timeline_;
   std::int64_t lastSound_ = 0;  // timeline sample of the last frame that sounded
   std::int64_t next_ = 0;       // timeline sample after the last buffer
+  std::int64_t written_ = 0;    // device frame after the last buffer
+  std::deque<Stretch> filled_;  // what the device may not have played yet
   std::atomic<bool> resting_{false};
 };
 

@@ -1,5 +1,6 @@
 #include "platform/sound/tone_synth.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -28,6 +29,10 @@ double Square(double phase, double dt) {
   return v;
 }
 
+void Earliest(std::optional<std::int64_t>& changed, std::int64_t x) {
+  if (!changed || x < *changed) changed = x;
+}
+
 }  // namespace
 
 ToneSynth::ToneSynth(int rate) : rate_(rate), fade_(2 * ((rate / 1000 + 1) / 2)), half_(fade_ / 2) {}
@@ -38,72 +43,97 @@ double ToneSynth::Ramp(std::int64_t k) const {
   return 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(k) / static_cast<double>(fade_));
 }
 
-bool ToneSynth::Quiet(const ToneQueue& queue, std::int64_t x) const {
-  if (current_) return !joinedBefore_ && x < current_->start - half_;
-  const ToneEvent* front = queue.Peek();
-  return front == nullptr || x < front->start - half_;
+void ToneSynth::Add(ToneEvent event, std::int64_t earliest, std::optional<std::int64_t>& changed) {
+  Tone tone{event};
+  if (!tones_.empty() && event.start <= tones_.back().event.end()) {
+    Tone& before = tones_.back();
+    const std::int64_t end = event.end();
+    if (before.event.end() - half_ >= earliest) {
+      // Meets the one before, whose fade-out is not yet heard: joined.
+      tone.event.start = before.event.end();
+      tone.event.length = end - tone.event.start;
+      if (tone.event.length <= 0) return;
+      const double dt = static_cast<double>(before.event.hertz) / rate_;
+      const double cycles = before.phase + static_cast<double>(before.event.length) * dt;
+      tone.phase = cycles - std::floor(cycles);
+      tone.joinedBefore = true;
+      before.joinedAfter = true;
+      Earliest(changed, tone.event.start - half_);
+      tones_.push_back(tone);
+      return;
+    }
+    tone.event.start = std::max(tone.event.start, before.event.end());
+    tone.event.length = end - tone.event.start;
+  }
+  if (tone.event.start - half_ < earliest) {  // late: it fades in where it can still be heard
+    const std::int64_t end = tone.event.end();
+    tone.event.start = earliest + half_;
+    tone.event.length = end - tone.event.start;
+  }
+  if (tone.event.length <= 0) return;
+  Earliest(changed, tone.event.start - half_);
+  tones_.push_back(tone);
 }
 
-std::optional<std::int64_t> ToneSynth::Upcoming(const ToneQueue& queue) const {
-  if (current_) return current_->start;
-  if (const ToneEvent* front = queue.Peek()) return front->start;
+std::optional<std::int64_t> ToneSynth::Take(ToneQueue& queue, std::int64_t earliest) {
+  std::optional<std::int64_t> changed;
+  while (const ToneEvent* event = queue.Peek()) {
+    Add(*event, earliest, changed);
+    queue.Pop();
+  }
+  return changed;
+}
+
+void ToneSynth::Forget(std::int64_t x) {
+  while (!tones_.empty() && To(tones_.front()) <= x) tones_.pop_front();
+}
+
+bool ToneSynth::Quiet(const ToneQueue& queue, std::int64_t from, std::int64_t to) const {
+  for (const Tone& t : tones_) {
+    if (From(t) <= to && To(t) > from) return false;
+  }
+  for (std::size_t i = 0; const ToneEvent* event = queue.Peek(i); ++i) {
+    if (Spans(*event, from, to)) return false;
+  }
+  return true;
+}
+
+std::optional<std::int64_t> ToneSynth::Upcoming(const ToneQueue& queue, std::int64_t after) const {
+  for (const Tone& t : tones_) {
+    if (t.event.end() > after) return t.event.start;
+  }
+  for (std::size_t i = 0; const ToneEvent* event = queue.Peek(i); ++i) {
+    if (event->end() > after) return event->start;
+  }
   return std::nullopt;
 }
 
-// Brings current_ to the event that sounds (or fades) at x; false when none.
-bool ToneSynth::Advance(ToneQueue& queue, std::int64_t x) {
-  for (;;) {
-    if (!current_) {
-      const ToneEvent* front = queue.Peek();
-      if (front == nullptr) return false;
-      ToneEvent event = *front;
-      queue.Pop();
-      if (event.start - half_ < x) {  // late: start where its fade can begin
-        std::int64_t end = event.end();
-        event.start = x + half_;
-        event.length = end - event.start;
-      }
-      if (event.length <= 0) continue;
-      current_ = event;
-      joinedBefore_ = false;
-    }
-    if (x < current_->end()) return true;
-    const ToneEvent* next = queue.Peek();
-    if (next != nullptr && next->start <= current_->end()) {
-      ToneEvent event = *next;
-      queue.Pop();
-      std::int64_t end = event.end();
-      event.start = current_->end();
-      event.length = end - event.start;
-      if (event.length <= 0) continue;
-      current_ = event;
-      joinedBefore_ = true;
-      continue;
-    }
-    if (x < current_->end() + half_) return true;  // fading out
-    current_.reset();
+void ToneSynth::RenderTone(const Tone& tone, float* out, unsigned long frames, std::int64_t first) const {
+  const double dt = static_cast<double>(tone.event.hertz) / rate_;
+  if (dt <= 0 || dt >= 0.5) return;  // nothing a speaker could sound here
+  const std::int64_t from = std::max(first, From(tone));
+  const std::int64_t to = std::min(first + static_cast<std::int64_t>(frames), To(tone));
+  for (std::int64_t x = from; x < to; ++x) {
+    double gain = 1;
+    if (!tone.joinedBefore) gain *= Ramp(x - (tone.event.start - half_));
+    if (!tone.joinedAfter) gain *= Ramp(tone.event.end() + half_ - x);
+    const double cycles = tone.phase + static_cast<double>(x - tone.event.start) * dt;
+    out[x - first] += static_cast<float>(Square(cycles - std::floor(cycles), dt) * gain * kLevel);
   }
 }
 
-float ToneSynth::Sample(ToneQueue& queue, std::int64_t x) {
-  if (!Advance(queue, x)) return 0;
-  const ToneEvent& tone = *current_;
-  double gain = joinedBefore_ ? 1.0 : Ramp(x - (tone.start - half_));
-  if (x >= tone.end() - half_) {
-    const ToneEvent* next = queue.Peek();
-    bool joinedAfter = next != nullptr && next->start <= tone.end();
-    if (!joinedAfter) gain *= Ramp(tone.end() + half_ - x);
+void ToneSynth::Render(float* out, unsigned long frames, std::int64_t first) const {
+  std::fill(out, out + frames, 0.0f);
+  const std::int64_t last = first + static_cast<std::int64_t>(frames);
+  for (const Tone& t : tones_) {
+    if (From(t) >= last) break;
+    if (To(t) > first) RenderTone(t, out, frames, first);
   }
-  double dt = static_cast<double>(tone.hertz) / rate_;
-  if (dt <= 0 || dt >= 0.5) return 0;  // nothing a speaker could sound here
-  double v = Square(phase_, dt);
-  phase_ += dt;
-  if (phase_ >= 1) phase_ -= 1;
-  return static_cast<float>(v * gain * kLevel);
 }
 
 void ToneSynth::Render(ToneQueue& queue, float* out, unsigned long frames, std::int64_t first) {
-  for (unsigned long i = 0; i < frames; ++i) out[i] = Sample(queue, first + static_cast<std::int64_t>(i));
+  Take(queue, first);
+  Render(out, frames, first);
 }
 
 }  // namespace zelvaro

@@ -1,0 +1,65 @@
+// A device whose buffer is written ahead: tones that come after the stretch
+// they sound in was written are rendered into it again, whole, before the
+// device takes it.
+#include "platform/sound/sound_feed.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "e2e/tone_capture.h"
+
+namespace zelvaro {
+namespace {
+
+constexpr int kRate = SoundFeed::kRate;
+constexpr std::int64_t Ms(double ms) { return static_cast<std::int64_t>(ms * kRate / 1000); }
+
+
+TEST(SoundFeed, ATonePlacedInWhatIsWrittenAlreadyIsRewrittenWhole) {
+  struct Case {
+    const char* what;
+    double secondStartMs;  // of the game's time since the fill, the first at 90 ms
+    double fromMs;         // into the buffer, where the device has not read yet
+    std::vector<double> runsMs;
+  };
+  const Case cases[] = {
+      {"joins the tone before", 120, 30, {60}},
+      {"after a gap", 140, 30, {30, 30}},
+      // The rewrite may begin 60 ms into the buffer (game time 130 ms): the
+      // second fades in where it can still be heard, and keeps its end.
+      {"later than the part not yet played", 125, 60, {30, 155 - 130.5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ToneQueue queue;
+    const MonoTime epoch = std::chrono::steady_clock::now();
+    SoundFeed feed(queue, epoch);
+    const std::int64_t t0 = feed.SampleAt(std::chrono::steady_clock::now());
+    queue.Push(ToneEvent{880, t0 + Ms(90), Ms(30)});
+    // 200 ms written, its first frame heard 100 ms from now: game time 70 ms on.
+    std::vector<float> device(static_cast<std::size_t>(Ms(200)));
+    feed.Fill(device.data(), static_cast<unsigned long>(device.size()), std::chrono::milliseconds(100));
+    ASSERT_EQ(feed.Written(), Ms(200));
+
+    queue.Push(ToneEvent{880, t0 + Ms(c.secondStartMs), Ms(30)});
+    std::vector<float> again;
+    std::optional<std::int64_t> at = feed.Rewrite(Ms(c.fromMs), again);
+    ASSERT_TRUE(at.has_value());
+    EXPECT_GE(*at, Ms(c.fromMs));
+    EXPECT_EQ(*at + static_cast<std::int64_t>(again.size()), feed.Written()) << "rewritten to the end";
+    std::copy(again.begin(), again.end(), device.begin() + *at);
+
+    std::vector<e2e::CapturedRun> runs = e2e::FindRuns(device, kRate, {880});
+    const std::string seen = e2e::Describe(runs, kRate);
+    ASSERT_EQ(runs.size(), c.runsMs.size()) << seen;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+      EXPECT_GT(runs[i].lowestLevel, 0.95) << seen;
+      EXPECT_NEAR((runs[i].end - runs[i].start) * 1000 / kRate, c.runsMs[i], 0.1) << seen;
+    }
+    EXPECT_FALSE(feed.Rewrite(Ms(c.fromMs), again).has_value()) << "nothing new: nothing rewritten";
+  }
+}
+
+}  // namespace
+}  // namespace zelvaro
