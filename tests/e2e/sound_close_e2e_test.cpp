@@ -4,6 +4,9 @@
 // would end with _exit instead, so no exit handler could wait for it). A
 // preloaded marker shows whether the exit handlers ran.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
 
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +16,7 @@
 
 #include "e2e/pty_session.h"
 #include "e2e/pulse_server.h"
+#include "support/process_cpu.h"
 
 namespace zelvaro::e2e {
 namespace {
@@ -74,6 +78,39 @@ TEST(SoundClose, ALibraryCallThatNeverReturnsDoesNotHoldUpTheEnd) {
   EXPECT_EQ(game.WaitExit(), 0);
   EXPECT_TRUE(game.TerminalCooked());
   EXPECT_FALSE(std::filesystem::exists(game.WorkDir() + "/exit-handlers-ran"));
+}
+
+// ALSA with a device that takes every frame at once (no server): the device
+// thread is paced by the clock instead of spinning on a wait that never
+// waits. A keno reveal plays its 2 s of tones at a small part of a core.
+TEST(SoundClose, ADeviceThatNeverBlocksIsPacedByTheClock) {
+  PtyOptions options;
+  options.env = {"ZELVARO_SOUND=auto", "PULSE_SERVER=unix:/nonexistent/zelvaro-test", "PULSE_CLIENTCONFIG=/dev/null",
+                 "ALSA_CONFIG_PATH=" ZELVARO_NULL_ALSA_CONF};
+  PtySession game(options);
+  ASSERT_TRUE(game.WaitForText("[F2]", 5000ms)) << game.Dump();
+  game.Send(keys::F(2));
+  ASSERT_TRUE(game.WaitForText("Do you have credits from a previous session?")) << game.Dump();
+  game.Send("N");
+  ASSERT_TRUE(game.WaitForTextAt(20, 23, "  How many coins (1-5) ?")) << game.Dump();
+  game.Send("1");
+  ASSERT_TRUE(game.WaitForTextAt(20, 18, "PICK YOUR SPOTS (1-10)")) << game.Dump();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
+  game.Send("7" + std::string(keys::kEnter));
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
+  const long before = support::CpuTicks(game.Pid());
+  const auto start = std::chrono::steady_clock::now();
+  game.Send("*");
+  ASSERT_TRUE(game.WaitForTextAt(20, 30, "Play again ?", 10000ms)) << game.Dump();
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double share = static_cast<double>(support::CpuTicks(game.Pid()) - before) / sysconf(_SC_CLK_TCK) / seconds;
+  EXPECT_LT(share, 0.1) << "of a core over the " << seconds << " s reveal";
+  game.Send("N");
+  ASSERT_TRUE(game.WaitForText("Store credits for a future session?")) << game.Dump();
+  game.Send("N");
+  ASSERT_TRUE(game.WaitForText("[F2]")) << game.Dump();
+  game.Send(keys::F(9));
+  EXPECT_EQ(game.WaitExit(), 0);
 }
 
 }  // namespace

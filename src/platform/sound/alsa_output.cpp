@@ -4,7 +4,10 @@
 #include <poll.h>
 
 #include <cerrno>
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/sound/alsa_library.h"
@@ -19,6 +22,13 @@ using std::chrono::steady_clock;
 
 // The device's whole buffer; it wakes the thread every quarter of it.
 constexpr unsigned kBufferUs = 12000;
+constexpr std::int64_t kBufferFrames = std::int64_t{kBufferUs} * SoundFeed::kRate / 1'000'000;
+// A device that takes every frame at once (a null device, some plug-ins)
+// never makes the thread wait: it is given no more than the time since the
+// start allows (with a little over, so a device whose clock runs a shade
+// fast is never starved), and the thread sleeps a quarter buffer between.
+constexpr std::int64_t kPaceOverPercent = 1;
+constexpr int kPaceMs = static_cast<int>(kBufferUs / 4000);
 
 // The PCM that ALSA lists under that name (exactly, or as a whole word of
 // its name or description).
@@ -55,7 +65,9 @@ class AlsaPlayer {
     pollfd fd{control_.wake, POLLIN, 0};
     poll(&fd, 1, ms);
   }
-  bool Write();
+  // Writes what the device has room for, at most `most` frames; the frames
+  // written.
+  std::optional<snd_pcm_sframes_t> Write(std::int64_t most);
 
   const Library& lib_;
   SoundFeed& feed_;
@@ -64,18 +76,26 @@ class AlsaPlayer {
   std::vector<float> samples_;
 };
 
-bool AlsaPlayer::Write() {
+std::optional<snd_pcm_sframes_t> AlsaPlayer::Write(std::int64_t most) {
   snd_pcm_sframes_t room = lib_.pcm_avail_update(pcm_);
-  if (room < 0) return lib_.pcm_recover(pcm_, static_cast<int>(room), 1) >= 0;
-  if (room == 0) return true;
+  if (room < 0) {
+    if (lib_.pcm_recover(pcm_, static_cast<int>(room), 1) < 0) return std::nullopt;
+    return 0;
+  }
+  room = static_cast<snd_pcm_sframes_t>(std::min<std::int64_t>(room, most));
+  if (room <= 0) return 0;
   snd_pcm_sframes_t delay = 0;
   if (lib_.pcm_delay(pcm_, &delay) < 0 || delay < 0) delay = 0;
   samples_.resize(static_cast<std::size_t>(room));
   feed_.Fill(samples_.data(), static_cast<unsigned long>(room),
              std::chrono::nanoseconds(delay * 1'000'000'000LL / SoundFeed::kRate));
   snd_pcm_sframes_t written = lib_.pcm_writei(pcm_, samples_.data(), static_cast<snd_pcm_uframes_t>(room));
-  if (written < 0 && written != -EAGAIN) return lib_.pcm_recover(pcm_, static_cast<int>(written), 1) >= 0;
-  return true;
+  if (written == -EAGAIN) return 0;
+  if (written < 0) {
+    if (lib_.pcm_recover(pcm_, static_cast<int>(written), 1) < 0) return std::nullopt;
+    return 0;
+  }
+  return written;
 }
 
 OutputEnd AlsaPlayer::Run(const std::string& device) {
@@ -91,6 +111,8 @@ OutputEnd AlsaPlayer::Run(const std::string& device) {
   }
   bool running = false;
   MonoTime lastWrite = steady_clock::now();
+  MonoTime started = lastWrite;
+  std::int64_t given = 0;  // frames written since the start
   for (;;) {
     control_.Drain();
     if (control_.Stopping()) return OutputEnd::Stopped;
@@ -104,16 +126,26 @@ OutputEnd AlsaPlayer::Run(const std::string& device) {
       feed_.Restart();
       running = true;
       lastWrite = now;
+      started = now;
+      given = 0;
     } else if (feed_.Idle(now)) {
       lib_.pcm_drop(pcm_);
       running = false;
       continue;
     }
+    const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(now - started).count();
+    const std::int64_t allowed = elapsed * SoundFeed::kRate / 1'000'000 * (100 + kPaceOverPercent) / 100 + kBufferFrames;
     snd_pcm_sframes_t before = lib_.pcm_avail_update(pcm_);
-    if (!Write()) return OutputEnd::Lost;
+    std::optional<snd_pcm_sframes_t> written = Write(allowed - given);
+    if (!written) return OutputEnd::Lost;
+    given += *written;
     if (before != 0) lastWrite = now;
     if (steady_clock::now() - lastWrite > kOutputStall) return OutputEnd::Lost;
-    lib_.pcm_wait(pcm_, 10);
+    if (given >= allowed && lib_.pcm_avail_update(pcm_) > 0) {
+      WaitForGame(kPaceMs);  // the device would take more now: the clock says no
+    } else {
+      lib_.pcm_wait(pcm_, 10);
+    }
   }
 }
 
