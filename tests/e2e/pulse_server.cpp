@@ -352,6 +352,27 @@ std::string PulseServer::SinkState() const {
   return "";
 }
 
+std::vector<std::string> PulseServer::StreamClients() const {
+  const std::string command =
+      "PULSE_SERVER=unix:" + socket_ + " PULSE_CLIENTCONFIG=" + clientConfig_ + " pactl list sink-inputs 2>/dev/null";
+  std::vector<std::string> names;
+  if (FILE* out = popen(command.c_str(), "r")) {
+    char line[512];
+    const std::string key = "application.name = \"", input = "Sink Input #";
+    std::string index;
+    while (std::fgets(line, sizeof line, out)) {
+      const std::string text = line;
+      if (text.rfind(input, 0) == 0) index = text.substr(input.size(), text.find_first_of("\r\n") - input.size());
+      const std::size_t at = text.find(key);
+      if (at == std::string::npos) continue;
+      const std::size_t from = at + key.size();
+      names.push_back(index + " " + text.substr(from, text.find('"', from) - from));
+    }
+    pclose(out);
+  }
+  return names;
+}
+
 int PulseServer::Streams() const { return static_cast<int>(Listed("sink-inputs").size()); }
 
 bool PulseServer::WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) const {

@@ -60,6 +60,9 @@ class PulseServer {
   // the playback streams connected to it (the game's, once it is there).
   std::string SinkState() const;
   int Streams() const;
+  // Those streams, each as its number and its client's name ("7 Zelvaro"
+  // for the game's own).
+  std::vector<std::string> StreamClients() const;
   // Waits until `done` (a fact about the server), at most `limit`.
   bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) const;
   // Waits until the recording holds `samples`.

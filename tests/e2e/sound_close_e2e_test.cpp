@@ -10,6 +10,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,6 +80,44 @@ TEST(SoundClose, ALibraryCallThatNeverReturnsDoesNotHoldUpTheEnd) {
   EXPECT_EQ(game.WaitExit(), 0);
   EXPECT_TRUE(game.TerminalCooked());
   EXPECT_FALSE(std::filesystem::exists(game.WorkDir() + "/exit-handlers-ran"));
+}
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+long PeakKb(pid_t pid) {
+  const std::string status = FileText("/proc/" + std::to_string(pid) + "/status");
+  const std::size_t at = status.find("VmHWM:");
+  return at == std::string::npos ? -1 : std::stol(status.substr(at + 6));
+}
+
+// With no server, only ALSA's library is loaded (the server's is not, on a
+// socket that nothing answers), and the game at its menu takes at most twice
+// the memory it takes with the sound off.
+TEST(SoundClose, WithNoServerOnlyAlsasLibraryIsLoaded) {
+  long peakKb[2] = {0, 0};
+  for (bool on : {false, true}) {
+    SCOPED_TRACE(on ? "sound on" : "sound off");
+    PtyOptions options;
+    options.env = {on ? "ZELVARO_SOUND=auto" : "ZELVARO_SOUND=off", "PULSE_SERVER=unix:/nonexistent/zelvaro-test",
+                   "PULSE_CLIENTCONFIG=/dev/null"};
+    PtySession game(options);
+    ASSERT_TRUE(game.WaitForText("[F2]", 5000ms)) << game.Dump();
+    ASSERT_TRUE(game.WaitIdle()) << game.Dump();
+    const std::string maps = "/proc/" + std::to_string(game.Pid()) + "/maps";
+    if (on) {
+      ASSERT_TRUE(game.WaitFor([&] { return FileText(maps).find("libasound.so") != std::string::npos; }, 10000ms))
+          << "ALSA's library never loaded";
+    }
+    EXPECT_EQ(FileText(maps).find("libpulse"), std::string::npos) << "the server's client library loaded";
+    peakKb[on] = PeakKb(game.Pid());
+    game.Send(keys::F(9));
+    EXPECT_EQ(game.WaitExit(), 0);
+  }
+  ASSERT_GT(peakKb[0], 0);
+  EXPECT_LE(peakKb[1], 2 * peakKb[0]) << "peak kB with the sound on: " << peakKb[1] << ", off: " << peakKb[0];
 }
 
 // ALSA with a device that takes every frame at once (no server): the device

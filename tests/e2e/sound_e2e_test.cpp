@@ -563,5 +563,55 @@ TEST(SoundEndToEnd, ServerFrozenForThreeSecondsTheGameKeepsItsPaceKeysAndEnd) {
   server.Thaw();
 }
 
+// Frozen long enough that the game turned to ALSA (whose default device on
+// a desktop is its way to the same server) and its open waited on the
+// frozen server: once the server answers again and the game rests, its
+// sound goes back to its own client of the server.
+TEST(SoundEndToEnd, AfterALongFreezeTheSoundReturnsToTheGamesOwnClient) {
+  PulseServer server;
+  PtyOptions options;
+  options.env = server.GameEnvironment();
+  options.env.push_back("ALSA_CONFIG_PATH=" ZELVARO_PULSE_ALSA_CONF);
+  PtySession game(options);
+  ASSERT_TRUE(game.WaitForText("[F2]", 5000ms)) << game.Dump();
+  WaitForGameStream(server);
+  EnterKeno(game);
+  Pick(game, 7);
+  Recorded(server, 300ms);
+  const std::vector<std::string> before = server.StreamClients();
+  ASSERT_EQ(before.size(), 1u);
+  server.Freeze();
+  // Lost after 2.5 s without a request, looked for again 3 s later, the
+  // server's connection given up after 2 s: ALSA's turn.
+  std::this_thread::sleep_for(9000ms);
+  server.Thaw();
+  // One stream, a new one, the game's own client's.
+  auto ownAgain = [&] {
+    const std::vector<std::string> now = server.StreamClients();
+    return now.size() == 1 && now[0] != before[0] && now[0].ends_with(" Zelvaro");
+  };
+  ASSERT_TRUE(server.WaitUntil(ownAgain, 20000ms)) << "the streams' clients:" << [&] {
+           std::string names;
+           for (const std::string& n : server.StreamClients()) names += " " + n;
+           return names;
+         }();
+  // The sink makes up for the frozen time at once: the recording is current
+  // again once its last sample was heard just now.
+  ASSERT_TRUE(server.WaitUntil(
+      [&] { return server.HeardAt(static_cast<double>(server.RecordedSamples())) > Clock::now() - 100ms; }, 5000ms));
+  const std::size_t from = server.RecordedSamples();
+  Pick(game, 23);
+  Recorded(server, 300ms);
+  std::vector<CapturedRun> runs = RunsFrom(server, from);
+  ASSERT_EQ(runs.size(), 1u) << Describe(runs, kRate);
+  ExpectTone(runs[0].tones[0], 880, 100, Describe(runs, kRate));
+  game.Send(keys::kEsc);
+  ASSERT_TRUE(game.WaitForText("Store credits for a future session?")) << game.Dump();
+  game.Send("N");
+  ASSERT_TRUE(game.WaitForText("[F2]")) << game.Dump();
+  game.Send(keys::F(9));
+  EXPECT_EQ(game.WaitExit(), 0);
+}
+
 }  // namespace
 }  // namespace zelvaro::e2e

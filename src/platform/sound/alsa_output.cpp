@@ -12,6 +12,7 @@
 
 #include "platform/sound/alsa_library.h"
 #include "platform/sound/device_name.h"
+#include "platform/sound/server_socket.h"
 #include "platform/sound/sound_output.h"
 
 namespace zelvaro {
@@ -52,8 +53,8 @@ std::string FindPcm(const Library& lib, const std::string& wanted) {
 
 class AlsaPlayer {
  public:
-  AlsaPlayer(const Library& lib, SoundFeed& feed, const OutputControl& control)
-      : lib_(lib), feed_(feed), control_(control) {}
+  AlsaPlayer(const Library& lib, SoundFeed& feed, const OutputControl& control, bool yieldToServer)
+      : lib_(lib), feed_(feed), control_(control), yieldToServer_(yieldToServer) {}
   ~AlsaPlayer() {
     if (pcm_ != nullptr) lib_.pcm_close(pcm_);
   }
@@ -72,6 +73,7 @@ class AlsaPlayer {
   const Library& lib_;
   SoundFeed& feed_;
   const OutputControl& control_;
+  const bool yieldToServer_;
   snd_pcm_t* pcm_ = nullptr;
   std::vector<float> samples_;
 };
@@ -119,7 +121,8 @@ OutputEnd AlsaPlayer::Run(const std::string& device) {
     const MonoTime now = steady_clock::now();
     if (!running) {
       if (!feed_.Wanted()) {
-        WaitForGame(-1);
+        if (yieldToServer_ && CheckServer() == ServerCheck::Answers) return OutputEnd::ServerBack;
+        WaitForGame(yieldToServer_ ? static_cast<int>(std::chrono::milliseconds(kServerLook).count()) : -1);
         continue;
       }
       if (lib_.pcm_prepare(pcm_) < 0) return OutputEnd::Lost;
@@ -151,10 +154,11 @@ OutputEnd AlsaPlayer::Run(const std::string& device) {
 
 }  // namespace
 
-OutputEnd PlayThroughAlsa(SoundFeed& feed, const OutputControl& control, const std::string& device) {
+OutputEnd PlayThroughAlsa(SoundFeed& feed, const OutputControl& control, const std::string& device,
+                          bool yieldToServer) {
   const Library* lib = alsa::Load();
   if (lib == nullptr) return OutputEnd::Unavailable;
-  AlsaPlayer player(*lib, feed, control);
+  AlsaPlayer player(*lib, feed, control, yieldToServer);
   return player.Run(device);
 }
 

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/sound/server_socket.h"
 #include "platform/sound/sound_output.h"
 
 namespace zelvaro {
@@ -78,12 +79,18 @@ namespace {
 using Shared = SoundDevice::Shared;
 
 // The device thread: a sound server if one answers, else ALSA; when the
-// one in use is lost, both are looked for again after a pause.
+// one in use is lost, both are looked for again after a pause. The server's
+// client library is loaded only where a server may answer, and ALSA's
+// only where the server's client cannot play.
 void Run(std::shared_ptr<Shared> shared) {
   const OutputControl control{shared->wake, &shared->stop};
+  bool serverPlayed = false;
   for (;;) {
-    OutputEnd end = PlayThroughPulse(shared->feed, control, shared->device);
-    if (end == OutputEnd::Unavailable) end = PlayThroughAlsa(shared->feed, control, shared->device);
+    OutputEnd end = OutputEnd::Unavailable;
+    if (CheckServer() != ServerCheck::Absent) end = PlayThroughPulse(shared->feed, control, shared->device);
+    if (end == OutputEnd::Lost) serverPlayed = true;
+    if (end == OutputEnd::Unavailable) end = PlayThroughAlsa(shared->feed, control, shared->device, serverPlayed);
+    if (end == OutputEnd::ServerBack) continue;
     if (end == OutputEnd::Stopped ||
         shared->StopWithin(std::chrono::duration_cast<std::chrono::milliseconds>(SoundDevice::kRetryPause))) {
       break;

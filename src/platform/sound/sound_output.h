@@ -21,6 +21,7 @@ enum class OutputEnd {
   Stopped,      // the end was asked for
   Lost,         // it played, then stopped answering or went away
   Unavailable,  // there is none, or not the device asked for
+  ServerBack,   // ALSA gave way to the sound server, which answers again
 };
 
 // An output gets this long without a request for samples, while playing,
@@ -32,6 +33,13 @@ inline constexpr auto kOutputStall = std::chrono::milliseconds(2500);
 inline constexpr auto kOutputOpenLimit = std::chrono::seconds(2);
 
 OutputEnd PlayThroughPulse(SoundFeed& feed, const OutputControl& control, const std::string& device);
-OutputEnd PlayThroughAlsa(SoundFeed& feed, const OutputControl& control, const std::string& device);
+// With `yieldToServer` (the server's own client played before, and was
+// lost), ALSA gives way whenever it rests and the server answers again,
+// rather than keep the session on ALSA's own way to that server.
+OutputEnd PlayThroughAlsa(SoundFeed& feed, const OutputControl& control, const std::string& device,
+                          bool yieldToServer = false);
+
+// How often a resting ALSA device looks for the server.
+inline constexpr auto kServerLook = std::chrono::seconds(3);
 
 }  // namespace zelvaro
