@@ -36,6 +36,8 @@ constexpr std::uint32_t kRequestMs = 5;
 // A rewrite lands this far past where the server's output reads: the way
 // there, and the server's figures being a moment old.
 constexpr std::uint32_t kMarginMs = 4;
+// After a resume the server's figures are waited for at most this long.
+constexpr std::int64_t kPlaceWaitMs = 8;
 
 class PulsePlayer {
  public:
@@ -62,6 +64,7 @@ class PulsePlayer {
   std::int64_t OutputFrames() const;
   void WriteAt(std::int64_t frame, std::size_t frames);
   void Resume();
+  void Place();
   void TopUp();
   void Rewrite();
   void Forget(pa_operation* op) {
@@ -83,6 +86,7 @@ class PulsePlayer {
     std::int64_t realtimeUs, frame, output;
   };
   std::optional<Resumed> resumed_;
+  bool placing_ = false;  // resumed, the buffer not yet written anew
   // The server's outputs and their names, when a device is asked for.
   std::vector<std::vector<std::string>> sinks_;
   bool listed_ = false;
@@ -178,10 +182,13 @@ std::optional<std::int64_t> PulsePlayer::Heard() const {
   return resumed_->frame - resumed_->output + Frames(now - resumed_->realtimeUs);
 }
 
+// The latency the stream asked its output for, which the output takes from
+// it at most ahead of the speaker once settled; the output's figure of the
+// moment may still be that of a longer block (a server just started).
 std::int64_t PulsePlayer::OutputFrames() const {
   const pa_timing_info* timing = pa_.stream_get_timing_info(stream_);
-  const pa_usec_t usec =
-      timing ? std::max(timing->sink_usec, timing->configured_sink_usec) : pa_usec_t{kRequestMs} * 1000;
+  pa_usec_t usec = pa_usec_t{kRequestMs} * 1000;
+  if (timing != nullptr) usec = timing->configured_sink_usec > 0 ? timing->configured_sink_usec : timing->sink_usec;
   return static_cast<std::int64_t>(usec * SoundFeed::kRate / 1'000'000);
 }
 
@@ -193,9 +200,10 @@ void PulsePlayer::WriteAt(std::int64_t frame, std::size_t frames) {
                    frame * static_cast<std::int64_t>(sizeof(float)), PA_SEEK_ABSOLUTE);
 }
 
-// The paused stream's buffer holds silence; it is written anew from where
-// the server will read on, before it plays again, so the first frame is
-// heard an output's latency after the resume.
+// The paused stream's buffer holds silence, which plays on after the resume
+// until the server's first figures since tell where its output is: the
+// buffer is written anew from just past there (or, should they be slow, by
+// the figures before the pause).
 void PulsePlayer::Resume() {
   const pa_timing_info* timing = pa_.stream_get_timing_info(stream_);
   // A new stream has played nothing; a paused one no further than was written.
@@ -203,17 +211,31 @@ void PulsePlayer::Resume() {
   if (timing != nullptr && !timing->read_index_corrupt) {
     read = timing->read_index / static_cast<std::int64_t>(sizeof(float));
   }
-  feed_.Restart(read);
+  resumed_ = Resumed{RealtimeUs(), read, OutputFrames()};
+  placing_ = true;
+}
+
+void PulsePlayer::Place() {
+  const pa_timing_info* timing = pa_.stream_get_timing_info(stream_);
+  const bool told = timing != nullptr && timing->playing &&
+                    timing->timestamp.tv_sec * 1'000'000LL + timing->timestamp.tv_usec > resumed_->realtimeUs;
+  if (!told && RealtimeUs() - resumed_->realtimeUs < kPlaceWaitMs * 1000) return;
+  placing_ = false;
+  const std::int64_t heard = *Heard();
+  const std::int64_t from = std::max(heard + OutputFrames() + kMarginMs * kFramesPerMs, resumed_->frame);
+  feed_.Restart(from);
   const std::int64_t frames = kAheadMs * kFramesPerMs;
-  const std::int64_t output = OutputFrames();
   samples_.resize(static_cast<std::size_t>(frames));
   feed_.Fill(samples_.data(), static_cast<unsigned long>(frames),
-             std::chrono::microseconds(output * 1'000'000 / SoundFeed::kRate));
-  WriteAt(read, static_cast<std::size_t>(frames));
-  resumed_ = Resumed{RealtimeUs(), read, output};
+             std::chrono::microseconds((from - heard) * 1'000'000 / SoundFeed::kRate));
+  WriteAt(from, static_cast<std::size_t>(frames));
 }
 
 void PulsePlayer::TopUp() {
+  if (placing_) {
+    Place();
+    return;
+  }
   std::optional<std::int64_t> heard = Heard();
   std::optional<std::int64_t> ahead;
   if (heard) ahead = feed_.Written() - *heard;
@@ -231,7 +253,7 @@ void PulsePlayer::TopUp() {
 
 void PulsePlayer::Rewrite() {
   std::optional<std::int64_t> heard = Heard();
-  if (!heard) return;
+  if (!heard || placing_) return;
   const std::int64_t from = *heard + OutputFrames() + kMarginMs * kFramesPerMs;
   if (std::optional<std::int64_t> at = feed_.Rewrite(from, samples_)) {
     WriteAt(*at, samples_.size());
@@ -282,6 +304,7 @@ OutputEnd PulsePlayer::Run(const std::string& device) {
       corked_ = false;
       lastAsk_ = now;
       Forget(pa_.stream_cork(stream_, 0, nullptr, nullptr));
+      Forget(pa_.stream_update_timing_info(stream_, nullptr, nullptr));
     } else if (!corked_ && feed_.Idle(now)) {
       corked_ = true;
       Forget(pa_.stream_cork(stream_, 1, nullptr, nullptr));
@@ -292,7 +315,7 @@ OutputEnd PulsePlayer::Run(const std::string& device) {
       TopUp();
     }
     if (!corked_ && now - lastAsk_ > kOutputStall) return OutputEnd::Lost;
-    if (!Step(corked_ ? -1 : 50)) return OutputEnd::Lost;
+    if (!Step(corked_ ? -1 : placing_ ? 2 : 50)) return OutputEnd::Lost;
   }
 }
 
