@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "e2e/tone_capture.h"
@@ -19,16 +20,15 @@ constexpr std::int64_t Ms(double ms) { return static_cast<std::int64_t>(ms * kRa
 TEST(SoundFeed, ATonePlacedInWhatIsWrittenAlreadyIsRewrittenWhole) {
   struct Case {
     const char* what;
-    double secondStartMs;  // of the game's time since the fill, the first at 90 ms
-    double fromMs;         // into the buffer, where the device has not read yet
+    double secondStartMs;  // of the game's time, the first at 90 ms
+    double fromMs;         // where the device has not read yet, in the same time
     std::vector<double> runsMs;
   };
   const Case cases[] = {
-      {"joins the tone before", 120, 30, {60}},
-      {"after a gap", 140, 30, {30, 30}},
-      // The rewrite may begin 60 ms into the buffer (game time 130 ms): the
-      // second fades in where it can still be heard, and keeps its end.
-      {"later than the part not yet played", 125, 60, {30, 155 - 130.5}},
+      {"joins the tone before", 120, 100, {60}},
+      {"after a gap", 140, 100, {30, 30}},
+      // The second fades in where it can still be heard, and keeps its end.
+      {"later than the part not yet played", 125, 130, {30, 155 - 130.5}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -37,16 +37,20 @@ TEST(SoundFeed, ATonePlacedInWhatIsWrittenAlreadyIsRewrittenWhole) {
     SoundFeed feed(queue, epoch);
     const std::int64_t t0 = feed.SampleAt(std::chrono::steady_clock::now());
     queue.Push(ToneEvent{880, t0 + Ms(90), Ms(30)});
-    // 200 ms written, its first frame heard 100 ms from now: game time 70 ms on.
+    // 200 ms written, its first frame heard 100 ms from now: game time 70 ms
+    // on, about; the first tone's onset tells where game time 90 ms is.
     std::vector<float> device(static_cast<std::size_t>(Ms(200)));
     feed.Fill(device.data(), static_cast<unsigned long>(device.size()), std::chrono::milliseconds(100));
     ASSERT_EQ(feed.Written(), Ms(200));
+    std::vector<e2e::CapturedRun> first = e2e::FindRuns(device, kRate, {880});
+    ASSERT_EQ(first.size(), 1u) << e2e::Describe(first, kRate);
+    const auto from = static_cast<std::int64_t>(std::llround(first[0].start)) + Ms(c.fromMs - 90);
 
     queue.Push(ToneEvent{880, t0 + Ms(c.secondStartMs), Ms(30)});
     std::vector<float> again;
-    std::optional<std::int64_t> at = feed.Rewrite(Ms(c.fromMs), again);
+    std::optional<std::int64_t> at = feed.Rewrite(from, again);
     ASSERT_TRUE(at.has_value());
-    EXPECT_GE(*at, Ms(c.fromMs));
+    EXPECT_GE(*at, from);
     EXPECT_EQ(*at + static_cast<std::int64_t>(again.size()), feed.Written()) << "rewritten to the end";
     std::copy(again.begin(), again.end(), device.begin() + *at);
 
@@ -57,7 +61,7 @@ TEST(SoundFeed, ATonePlacedInWhatIsWrittenAlreadyIsRewrittenWhole) {
       EXPECT_GT(runs[i].lowestLevel, 0.95) << seen;
       EXPECT_NEAR((runs[i].end - runs[i].start) * 1000 / kRate, c.runsMs[i], 0.1) << seen;
     }
-    EXPECT_FALSE(feed.Rewrite(Ms(c.fromMs), again).has_value()) << "nothing new: nothing rewritten";
+    EXPECT_FALSE(feed.Rewrite(from, again).has_value()) << "nothing new: nothing rewritten";
   }
 }
 
