@@ -175,8 +175,12 @@ std::optional<std::int64_t> PulsePlayer::Heard() const {
   if (timing != nullptr && timing->playing && !timing->read_index_corrupt) {
     const std::int64_t at = timing->timestamp.tv_sec * 1'000'000LL + timing->timestamp.tv_usec;
     if (at > resumed_->realtimeUs && at <= now) {
+      // What the output holds of this stream, at most what it was asked to.
+      const pa_usec_t held = timing->configured_sink_usec > 0
+                                 ? std::min(timing->sink_usec, timing->configured_sink_usec)
+                                 : timing->sink_usec;
       return timing->read_index / static_cast<std::int64_t>(sizeof(float)) -
-             Frames(static_cast<std::int64_t>(timing->sink_usec)) + Frames(now - at);
+             Frames(static_cast<std::int64_t>(held)) + Frames(now - at);
     }
   }
   return resumed_->frame - resumed_->output + Frames(now - resumed_->realtimeUs);
