@@ -19,9 +19,16 @@ CommandLine PageCommandLine(const std::string& words) {
 
 void TakeUpOptions(const CommandLine& command, Session& session, RecordKeeper* record, bool atMenu) {
   Coach& coach = session.coach;
-  if (atMenu) coach.drill = command.drill;
-  coach.on = command.coach || coach.drill;
+  // A drill of either kind changes what a visit is: taken up at the menu only.
+  if (atMenu) {
+    coach.drill = command.drill;
+    coach.countDrill = command.countDrill;
+  }
+  coach.on = command.coach || coach.drill || coach.countDrill;
   coach.warn = command.warn || coach.drill;
+  coach.warnAbove = command.warnAbove;
+  coach.lesson = command.lesson;
+  coach.count = command.count;
   coach.record = coach.on ? record : nullptr;
   if (record != nullptr) record->SetDrill(coach.drill);
 }

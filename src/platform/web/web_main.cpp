@@ -6,6 +6,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include "blackjack/blackjack_rules.h"
 #include "poker/poker_game.h"
 #include "record/record_format.h"
 #include "record/record_keeper.h"
@@ -80,16 +81,19 @@ void ShowEnded(Ports ports, const Session& session, const RecordKeeper& record, 
 }  // namespace zelvaro
 
 extern "C" {
-// The odds report as text, for the page's odds panel; computed at the first
-// call, kept for the next ones.
+// The odds report as text, for the page's odds panel, with the sections of
+// the game and rules the settings choose; kept for the next call that
+// chooses the same.
 EMSCRIPTEN_KEEPALIVE const char* zv_odds_report() {
-  static const std::string report = [] {
-    zelvaro::CommandLine odds;
-    odds.action = zelvaro::CommandAction::Odds;
-    std::ostringstream out, err;
-    zelvaro::AnswerCommandLine(odds, out, err);
-    return out.str() + err.str();
-  }();
+  static std::optional<std::string> chosen;
+  static std::string report;
+  zelvaro::CommandLine odds = zelvaro::PageCommandLine(zelvaro::PageOptionWords());
+  if (chosen == odds.game + '\n' + odds.rules) return report.c_str();
+  chosen = odds.game + '\n' + odds.rules;
+  odds.action = zelvaro::CommandAction::Odds;
+  std::ostringstream out, err;
+  zelvaro::AnswerCommandLine(odds, out, err);
+  report = out.str() + err.str();
   return report.c_str();
 }
 
@@ -112,6 +116,12 @@ EMSCRIPTEN_KEEPALIVE const char* zv_record_report() {
 // What --games lists, for the page's choice of Video Poker game.
 EMSCRIPTEN_KEEPALIVE const char* zv_games_listing() {
   static const std::string listing = zelvaro::GamesListing();
+  return listing.c_str();
+}
+
+// What --rules list shows, for the page's choice of blackjack rules.
+EMSCRIPTEN_KEEPALIVE const char* zv_rules_listing() {
+  static const std::string listing = zelvaro::RulesListText();
   return listing.c_str();
 }
 
@@ -156,12 +166,13 @@ int main() {
     playing = &session;
     optionsSeen = -1;
     takeUp(true);
-    // The Video Poker game is the game's for the whole run, as the command
-    // line's is: a new choice is played from the next start.
+    // The Video Poker game and the blackjack rules are the run's, as the
+    // command line's are: a new choice is played from the next start.
     std::string error;
     const std::optional<PokerGame> game =
         options.game.empty() ? ClassicGame() : ReadPokerGame(options.game, error);
-    const int status = RunZelvaro(ports, session, game.value_or(ClassicGame()));
+    const std::optional<BlackjackRules> rules = options.rules.empty() ? ClassicRules() : ParseRules(options.rules).rules;
+    const int status = RunZelvaro(ports, session, game.value_or(ClassicGame()), rules.value_or(ClassicRules()));
     ShowEnded(ports, session, record, status == 0);
   }
 }

@@ -544,7 +544,7 @@ class PageTest(unittest.TestCase):
         send(Keys.ENTER)
         self.until(lambda: "98.3735" in self.driver.find_element("id", "odds").text, "the odds report")
         # Back to the drill's checkbox: Space ticks it.
-        for _ in range(3):
+        for _ in range(len(self.driver.find_elements("css selector", "#settings label"))):
             ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
             if self.focused() == "drill":
                 break
@@ -552,7 +552,7 @@ class PageTest(unittest.TestCase):
         for ticked in (True, False):
             send(" ")
             self.assertEqual(self.driver.find_element("id", "drill").is_selected(), ticked)
-        for _ in range(12):
+        for _ in range(20):
             send(Keys.TAB)
             if self.focused() == "odds":
                 break
@@ -890,6 +890,80 @@ class PageTest(unittest.TestCase):
         self.assertEqual(Select(self.driver.find_element("id", "game")).first_selected_option.text, "deuces-wild")
         self.press(Keys.F1, "n")
         self.assertIn("DEUCES WILD", self.text())
+
+    def choose(self, setting, value):
+        self.until(lambda: self.driver.execute_script(
+            "return document.getElementById(arguments[0]).options.length;", setting), f"{setting}'s choices")
+        Select(self.driver.find_element("id", setting)).select_by_value(value)
+        self.until_kept(setting, value)
+        self.driver.execute_script("document.getElementById('screen').focus();")
+
+    def test_blackjack_rules_are_a_setting_played_from_the_next_start_and_in_the_odds(self):
+        self.open()
+        rules = self.until(lambda: self.driver.execute_script(
+            "return [...document.getElementById('rules').options].map((o) => o.value);"), "the presets listed")
+        self.assertEqual(rules[0], "classic")
+        self.assertTrue({"six-deck", "six-deck-h17", "six-to-five"} <= set(rules), rules)
+        self.choose("rules", "six-deck")
+        self.open(fresh=False)
+        self.assertEqual(Select(self.driver.find_element("id", "rules")).first_selected_option.text, "six-deck")
+        self.press(Keys.F3, "n")
+        self.assertIn("6 decks  S17  BJ 3:2", self.rows()[23])
+        self.driver.find_element("id", "odds-button").click()
+        self.until(lambda: "Video Blackjack, rules six-deck: 6 decks" in self.driver.find_element("id", "odds").text,
+                   "the odds of the rules chosen")
+        self.driver.execute_script("document.getElementById('screen').focus();")
+        self.choose("rules", "classic")  # a rule set is the run's: still six decks until the next start
+        self.press("1")
+        self.assertIn("6 decks", self.rows()[23])
+
+    def test_count_asks_the_running_count_between_rounds(self):
+        self.open()
+        self.tick("count")
+        self.tick("warn")  # with the warning, the count is asked before every round but a shoe's first
+        self.press(Keys.F3, "n")
+        for _ in range(60):
+            text = self.text()
+            if "Running count ?" in text:
+                break
+            if "How many coins" in text:
+                self.press("1")
+            elif "INSURANCE ? (Y/N)" in text:
+                self.press("n")
+            else:
+                self.press(Keys.ENTER)  # stand, twice where the warning stops it
+        else:
+            self.fail(f"no count asked in a few rounds:\n{self.text()}")
+        self.press("0", Keys.ENTER)
+        self.until(lambda: re.search(r"(RIGHT|NO) [+-]?\d+  TRUE [+-]\d", self.text()), "the count's verdict")
+
+    def test_a_dearer_warning_threshold_lets_cheaper_holds_pass(self):
+        # The same stopped clock deals the same hand: standing pat on it is
+        # warned of by default and, where it costs under a coin per coin,
+        # passes with that threshold.
+        for moment in range(1, 30):
+            warned = []
+            for above in ("0.005", "1"):
+                self.open(clock=moment)
+                self.tick("warn")
+                if above != "0.005":  # the default, chosen already
+                    self.choose("warn-above", above)
+                self.press(Keys.F1, "n", "5", "*")
+                warned.append("[Enter] draw yours, other keys change it" in self.text())
+            if warned == [True, False]:
+                return
+            self.assertNotEqual(warned, [False, True], f"a dearer threshold warned more (clock at {moment} s)")
+        self.fail("no hold passed the dearer threshold")
+
+    def test_the_poker_chart_opens_on_c_with_the_coach(self):
+        self.open()
+        self.tick("coach")
+        self.press(Keys.F1, "n", "c")
+        self.assertIn("STRATEGY CHART", self.rows()[0])
+        self.press(Keys.ENTER)
+        self.assertIn("How many coins", self.text())
+        self.press("5", "*")  # the machine plays on after the chart
+        self.until(lambda: "How many coins" in self.text(), "the round settled")
 
     def test_a_coached_sessions_summary_is_shown_before_the_page_is_left(self):
         self.open()

@@ -653,6 +653,7 @@ const zelvaroPage = (() => {
   function announce() {
     const rows = rowEls.map((row) => row.textContent);
     document.documentElement.lang = spanish() ? 'es' : 'en';
+    labelSettings();
     const said = [];
     const cards = pokerCards(rows);
     if (cards && cards !== pokerCards(saidRows)) said.push(cards);
@@ -688,17 +689,32 @@ const zelvaroPage = (() => {
   // entry); each is remembered, and the address may ask for it ("?coach").
 
   // A setting with `choices` is a list: its option takes the one chosen
-  // (none for the first, the game's own default).
+  // (none for `none`, the game's own default, listed first). Labels are in
+  // English and Spanish, as the game's language is.
   const kSettings = [
-    { id: 'coach', words: ['--coach'], label: 'Coach' },
-    { id: 'warn', words: ['--warn'], label: 'Warn' },
-    { id: 'drill', words: ['--drill'], label: 'Drill' },
-    { id: 'game', words: ['--game'], label: 'Game', choices: () => gameIds(), later: true },
+    { id: 'coach', words: ['--coach'], label: ['Coach', 'Entrenador'] },
+    { id: 'warn', words: ['--warn'], label: ['Warn', 'Avisar'] },
+    { id: 'warn-above', words: ['--warn-above'], label: ['Warn from', 'Avisar desde'], none: '0.005',
+      choices: () => ['0.005', '0', '0.01', '0.05', '0.25', '1'] },
+    { id: 'lesson', words: ['--lesson'], label: ['Lesson', 'Lecci\u00f3n'] },
+    { id: 'drill', words: ['--drill'], label: ['Drill', 'Pr\u00e1ctica'] },
+    { id: 'count', words: ['--count'], label: ['Count', 'Cuenta'] },
+    { id: 'count-drill', words: ['--count-drill'], label: ['Count drill', 'Pr\u00e1ctica de cuenta'] },
+    { id: 'game', words: ['--game'], label: ['Game', 'Juego'], none: 'classic', choices: () => gameIds(), later: true },
+    { id: 'rules', words: ['--rules'], label: ['Rules', 'Reglas'], none: 'classic', choices: () => rulesIds(), later: true },
   ];
   // The Video Poker games as --games lists them: "  ID  FAMILY:PAYS".
   function gameIds() {
     const listing = UTF8ToString(Module._zv_games_listing());
     return [...listing.split('\n\n')[0].matchAll(/^ {2}(\S+) +\S+:\S+$/gm)].map((m) => m[1]);
+  }
+  // The blackjack presets as --rules list shows them: "  NAME  WHAT", before the options.
+  function rulesIds() {
+    const listing = UTF8ToString(Module._zv_rules_listing());
+    return [...listing.split('\nOptions')[0].matchAll(/^ {2}(\S+) {2,}/gm)].map((m) => m[1]);
+  }
+  function labelSettings() {
+    for (const s of kSettings) s.text.textContent = s.choices ? s.label[+spanish()] + ' ' : ' ' + s.label[+spanish()];
   }
   const settingsEl = document.getElementById('settings');
   let optionsChanged = 0;
@@ -706,7 +722,8 @@ const zelvaroPage = (() => {
     const label = document.createElement('label');
     const list = document.createElement('select');
     list.id = s.id;
-    label.append(s.label + ' ', list);
+    s.text = document.createTextNode('');
+    label.append(s.text, list);
     settingsEl.append(label);
     s.box = list;
     // The game's exports are there once its runtime has started.
@@ -721,8 +738,8 @@ const zelvaroPage = (() => {
         keepSetting('zelvaro:' + s.id, list.value, list);
         ++optionsChanged;
         if (s.later) {
-          say(spanish() ? 'El juego elegido se juega desde el pr\u00f3ximo comienzo (F9 en el men\u00fa).'
-                        : 'The game chosen is played from the next start (F9 at the menu).');
+          say(spanish() ? 'Lo elegido se juega desde el pr\u00f3ximo comienzo (F9 en el men\u00fa).'
+                        : 'The choice is played from the next start (F9 at the menu).');
         }
       });
     };
@@ -742,7 +759,8 @@ const zelvaroPage = (() => {
       keepSetting('zelvaro:' + s.id, box.checked ? '1' : '0', box);
       ++optionsChanged;
     });
-    label.append(box, ' ' + s.label);
+    s.text = document.createTextNode('');
+    label.append(box, s.text);
     settingsEl.append(label);
     s.box = box;
   }
@@ -750,9 +768,10 @@ const zelvaroPage = (() => {
     return kSettings.flatMap((s) => {
       if (!s.choices) return s.box.checked ? s.words : [];
       const chosen = s.box.value || setting('zelvaro:' + s.id);
-      return chosen && chosen !== s.box.options[0]?.value ? s.words.concat([chosen]) : [];
+      return chosen && chosen !== s.none ? s.words.concat([chosen]) : [];
     });
   }
+  labelSettings();
 
   // Panels under the screen: the odds report, the record as --record prints
   // it, the coached session's summary.
@@ -764,8 +783,11 @@ const zelvaroPage = (() => {
       fill(el);
     });
   }
+  // The report follows the game and the rules chosen.
+  let oddsFor = -1;
   panel(document.getElementById('odds-button'), document.getElementById('odds'), (el) => {
-    if (el.textContent) return;
+    if (oddsFor === optionsChanged) return;
+    oddsFor = optionsChanged;
     el.textContent = 'Computing the odds\u2026';
     // After a frame, so the notice shows while the report is computed.
     setTimeout(() => { el.textContent = UTF8ToString(Module._zv_odds_report()); }, 20);
