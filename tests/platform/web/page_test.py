@@ -955,6 +955,16 @@ class PageTest(unittest.TestCase):
             self.assertNotEqual(warned, [False, True], f"a dearer threshold warned more (clock at {moment} s)")
         self.fail("no hold passed the dearer threshold")
 
+    def test_a_lesson_does_not_draw_a_weaker_hold(self):
+        for moment in range(1, 30):
+            self.open(clock=moment)
+            self.tick("lesson")
+            self.press(Keys.F1, "n", "5", "*")
+            if "There is a better hold: look again" in self.text():
+                self.assertNotIn("How many coins", self.text(), "nothing drawn")
+                return
+        self.fail("no deal's standing pat was stopped")
+
     def test_the_poker_chart_opens_on_c_with_the_coach(self):
         self.open()
         self.tick("coach")
