@@ -59,7 +59,10 @@ TEST(WarnEndToEnd, PokerHoldsBackAWeakerHoldAndRanksTheHolds) {
       ASSERT_TRUE(game.WaitIdle()) << game.Dump();
       EXPECT_EQ(game.Text(19, 5, 3), "  1") << game.Dump();
       EXPECT_EQ(game.Text(19, 10, 4), "keep") << game.Dump();
-      EXPECT_EQ(game.Attr(19, 10), 0x1b);
+      // Nothing is marked yet: the hold kept so far is all five, the best
+      // hold itself when the deal is a made hand, then shown as the player's.
+      const bool yours = game.Text(19, 1, 80).find("yours") != std::string::npos;
+      EXPECT_EQ(game.Attr(19, 10), yours ? 0x1e : 0x1b) << game.Dump();
       game.Send("x");  // a key of no use at the entry
       ASSERT_TRUE(game.WaitForTextAt(19, 5, "ROYAL FLUSH     =")) << game.Dump();
       ASSERT_TRUE(game.WaitIdle()) << game.Dump();

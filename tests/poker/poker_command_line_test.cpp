@@ -8,31 +8,15 @@
 #include <vector>
 
 #include "shell/command_line.h"
+#include "support/command_answer.h"
 #include "zelvaro.h"
 
 namespace zelvaro {
 namespace {
 
-struct Answer {
-  std::optional<int> status;
-  std::string out, err;
-};
-
-Answer AnswerFor(std::vector<std::string_view> arguments) {
-  std::ostringstream out, err;
-  Answer a;
-  a.status = AnswerCommandLine(ParseCommandLine(arguments), out, err);
-  a.out = out.str();
-  a.err = err.str();
-  return a;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using testing::Answer;
+using testing::AnswerFor;
+using testing::Lines;
 
 // Columns of UTF-8 text: one per character.
 std::size_t Columns(const std::string& line) {

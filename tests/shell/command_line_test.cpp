@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "shell/command_line.h"
+#include "support/command_answer.h"
 #include "zelvaro.h"
 
 namespace zelvaro {
@@ -78,19 +79,8 @@ TEST(CommandLine, ArgvSkipsTheProgramName) {
   EXPECT_EQ(ParseCommandLine(1, alone).action, CommandAction::Play);
 }
 
-struct Answer {
-  std::optional<int> status;
-  std::string out, err;
-};
-
-Answer AnswerFor(std::vector<std::string_view> arguments) {
-  std::ostringstream out, err;
-  Answer a;
-  a.status = AnswerCommandLine(Parse(arguments), out, err);
-  a.out = out.str();
-  a.err = err.str();
-  return a;
-}
+using testing::Answer;
+using testing::AnswerFor;
 
 TEST(CommandLine, AnswersOnStdoutWithStatusZero) {
   EXPECT_EQ(AnswerFor({}).status, std::nullopt);
