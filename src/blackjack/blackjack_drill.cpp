@@ -1,8 +1,11 @@
 #include "blackjack/blackjack_drill.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "blackjack/chart_cell.h"
 #include "blackjack/odds/blackjack_close_call.h"
 #include "blackjack/hand_total.h"
 #include "record/record_keeper.h"
@@ -15,6 +18,49 @@ int ValueOf(int number) { return CardValue(Card::FromNumber(number).rank); }
 bool CompletesBlackjack(int hole, int up) {
   const int a = ValueOf(hole), b = ValueOf(up);
   return (a == 1 && b == 10) || (a == 10 && b == 1);
+}
+
+// The cell a start's first decision falls in; none for a blackjack, which
+// is no decision.
+std::optional<std::string> CellOf(const BlackjackStart& start, int decks) {
+  const Decision d = FirstDecision(start, decks);
+  if (d.hand.Total() == 21) return std::nullopt;
+  return ChartCellOf(d);
+}
+
+// Whether some first decision falls in the cell: a record may name one only
+// a split hand reaches, or one edited by hand. The cell hangs on the ranks
+// alone, so one suit's cards stand for all.
+bool FirstDecisionCanFallIn(const std::string& cell) {
+  for (int a = 1; a <= 13; ++a) {
+    for (int b = 1; b <= 13; ++b) {
+      for (int up = 1; up <= 13; ++up) {
+        if (CellOf({a, b, up}, 1) == cell) return true;
+      }
+    }
+  }
+  return false;
+}
+
+// A start from a fresh shoe of the rules whose first decision falls in the
+// cell, as likely as the shoe makes each; none when no start does.
+std::optional<BlackjackStart> FindStartInCell(const BlackjackRules& rules, const std::string& cell,
+                                              const DrawCardOf& random) {
+  if (!FirstDecisionCanFallIn(cell)) return std::nullopt;
+  for (;;) {  // the rarest cells come about once in a few thousand starts
+    const BlackjackStart start = DrawStart(random, rules.decks);
+    if (CellOf(start, rules.decks) == cell) return start;
+  }
+}
+
+// After the mistakes, a start in the worst played chart cell left; the
+// cells no first decision falls in are passed over.
+std::optional<BlackjackStart> NextDrillCellStart(RecordKeeper& record, const BlackjackRules& rules,
+                                                 const DrawCardOf& random) {
+  while (const ChartLineFigures* cell = record.NextDrillLine(rules.TableId())) {
+    if (auto start = FindStartInCell(rules, cell->line, random)) return start;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -32,10 +78,11 @@ void ArrangeDrillShoe(BlackjackGame& g) {
     player = m->blackjack.player;
     up = m->blackjack.upCard;
   } else {
-    if (record) record->DrillCloseCall();
-    const BlackjackStart start = FindBlackjackCloseCall(g.rules, random);
-    player = {start.first, start.second};
-    up = start.up;
+    if (record) record->DrillCloseCall();  // a cell's start is a chosen situation, as a close call is
+    std::optional<BlackjackStart> start = record ? NextDrillCellStart(*record, g.rules, random) : std::nullopt;
+    if (!start) start = FindBlackjackCloseCall(g.rules, random);
+    player = {start->first, start->second};
+    up = start->up;
   }
   // Every card of the shoe's decks but those the round has placed.
   std::vector<int> left(kDeckSize + 1, g.rules.decks);

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <string>
 
+#include "blackjack/odds/basic_chart.h"
 #include "blackjack/odds/blackjack_close_call.h"
 #include "poker/chart/chart_coach.h"
 #include "poker/odds/poker_chart_game.h"
@@ -160,6 +161,86 @@ TEST(Drill, ABlackjackMistakeIsDealtAgainWithTheCardsSeenBeforeItTakenOut) {
   table.Run();
   EXPECT_EQ(plays.best, 1);
   EXPECT_EQ(drill.Saved().mistakes[0].rightInARow, 1);
+}
+
+// The ranks of a blackjack start as the table shows them: the player's two
+// cards, then the dealer's up-card.
+std::vector<std::string> StartShown(const BlackjackRig& table) {
+  return {table.RankAt(9, 1), table.RankAt(9, 11), table.RankAt(1, 11)};
+}
+
+int RankOfText(const std::string& text) {
+  if (text == "A") return 1;
+  if (text == "J") return 11;
+  if (text == "Q") return 12;
+  if (text == "K") return 13;
+  return std::stoi(text);
+}
+
+// After the table's mistakes, starts in its chart cells played right least
+// often, each twice, from the rules' shoe; a cell no first decision falls in
+// (5,5 plays as a hard 10) is passed over; then close calls.
+TEST(Drill, ABlackjackDrillDealsTheWorstChartCellsAfterTheMistakes) {
+  const BlackjackRules sixDeck = *ParseRules("six-deck").rules;
+  const BasicChart sixDeckChart = MakeBasicChart(sixDeck);
+  struct Case {
+    const BlackjackRules& rules;
+    const BasicChart* chart;
+    std::string mistakeTable;
+  };
+  for (const Case& c : {Case{ClassicRules(), nullptr, ""}, Case{sixDeck, &sixDeckChart, "blackjack:six-deck"}}) {
+    SCOPED_TRACE(c.rules.TableId());
+    const std::string table = c.rules.TableId();
+    BlackjackRig game;
+    Record record;
+    Mistake m;
+    m.machine = RecordedMachine::Blackjack;
+    m.table = c.mistakeTable;
+    m.blackjack = {{S(10), H(7)}, C(6), {}, 1, 'D', 'S', false};
+    m.cost = 1;
+    m.date = "2026-12-20";
+    m.rightInARow = 1;  // one stand more drills it out
+    record.mistakes = {m};
+    record.chartLines = {{table, "A,7 against 9", 10, 6},      {table, "5,5 against 6", 4, 0},
+                         {table, "8,8 against 10", 10, 3},     {table, "13-16 against 6", 5, 5},
+                         {"blackjack:other", "A,A against 2", 9, 0}};
+    game.rig.files.files["record"] = FormatRecord(record);
+    RecordKeeper keeper(game.rig.files, "2026-12-25", "s", "record");
+    keeper.SetDrill(true);
+    game.rig.session.coach.on = game.rig.session.coach.drill = true;
+    game.rig.session.coach.record = &keeper;
+
+    std::vector<std::vector<std::string>> starts;
+    for (int round = 0; round < 6; ++round) {
+      // Bet a coin; the script ends at the first decision. The mistake is
+      // then dealt again and stood on, played right.
+      if (round == 1) {
+        game.rig.keys.Press('1');
+        game.rig.keys.Press(keys::Enter);
+      }
+      game.rig.keys.Press('1');
+      try {
+        PlayBlackjack(game.rig.con, game.rig.session, game.advice, c.rules, c.chart);
+      } catch (const ScriptExhausted&) {
+      }
+      starts.push_back(StartShown(game));
+    }
+    EXPECT_EQ(starts[0], (std::vector<std::string>{"10", "7", "6"}));
+    for (int round : {1, 2}) {
+      EXPECT_EQ(starts[round][0], "8") << round;
+      EXPECT_EQ(starts[round][1], "8") << round;
+      EXPECT_EQ(std::min(RankOfText(starts[round][2]), 10), 10) << starts[round][2];
+    }
+    for (int round : {3, 4}) {
+      std::vector<std::string> player{starts[round][0], starts[round][1]};
+      std::sort(player.begin(), player.end());
+      EXPECT_EQ(player, (std::vector<std::string>{"7", "A"})) << round;
+      EXPECT_EQ(starts[round][2], "9") << round;
+    }
+    // Every cell drilled out: a close call by the rules.
+    BlackjackStart last{RankOfText(starts[5][0]), RankOfText(starts[5][1]), RankOfText(starts[5][2])};
+    EXPECT_LT(BestPlayMargin(ValuePlays(c.rules, FirstDecision(last, c.rules.decks))), kBlackjackCloseCall);
+  }
 }
 
 TEST(Drill, CloseCallsComeFromTheWholeGame) {

@@ -15,10 +15,11 @@
 namespace zelvaro {
 namespace {
 
-
 int ValueOf(int number) { return CardValue(Card::FromNumber(number).rank); }
 
-BlackjackStart DealStart(const DrawCardOf& random, int decks) {
+}  // namespace
+
+BlackjackStart DrawStart(const DrawCardOf& random, int decks) {
   std::vector<int> deck(52 * decks + 1);
   for (std::size_t i = 1; i < deck.size(); ++i) deck[i] = static_cast<int>((i - 1) % 52 + 1);
   int n = 52 * decks;
@@ -34,8 +35,6 @@ BlackjackStart DealStart(const DrawCardOf& random, int decks) {
   start.up = take();
   return start;
 }
-
-}  // namespace
 
 double BestPlayMargin(const PlayValues& values) {
   const double best = *values.Of(values.Best());
@@ -76,7 +75,7 @@ BlackjackStart FindBlackjackCloseCall(const BlackjackRules& rules, const DrawCar
   int& knownHere = closeCallsKnown[rules.TableId()];
   bool evaluated = false;
   for (;;) {
-    const BlackjackStart start = DealStart(random, rules.decks);
+    const BlackjackStart start = DrawStart(random, rules.decks);
     const Decision d = FirstDecision(start, rules.decks);
     if (d.hand.Total() == 21) continue;
     const int a = ValueOf(start.first), b = ValueOf(start.second);

@@ -28,6 +28,9 @@ Decision FirstDecision(const BlackjackStart& start, int decks = 1);
 // `random(n)` gives 1..n, each equally likely.
 using DrawCardOf = std::function<int(int)>;
 
+// A start drawn from a fresh shoe of `decks` decks.
+BlackjackStart DrawStart(const DrawCardOf& random, int decks = 1);
+
 // Starts drawn from a fresh deck until one is a close call (a blackjack in
 // the player's hand is no decision and is drawn again).
 BlackjackStart FindBlackjackCloseCall(const AdviceTables& advice, const DrawCardOf& random);
