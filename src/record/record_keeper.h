@@ -34,8 +34,8 @@ class RecordKeeper {
   // mistake is not recorded twice: its drill count starts again.
   void NoteMistake(Mistake mistake);
 
-  // The chart line a judged poker hand fell on, and whether its hold was as
-  // good as the best. Not in drills.
+  // The chart line (poker) or chart cell (blackjack) a judged decision fell
+  // on, and whether it was as good as the best. Not in drills.
   void NoteChartLine(std::string table, std::string line, bool right);
   // After the mistakes, a drill deals the table's chart lines played right
   // least often (of those not always played right), each twice a session,
