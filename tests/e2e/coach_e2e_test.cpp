@@ -61,7 +61,7 @@ void PlayPokerRound(PtySession& game, bool takeTheBest) {
     // The cards kept are named: the draw has replaced the dealt hand.
     EXPECT_EQ(verdict.rfind(positions.empty() ? "Best: keep all five, " : "Best: keep ", 0), 0u) << game.Dump();
     EXPECT_NE(verdict.find(", " + value + "; yours "), std::string::npos) << verdict << "\n" << game.Dump();
-    EXPECT_EQ(verdict.find("nothing"), positions == "1 2 3 4 5" ? 11u : std::string::npos) << verdict;
+    EXPECT_EQ(verdict.find("none"), positions == "1 2 3 4 5" ? 11u : std::string::npos) << verdict;
   }
 }
 

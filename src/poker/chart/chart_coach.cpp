@@ -95,7 +95,7 @@ void NameChartLine(Console& con, const Session& session, const PokerGame& game, 
   ShowChartNote(con, 0, ChartLineText(session, place.line, place.words));
   const HoldValue best = BestHold(game.table, dealt, coinsBet);
   if (!WorseThan(place.expectedPerCoin, best.expectedPerCoin)) return;
-  const std::string keep = best.discard == kDiscardMaskCount - 1 ? Say<std::string>(session, "nothing", "nada")
+  const std::string keep = best.discard == kDiscardMaskCount - 1 ? Say<std::string>(session, "none", "ninguna")
                                                                   : KeptCardsText(session, dealt, best.discard);
   ShowChartNote(con, 1,
                 Say<std::string>(session, "The chart and the best hold part: keep ",
