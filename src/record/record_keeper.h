@@ -62,8 +62,8 @@ class RecordKeeper {
   int drillsPlayed() const { return drillsPlayed_; }
   int drillsRight() const { return drillsRight_; }
 
-  // Adds the session's part since the last save to the record on disk; a
-  // failure is told once, at exit, and the part is added at the next save.
+  // Adds what the session added since the last save to the record on disk; a
+  // failure is told once, at exit, and those figures are added at the next save.
   void RoundEnded(const Session& session);
 
   // What to say on stderr when the game has ended: a file set aside, a

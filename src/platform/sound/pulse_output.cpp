@@ -26,7 +26,7 @@ constexpr std::uint32_t kFramesPerMs = SoundFeed::kRate / 1000;
 constexpr std::uint32_t kBytesPerMs = kFramesPerMs * sizeof(float);
 // The stream's buffer is kept this far ahead of the speaker, so a device
 // thread held up that long (a busy machine) breaks no sound. The tones are
-// known before they sound: one that comes rewrites the part of the buffer
+// known before they sound: one that comes rewrites the stretch of the buffer
 // the server has not taken yet, and is heard as soon as any other.
 constexpr std::uint32_t kAheadMs = 100;
 // The server asks again each time this much has played, and its output

@@ -9,7 +9,7 @@
 // The tones taken from the queue are kept until they are forgotten, and
 // every sample is a function of them alone: a stretch already rendered can
 // be rendered again once a new tone has come (a device whose buffer is
-// written ahead rewrites the part not yet played).
+// written ahead rewrites the stretch not yet played).
 #include <cstdint>
 #include <deque>
 #include <optional>

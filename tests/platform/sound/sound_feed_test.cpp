@@ -28,7 +28,7 @@ TEST(SoundFeed, ATonePlacedInWhatIsWrittenAlreadyIsRewrittenWhole) {
       {"joins the tone before", 120, 100, {60}},
       {"after a gap", 140, 100, {30, 30}},
       // The second fades in where it can still be heard, and keeps its end.
-      {"later than the part not yet played", 125, 130, {30, 155 - 130.5}},
+      {"later than the stretch not yet played", 125, 130, {30, 155 - 130.5}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
