@@ -309,8 +309,10 @@ std::chrono::microseconds PulseServer::SinkBlock() const {
   long usec = -1;
   if (FILE* out = popen(command.c_str(), "r")) {
     char line[512];
+    bool speaker = false;  // the recorded sink's section, not a slow output's
     while (std::fgets(line, sizeof line, out)) {
-      if (const char* at = std::strstr(line, "configured "); at && std::strstr(line, "Latency:")) {
+      if (std::strstr(line, "Name: ")) speaker = std::strstr(line, "Name: speaker") != nullptr;
+      if (const char* at = std::strstr(line, "configured "); speaker && at && std::strstr(line, "Latency:")) {
         usec = std::strtol(at + std::strlen("configured "), nullptr, 10);
       }
     }
@@ -371,6 +373,16 @@ std::vector<std::string> PulseServer::StreamClients() const {
     pclose(out);
   }
   return names;
+}
+
+void PulseServer::AddSlowOutput(int latencyMs) {
+  const std::string pactl = "PULSE_SERVER=unix:" + socket_ + " PULSE_CLIENTCONFIG=" + clientConfig_ + " pactl ";
+  const std::string load = pactl + "load-module module-tunnel-sink server=unix:" + socket_ +
+                           " sink=speaker sink_name=slow rate=48000 channels=1 format=float32le latency_msec=" +
+                           std::to_string(latencyMs) + " >/dev/null";
+  if (std::system(load.c_str()) != 0 || std::system((pactl + "set-default-sink slow").c_str()) != 0) {
+    throw std::runtime_error("the slow output could not be made:\n" + FileText(runDir_ + "/server.log"));
+  }
 }
 
 int PulseServer::Streams() const { return static_cast<int>(Listed("sink-inputs").size()); }

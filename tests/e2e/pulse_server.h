@@ -71,6 +71,10 @@ class PulseServer {
   pid_t DaemonPid() const { return daemon_; }
   // Starts the recording of a server made without one.
   void Record();
+  // Makes the default output a slow one, as a wireless headset is: a tunnel
+  // back into this server's sink with a fixed latency of `latencyMs`; the
+  // recording still hears the sink, so what the test measures includes it.
+  void AddSlowOutput(int latencyMs);
 
   void Kill();    // kill -9 of the server (the recording ends with it)
   void Freeze();  // SIGSTOP

@@ -155,7 +155,8 @@ void ExpectReveal(const CapturedRun& run, int hits, const std::string& seen, dou
 // sides; the test's own delays under load only widen the bounds, and every
 // tone's lower bound must lie below every other's upper one.
 void ExpectLatency(const PulseServer& server, const std::vector<PickTimes>& picks,
-                   const std::vector<double>& onsetSamples, const std::string& seen) {
+                   const std::vector<double>& onsetSamples, const std::string& seen,
+                   double mostMs = kMostLatencyMs, double leastMs = kMostLatencyMs - 10, double spreadMs = 5) {
   ASSERT_EQ(picks.size(), onsetSamples.size()) << seen;
   double upper = 1e9, lower = -1e9;
   std::string bounds;
@@ -168,9 +169,9 @@ void ExpectLatency(const PulseServer& server, const std::vector<PickTimes>& pick
     bounds += " [" + std::to_string(atLeast) + ", " + std::to_string(atMost) + "]";
   }
   const std::string told = "latency bounds of each tone (ms):" + bounds + "\n" + seen;
-  EXPECT_LE(upper, kMostLatencyMs) << told;
-  EXPECT_GT(upper, kMostLatencyMs - 10) << told;
-  EXPECT_LT(lower - upper, 5.0) << "one tone later than another\n" << told;
+  EXPECT_LE(upper, mostMs) << told;
+  EXPECT_GT(upper, leastMs) << told;
+  EXPECT_LT(lower - upper, spreadMs) << "one tone later than another\n" << told;
 }
 
 TEST(SoundEndToEnd, KenoTonesFirstOfSessionAfterSilenceAndReveal) {
@@ -257,6 +258,63 @@ TEST(SoundEndToEnd, AfterAnySilenceToneIsWholeAndAsLateAsEveryOther) {
   }
   ExpectLatency(server, picks, onsets, seen);
   game.Send(keys::kEsc);
+  ASSERT_TRUE(game.WaitForText("Store credits for a future session?")) << game.Dump();
+  game.Send("N");
+  ASSERT_TRUE(game.WaitForText("[F2]")) << game.Dump();
+  game.Send(keys::F(9));
+  EXPECT_EQ(game.WaitExit(), 0);
+}
+
+// An output that holds 200 ms of sound (a wireless headset): the game
+// follows the latency it reports, so every tone is whole and as long as
+// asked, a reveal keeps its pace, and every tone is as late as the others.
+// The test's tunnel reports more than it really delays (the sink hears the
+// tones sooner than the game allows for), and its real delay wanders a
+// little by itself.
+TEST(SoundEndToEnd, ThroughASlowOutputTonesAreWholeAndEquallyLate) {
+  constexpr int kSlowMs = 200;
+  PulseServer server;
+  server.AddSlowOutput(kSlowMs);
+  SoundSession session(server);
+  PtySession& game = session.game;
+  ASSERT_TRUE(game.WaitForText("[F2]", 5000ms)) << game.Dump();
+  ASSERT_TRUE(server.WaitUntil(
+      [&] {
+        const std::vector<std::string> clients = server.StreamClients();
+        return std::any_of(clients.begin(), clients.end(), [](const std::string& c) { return c.ends_with(" Zelvaro"); });
+      },
+      10000ms))
+      << "the game's stream never came";
+  EnterKeno(game);
+  const std::size_t from = server.RecordedSamples();
+  std::vector<PickTimes> picks;
+  for (int n : {7, 23, 40, 41}) {
+    picks.push_back(Pick(game, n));
+    Recorded(server, n == 23 ? 4500ms : 500ms);  // paused in the longer silence
+  }
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
+  game.Send("*");
+  ASSERT_TRUE(game.WaitForTextAt(20, 30, "Play again ?", 10000ms)) << game.Dump();
+  ASSERT_TRUE(game.WaitIdle()) << game.Dump();
+  const int hits = KenoHits(game);
+  Recorded(server, 600ms);
+
+  std::vector<CapturedRun> runs = RunsFrom(server, from);
+  const std::string seen = Describe(runs, kRate);
+  ASSERT_EQ(runs.size(), picks.size() + 1) << seen;
+  std::vector<double> onsets;
+  for (std::size_t i = 0; i < picks.size(); ++i) {
+    ExpectWhole(runs[i], seen);
+    ASSERT_EQ(runs[i].tones.size(), 1u) << seen;
+    ExpectTone(runs[i].tones[0], 880, 100, seen);
+    onsets.push_back(runs[i].start);
+  }
+  ExpectReveal(runs.back(), hits, seen);
+  // Later than through a quick output, and all within what the tunnel's own
+  // wander allows (its figure moves by 30 ms).
+  ExpectLatency(server, picks, onsets, seen, 2 * kSlowMs, kMostLatencyMs, 12);
+
+  game.Send("N");
   ASSERT_TRUE(game.WaitForText("Store credits for a future session?")) << game.Dump();
   game.Send("N");
   ASSERT_TRUE(game.WaitForText("[F2]")) << game.Dump();

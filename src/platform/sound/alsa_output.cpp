@@ -28,8 +28,11 @@ constexpr std::int64_t kBufferFrames = std::int64_t{kBufferUs} * SoundFeed::kRat
 // never makes the thread wait: it is given no more than the time since the
 // start allows (with a little over, so a device whose clock runs a shade
 // fast is never starved), and the thread sleeps a quarter buffer between.
+// A device that holds more than its buffer (ALSA's plug-in to a slow server
+// output) paces itself, and is not held to the clock.
 constexpr std::int64_t kPaceOverPercent = 1;
 constexpr int kPaceMs = static_cast<int>(kBufferUs / 4000);
+constexpr std::int64_t kFramesPerMs = SoundFeed::kRate / 1000;
 
 // The PCM that ALSA lists under that name (exactly, or as a whole word of
 // its name or description).
@@ -89,6 +92,10 @@ std::optional<snd_pcm_sframes_t> AlsaPlayer::Write(std::int64_t most) {
   snd_pcm_sframes_t delay = 0;
   if (lib_.pcm_delay(pcm_, &delay) < 0 || delay < 0) delay = 0;
   samples_.resize(static_cast<std::size_t>(room));
+  // A tone handed over now goes into the next write, a pace step away at
+  // most, and is heard the device's delay after it (an output that holds a
+  // lot, as ALSA's plug-in to a slow server output does, makes it long).
+  feed_.Follow(std::chrono::nanoseconds((delay + kPaceMs * kFramesPerMs) * 1'000'000'000LL / SoundFeed::kRate));
   feed_.Fill(samples_.data(), static_cast<unsigned long>(room),
              std::chrono::nanoseconds(delay * 1'000'000'000LL / SoundFeed::kRate));
   snd_pcm_sframes_t written = lib_.pcm_writei(pcm_, samples_.data(), static_cast<snd_pcm_uframes_t>(room));
@@ -135,6 +142,11 @@ OutputEnd AlsaPlayer::Run(const std::string& device) {
       lib_.pcm_drop(pcm_);
       running = false;
       continue;
+    }
+    snd_pcm_sframes_t delay = 0;
+    if (lib_.pcm_delay(pcm_, &delay) >= 0 && delay > kBufferFrames) {
+      started = now;  // it paces itself: the clock's count starts again from here
+      given = 0;
     }
     const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(now - started).count();
     const std::int64_t allowed = elapsed * SoundFeed::kRate / 1'000'000 * (100 + kPaceOverPercent) / 100 + kBufferFrames;

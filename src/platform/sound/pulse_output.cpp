@@ -38,6 +38,13 @@ constexpr std::uint32_t kRequestMs = 5;
 constexpr std::uint32_t kMarginMs = 4;
 // After a resume the server's figures are waited for at most this long.
 constexpr std::int64_t kPlaceWaitMs = 8;
+// From a tone handed over to its rewrite written: the device thread's
+// wake-up on a busy machine, and the tone's fade-in.
+constexpr std::uint32_t kReactMs = 14;
+// The most the output held of the stream is remembered this long: an output
+// that takes the stream in large blocks (a tunnel to a wireless headset)
+// holds less just after than just before it takes the next.
+constexpr std::int64_t kHeldMemoryUs = 4'000'000;
 
 class PulsePlayer {
  public:
@@ -60,8 +67,18 @@ class PulsePlayer {
   bool ContextOk() const { return pa_.context_get_state(context_) == PA_CONTEXT_READY; }
   bool StreamOk() const { return pa_.stream_get_state(stream_) == PA_STREAM_READY; }
   std::optional<std::int64_t> Heard() const;
-  // How far ahead of the speaker the server's output takes from the stream.
+  // How far ahead of the speaker the server's output takes from the stream,
+  // at most, of late.
   std::int64_t OutputFrames() const;
+  // The output holds more than the usual latency allows for.
+  bool Slow() const;
+  // Takes the output's newest figures into that.
+  void Observe();
+  // The first frame a write can still change, heard `OutputFrames` and a
+  // margin after the frame heard now.
+  std::int64_t Reach(std::int64_t heard) const { return heard + OutputFrames() + kMarginMs * kFramesPerMs; }
+  // Tells the feed how late a tone handed over now can be heard whole.
+  void FollowOutput();
   void WriteAt(std::int64_t frame, std::size_t frames);
   void Resume();
   void Place();
@@ -86,6 +103,13 @@ class PulsePlayer {
     std::int64_t realtimeUs, frame, output;
   };
   std::optional<Resumed> resumed_;
+  // The most the output held of the stream, in the figures of the last few
+  // seconds and in those before them.
+  struct Held {
+    std::int64_t now = 0, before = 0, sinceUs = 0, seenUs = 0;
+    std::optional<std::int64_t> last;  // the newest figure
+  };
+  Held held_;
   bool placing_ = false;  // resumed, the buffer not yet written anew
   // The server's outputs and their names, when a device is asked for.
   std::vector<std::vector<std::string>> sinks_;
@@ -175,25 +199,57 @@ std::optional<std::int64_t> PulsePlayer::Heard() const {
   if (timing != nullptr && timing->playing && !timing->read_index_corrupt) {
     const std::int64_t at = timing->timestamp.tv_sec * 1'000'000LL + timing->timestamp.tv_usec;
     if (at > resumed_->realtimeUs && at <= now) {
-      // What the output holds of this stream, at most what it was asked to.
-      const pa_usec_t held = timing->configured_sink_usec > 0
-                                 ? std::min(timing->sink_usec, timing->configured_sink_usec)
-                                 : timing->sink_usec;
-      return timing->read_index / static_cast<std::int64_t>(sizeof(float)) -
-             Frames(static_cast<std::int64_t>(held)) + Frames(now - at);
+      // What the output holds of this stream, at most what it was asked to
+      // (a server just started tells of its first long block a moment);
+      // a slow output's figure is taken as it comes, as it wanders, unless
+      // far over what it held of late.
+      const std::int64_t held =
+          std::min(Frames(static_cast<std::int64_t>(timing->sink_usec)), Slow() ? OutputFrames() * 5 / 4 : OutputFrames());
+      return timing->read_index / static_cast<std::int64_t>(sizeof(float)) - held + Frames(now - at);
     }
   }
   return resumed_->frame - resumed_->output + Frames(now - resumed_->realtimeUs);
 }
 
-// The latency the stream asked its output for, which the output takes from
-// it at most ahead of the speaker once settled; the output's figure of the
-// moment may still be that of a longer block (a server just started).
+// The latency the stream asked its output for, or more where the output
+// said it held more of late (a slow output: it never gets down to what was
+// asked).
 std::int64_t PulsePlayer::OutputFrames() const {
   const pa_timing_info* timing = pa_.stream_get_timing_info(stream_);
   pa_usec_t usec = pa_usec_t{kRequestMs} * 1000;
-  if (timing != nullptr) usec = timing->configured_sink_usec > 0 ? timing->configured_sink_usec : timing->sink_usec;
-  return static_cast<std::int64_t>(usec * SoundFeed::kRate / 1'000'000);
+  if (timing != nullptr && timing->configured_sink_usec > 0) usec = timing->configured_sink_usec;
+  const std::int64_t asked = Frames(static_cast<std::int64_t>(usec));
+  return Slow() ? std::max(asked, std::max(held_.now, held_.before)) : asked;
+}
+
+bool PulsePlayer::Slow() const {
+  constexpr auto kUsual = SoundFeed::kLatency - std::chrono::milliseconds(kMarginMs + kReactMs);
+  return std::max(held_.now, held_.before) > Frames(std::chrono::microseconds(kUsual).count());
+}
+
+void PulsePlayer::Observe() {
+  const pa_timing_info* timing = pa_.stream_get_timing_info(stream_);
+  if (timing == nullptr) return;
+  const std::int64_t at = timing->timestamp.tv_sec * 1'000'000LL + timing->timestamp.tv_usec;
+  if (at == held_.seenUs) return;
+  held_.seenUs = at;
+  if (at - held_.sinceUs > kHeldMemoryUs) held_ = Held{0, held_.now, at, at, held_.last};
+  std::int64_t held = Frames(static_cast<std::int64_t>(timing->sink_usec));
+  // An output not yet reading the stream tells of what it played before:
+  // a server just started still drains its first long block.
+  if (!timing->playing && timing->configured_sink_usec > 0) {
+    held = std::min(held, Frames(static_cast<std::int64_t>(timing->configured_sink_usec * 3 / 2)));
+  }
+  // A figure counts once the next confirms it (the smaller of the two), so a
+  // moment's is not kept; the stream's first counts at once, for its first
+  // tone.
+  held_.now = std::max(held_.now, held_.last ? std::min(held, *held_.last) : held);
+  held_.last = held;
+}
+
+void PulsePlayer::FollowOutput() {
+  Observe();
+  feed_.Follow(std::chrono::microseconds(OutputFrames() * 1000 / kFramesPerMs + (kMarginMs + kReactMs) * 1000));
 }
 
 // At an absolute place in the stream, so a rewrite lands exactly where it
@@ -215,6 +271,7 @@ void PulsePlayer::Resume() {
   if (timing != nullptr && !timing->read_index_corrupt) {
     read = timing->read_index / static_cast<std::int64_t>(sizeof(float));
   }
+  Observe();
   resumed_ = Resumed{RealtimeUs(), read, OutputFrames()};
   placing_ = true;
 }
@@ -225,9 +282,11 @@ void PulsePlayer::Place() {
                     timing->timestamp.tv_sec * 1'000'000LL + timing->timestamp.tv_usec > resumed_->realtimeUs;
   if (!told && RealtimeUs() - resumed_->realtimeUs < kPlaceWaitMs * 1000) return;
   placing_ = false;
+  Observe();
   const std::int64_t heard = *Heard();
-  const std::int64_t from = std::max(heard + OutputFrames() + kMarginMs * kFramesPerMs, resumed_->frame);
+  const std::int64_t from = std::max(Reach(heard), resumed_->frame);
   feed_.Restart(from);
+  FollowOutput();
   const std::int64_t frames = kAheadMs * kFramesPerMs;
   samples_.resize(static_cast<std::size_t>(frames));
   feed_.Fill(samples_.data(), static_cast<unsigned long>(frames),
@@ -244,7 +303,10 @@ void PulsePlayer::TopUp() {
   std::optional<std::int64_t> ahead;
   if (heard) ahead = feed_.Written() - *heard;
   if (!ahead) return;
-  const std::int64_t frames = std::int64_t{kAheadMs} * kFramesPerMs - *ahead;
+  FollowOutput();
+  // A slow output's buffer is kept ahead of what it may have taken, not
+  // only of the speaker.
+  const std::int64_t frames = std::int64_t{kAheadMs} * kFramesPerMs + (Slow() ? OutputFrames() : 0) - *ahead;
   if (frames < kRequestMs * kFramesPerMs / 2) return;
   samples_.resize(static_cast<std::size_t>(frames));
   const std::int64_t at = feed_.Written();
@@ -258,7 +320,8 @@ void PulsePlayer::TopUp() {
 void PulsePlayer::Rewrite() {
   std::optional<std::int64_t> heard = Heard();
   if (!heard || placing_) return;
-  const std::int64_t from = *heard + OutputFrames() + kMarginMs * kFramesPerMs;
+  FollowOutput();
+  const std::int64_t from = Reach(*heard);
   if (std::optional<std::int64_t> at = feed_.Rewrite(from, samples_)) {
     WriteAt(*at, samples_.size());
   }

@@ -24,7 +24,15 @@ void SoundFeed::Restart(std::int64_t at) {
 
 bool SoundFeed::Wanted() const {
   if (queue_.Peek() != nullptr) return true;
-  return synth_.Upcoming(queue_, SampleAt(std::chrono::steady_clock::now() - kLatency)).has_value();
+  return synth_.Upcoming(queue_, SampleAt(std::chrono::steady_clock::now() - latency_)).has_value();
+}
+
+// A slow device's figure wanders (it takes the stream in blocks): the
+// latency is set an eighth above it, and is not moved for less than that.
+void SoundFeed::Follow(std::chrono::nanoseconds least) {
+  const std::chrono::nanoseconds wanted = std::max<std::chrono::nanoseconds>(kLatency, least + least / 8);
+  const bool far = wanted + least / 4 < latency_;  // an earlier figure was far off
+  if (least > latency_ || (!timeline_.Placed() && far)) latency_ = wanted;
 }
 
 void SoundFeed::Keep(std::int64_t at, std::int64_t first, std::int64_t frames) {
@@ -71,7 +79,7 @@ void SoundFeed::Drop(std::int64_t before) {
 
 void SoundFeed::Fill(float* out, unsigned long frames, std::chrono::nanoseconds untilHeard) {
   MonoTime now = std::chrono::steady_clock::now();
-  std::int64_t target = SampleAt(now + untilHeard - kLatency);
+  std::int64_t target = SampleAt(now + untilHeard - latency_);
   if (!timeline_.Placed()) lastSound_ = target;  // a resume is sound, for the idle count
   std::int64_t first = timeline_.Place(target, frames, synth_, queue_);
   synth_.Render(queue_, out, frames, first);
@@ -110,7 +118,7 @@ std::optional<std::int64_t> SoundFeed::Rewrite(std::int64_t from, std::vector<fl
 bool SoundFeed::Idle(MonoTime now) const {
   if (Wanted()) return false;
   if (resting_.load(std::memory_order_relaxed)) return true;
-  return SampleAt(now - kLatency) - lastSound_ > SampleAt(epoch_ + kIdleAfter);
+  return SampleAt(now - latency_) - lastSound_ > SampleAt(epoch_ + kIdleAfter);
 }
 
 }  // namespace zelvaro

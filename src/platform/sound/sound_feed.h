@@ -22,9 +22,10 @@ namespace zelvaro {
 class SoundFeed {
  public:
   static constexpr int kRate = 48000;
-  // From the game's schedule to the speaker. It covers a carried start (a
-  // tone handed over that long after its start is still heard whole) and the
-  // device's own buffer.
+  // From the game's schedule to the speaker, at least. It covers a carried
+  // start (a tone handed over that long after its start is still heard
+  // whole) and the buffer of a device of the usual kind; a slower device
+  // makes it longer (Follow).
   static constexpr auto kLatency = std::chrono::milliseconds(30);
   // A stream with nothing to play this long is paused.
   static constexpr auto kIdleAfter = std::chrono::seconds(3);
@@ -55,6 +56,15 @@ class SoundFeed {
 
   void Rest(bool resting) { resting_.store(resting, std::memory_order_relaxed); }
 
+  // The device says the least latency at which a tone handed over now is
+  // still heard whole (a wireless headset holds 200 ms). Tones are then that
+  // late and a little more, or kLatency where that is more: it grows at once
+  // when the device needs it, and comes down only where the device begins
+  // anew (after a Restart) and needs far less, so that tones are all equally
+  // late.
+  void Follow(std::chrono::nanoseconds least);
+  std::chrono::nanoseconds Latency() const { return latency_; }
+
   std::int64_t SampleAt(MonoTime t) const;
 
  private:
@@ -77,6 +87,7 @@ class SoundFeed {
   std::int64_t next_ = 0;       // timeline sample after the last buffer
   std::int64_t written_ = 0;    // device frame after the last buffer
   std::deque<Stretch> filled_;  // what the device may not have played yet
+  std::chrono::nanoseconds latency_ = kLatency;
   std::atomic<bool> resting_{false};
 };
 

@@ -65,5 +65,60 @@ TEST(SoundFeed, ATonePlacedInWhatIsWrittenAlreadyIsRewrittenWhole) {
   }
 }
 
+// A slow device (a wireless headset hears the next frame written 250 ms from
+// now): a tone handed over now is still rendered whole, at the latency the
+// device asks for, not lost in the past of a fixed one.
+TEST(SoundFeed, ASlowDeviceHearsAToneHandedOverNowWhole) {
+  ToneQueue queue;
+  const MonoTime epoch = std::chrono::steady_clock::now();
+  SoundFeed feed(queue, epoch);
+  queue.Push(ToneEvent{880, feed.SampleAt(std::chrono::steady_clock::now()), Ms(30)});
+  feed.Follow(std::chrono::milliseconds(265));
+  std::vector<float> device(static_cast<std::size_t>(Ms(200)));
+  feed.Fill(device.data(), static_cast<unsigned long>(device.size()), std::chrono::milliseconds(250));
+  std::vector<e2e::CapturedRun> runs = e2e::FindRuns(device, kRate, {880});
+  ASSERT_EQ(runs.size(), 1u) << e2e::Describe(runs, kRate);
+  EXPECT_GT(runs[0].lowestLevel, 0.95);
+  EXPECT_NEAR((runs[0].end - runs[0].start) * 1000 / kRate, 30, 0.1);
+  // Heard at the feed's latency after it was handed over (the fill took a
+  // moment of that).
+  const double heardMs = 250 + runs[0].start * 1000 / kRate;
+  const double latencyMs = std::chrono::duration<double, std::milli>(feed.Latency()).count();
+  EXPECT_GE(latencyMs, 265);
+  EXPECT_NEAR(heardMs, latencyMs, 2.0);
+}
+
+// The latency follows what the device needs: at once when it needs more,
+// not for a figure that wanders within an eighth, and down again only where
+// the device begins anew and needs far less; never under the usual 30 ms.
+TEST(SoundFeed, TheLatencyGrowsAtOnceAndComesDownOnlyWhereTheDeviceBeginsAnew) {
+  struct Step {
+    const char* what;
+    bool restart;  // the device begins anew before
+    double leastMs;
+    double latencyMs;
+  };
+  const Step steps[] = {
+      {"a quick device: the usual latency", false, 25, 30},
+      {"a slow one: an eighth over", false, 200, 225},
+      {"its figure wanders a little: kept", false, 220, 225},
+      {"it needs more: at once", false, 230, 258.75},
+      {"needs less while playing: kept", false, 25, 258.75},
+      {"begins anew needing a little less: kept", true, 210, 258.75},
+      {"begins anew needing far less", true, 25, 30},
+  };
+  ToneQueue queue;
+  SoundFeed feed(queue, std::chrono::steady_clock::now());
+  std::vector<float> device(static_cast<std::size_t>(Ms(10)));
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    if (s.restart) feed.Restart();
+    feed.Follow(std::chrono::microseconds(static_cast<std::int64_t>(s.leastMs * 1000)));
+    feed.Fill(device.data(), static_cast<unsigned long>(device.size()), std::chrono::milliseconds(5));
+    const double latencyMs = std::chrono::duration<double, std::milli>(feed.Latency()).count();
+    EXPECT_DOUBLE_EQ(latencyMs, s.latencyMs);
+  }
+}
+
 }  // namespace
 }  // namespace zelvaro
