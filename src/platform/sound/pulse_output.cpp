@@ -38,6 +38,12 @@ constexpr std::uint32_t kRequestMs = 5;
 constexpr std::uint32_t kMarginMs = 4;
 // After a resume the server's figures are waited for at most this long.
 constexpr std::int64_t kPlaceWaitMs = 8;
+// Figures that say the stream does not play yet are waited past at most
+// this long: a server just started plays out the long block its output took
+// before the stream came (100-300 ms) before it reads the stream at all.
+constexpr std::int64_t kStartWaitMs = 500;
+// Meanwhile the server is asked for its figures this often.
+constexpr std::int64_t kStartAskMs = 5;
 
 class PulsePlayer {
  public:
@@ -87,6 +93,7 @@ class PulsePlayer {
   };
   std::optional<Resumed> resumed_;
   bool placing_ = false;  // resumed, the buffer not yet written anew
+  std::int64_t figuresAsked_ = 0;  // while placing
   // The server's outputs and their names, when a device is asked for.
   std::vector<std::vector<std::string>> sinks_;
   bool listed_ = false;
@@ -219,11 +226,26 @@ void PulsePlayer::Resume() {
   placing_ = true;
 }
 
+// Placed by the first figures since the resume that say the stream plays.
+// Until then its position cannot be told from the resume: where the figures
+// say it does not play yet, the server reads none of it for a while, and a
+// buffer placed as if it did would be heard that much later than reckoned.
 void PulsePlayer::Place() {
   const pa_timing_info* timing = pa_.stream_get_timing_info(stream_);
-  const bool told = timing != nullptr && timing->playing &&
-                    timing->timestamp.tv_sec * 1'000'000LL + timing->timestamp.tv_usec > resumed_->realtimeUs;
-  if (!told && RealtimeUs() - resumed_->realtimeUs < kPlaceWaitMs * 1000) return;
+  const std::int64_t now = RealtimeUs();
+  const bool fresh = timing != nullptr &&
+                     timing->timestamp.tv_sec * 1'000'000LL + timing->timestamp.tv_usec > resumed_->realtimeUs;
+  if (!(fresh && timing->playing)) {
+    const std::int64_t waited = now - resumed_->realtimeUs;
+    if (waited < kPlaceWaitMs * 1000) return;
+    if (fresh && waited < kStartWaitMs * 1000) {
+      if (now - figuresAsked_ >= kStartAskMs * 1000) {
+        figuresAsked_ = now;
+        Forget(pa_.stream_update_timing_info(stream_, nullptr, nullptr));
+      }
+      return;
+    }
+  }
   placing_ = false;
   const std::int64_t heard = *Heard();
   const std::int64_t from = std::max(heard + OutputFrames() + kMarginMs * kFramesPerMs, resumed_->frame);
