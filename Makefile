@@ -52,15 +52,12 @@ test: deps-test
 	done; \
 	if [ -n "$$failed" ]; then echo "make test: failed:$$failed" >&2; exit 1; fi
 
-# The sound tests, recorded through a private server, get one more try: the
-# first tone after the server was killed and started again has lost its
-# first few milliseconds about once in a dozen runs, a fault not found yet.
 test-plain:
 	@cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(TEST_FLAGS) >/dev/null
 	@cmake --build $(TEST_BUILD) -j $(JOBS)
 	@cd $(TEST_BUILD) || exit 1; status=0; \
 	  $(CTEST) -LE sound || status=1; \
-	  $(CTEST) -L sound --repeat until-pass:2 || status=1; \
+	  $(CTEST) -L sound || status=1; \
 	  exit $$status
 
 # make install from the plain test build into a folder of its own.

@@ -45,6 +45,12 @@ constexpr std::uint32_t kReactMs = 14;
 // that takes the stream in large blocks (a tunnel to a wireless headset)
 // holds less just after than just before it takes the next.
 constexpr std::int64_t kHeldMemoryUs = 4'000'000;
+// Figures that say the stream does not play yet are waited past at most
+// this long: a server just started plays out the long block its output took
+// before the stream came (100-300 ms) before it reads the stream at all.
+constexpr std::int64_t kStartWaitMs = 500;
+// Meanwhile the server is asked for its figures this often.
+constexpr std::int64_t kStartAskMs = 5;
 
 class PulsePlayer {
  public:
@@ -111,6 +117,7 @@ class PulsePlayer {
   };
   Held held_;
   bool placing_ = false;  // resumed, the buffer not yet written anew
+  std::int64_t figuresAsked_ = 0;  // while placing
   // The server's outputs and their names, when a device is asked for.
   std::vector<std::vector<std::string>> sinks_;
   bool listed_ = false;
@@ -276,11 +283,26 @@ void PulsePlayer::Resume() {
   placing_ = true;
 }
 
+// Placed by the first figures since the resume that say the stream plays.
+// Until then its position cannot be told from the resume: where the figures
+// say it does not play yet, the server reads none of it for a while, and a
+// buffer placed as if it did would be heard that much later than reckoned.
 void PulsePlayer::Place() {
   const pa_timing_info* timing = pa_.stream_get_timing_info(stream_);
-  const bool told = timing != nullptr && timing->playing &&
-                    timing->timestamp.tv_sec * 1'000'000LL + timing->timestamp.tv_usec > resumed_->realtimeUs;
-  if (!told && RealtimeUs() - resumed_->realtimeUs < kPlaceWaitMs * 1000) return;
+  const std::int64_t now = RealtimeUs();
+  const bool fresh = timing != nullptr &&
+                     timing->timestamp.tv_sec * 1'000'000LL + timing->timestamp.tv_usec > resumed_->realtimeUs;
+  if (!(fresh && timing->playing)) {
+    const std::int64_t waited = now - resumed_->realtimeUs;
+    if (waited < kPlaceWaitMs * 1000) return;
+    if (fresh && waited < kStartWaitMs * 1000) {
+      if (now - figuresAsked_ >= kStartAskMs * 1000) {
+        figuresAsked_ = now;
+        Forget(pa_.stream_update_timing_info(stream_, nullptr, nullptr));
+      }
+      return;
+    }
+  }
   placing_ = false;
   Observe();
   const std::int64_t heard = *Heard();

@@ -101,8 +101,11 @@ std::optional<std::int64_t> SoundFeed::Rewrite(std::int64_t from, std::vector<fl
   if (!at) return std::nullopt;  // past what is filled: a later Fill renders it
   *at = std::max(*at, from);
   // From there to the end as one stretch: where the timeline was moved on
-  // in a silence that a new tone now fills, it runs on unbroken instead.
-  const std::int64_t first = TimelineAt(*at);
+  // in a silence that a new tone now fills, it runs on unbroken instead,
+  // from the stretch before (a tone that begins in what was passed over
+  // would lose its head if rendered from where the timeline was moved to).
+  std::int64_t first = TimelineAt(*at);
+  if (*changed < first) first = TimelineAt(*at - 1) + 1;
   const std::int64_t frames = written_ - *at;
   while (!filled_.empty() && filled_.back().at >= *at) filled_.pop_back();
   if (!filled_.empty()) filled_.back().frames = std::min(filled_.back().frames, *at - filled_.back().at);

@@ -120,5 +120,46 @@ TEST(SoundFeed, TheLatencyGrowsAtOnceAndComesDownOnlyWhereTheDeviceBeginsAnew) {
   }
 }
 
+// The device's figure moves on between two buffers (a stream that began
+// playing later than reckoned): the second buffer's timeline is moved on in
+// the silence between them. A tone that then comes with its start in the
+// stretch of timeline passed over sounds whole, from where the first buffer
+// left off, not from where the second begins.
+TEST(SoundFeed, AToneInTheTimelinePassedOverAtAJumpIsRewrittenWhole) {
+  ToneQueue queue;
+  const MonoTime epoch = std::chrono::steady_clock::now();
+  SoundFeed feed(queue, epoch);
+  const std::int64_t t0 = feed.SampleAt(std::chrono::steady_clock::now());
+  queue.Push(ToneEvent{660, t0 + Ms(80), Ms(10)});
+  // 100 ms heard 100 ms from now (game time 70 ms on, about), then 100 ms
+  // that the device says are heard 150 ms after those: 50 ms passed over.
+  std::vector<float> device(static_cast<std::size_t>(Ms(200)));
+  feed.Fill(device.data(), static_cast<unsigned long>(Ms(100)), std::chrono::milliseconds(100));
+  feed.Fill(device.data() + Ms(100), static_cast<unsigned long>(Ms(100)), std::chrono::milliseconds(250));
+  std::vector<e2e::CapturedRun> marker = e2e::FindRuns(device, kRate, {660});
+  ASSERT_EQ(marker.size(), 1u) << e2e::Describe(marker, kRate);
+  // Game time where the first buffer ends, by the marker's onset.
+  const std::int64_t firstEnds = t0 + Ms(80) + (Ms(100) - std::llround(marker[0].start));
+
+  queue.Push(ToneEvent{880, firstEnds + Ms(40), Ms(20)});  // ends 10 ms past what was passed over
+  std::vector<float> again;
+  const std::int64_t from = Ms(50);
+  std::optional<std::int64_t> at = feed.Rewrite(from, again);
+  ASSERT_TRUE(at.has_value());
+  EXPECT_GE(*at, from);
+  ASSERT_EQ(*at + static_cast<std::int64_t>(again.size()), feed.Written());
+  std::copy(again.begin(), again.end(), device.begin() + *at);
+
+  std::vector<e2e::CapturedRun> runs = e2e::FindRuns(device, kRate, {660, 880});
+  const std::string seen = e2e::Describe(runs, kRate);
+  ASSERT_EQ(runs.size(), 2u) << seen;
+  ASSERT_EQ(runs[1].tones.size(), 1u) << seen;
+  EXPECT_EQ(runs[1].tones[0].nominal, 880) << seen;
+  EXPECT_GT(runs[1].lowestLevel, 0.95) << seen;
+  EXPECT_NEAR((runs[1].end - runs[1].start) * 1000 / kRate, 20, 0.1) << seen;
+  // Where the first buffer would have gone on: 40 ms after its end.
+  EXPECT_NEAR((runs[1].start - static_cast<double>(Ms(100))) * 1000 / kRate, 40, 0.1) << seen;
+}
+
 }  // namespace
 }  // namespace zelvaro
