@@ -295,7 +295,9 @@ void PulsePlayer::Place() {
   if (!(fresh && timing->playing)) {
     const std::int64_t waited = now - resumed_->realtimeUs;
     if (waited < kPlaceWaitMs * 1000) return;
-    if (fresh && waited < kStartWaitMs * 1000) {
+    // A slow output's latency leaves no time for that wait; what it held
+    // of late places its stream well enough.
+    if (fresh && !Slow() && waited < kStartWaitMs * 1000) {
       if (now - figuresAsked_ >= kStartAskMs * 1000) {
         figuresAsked_ = now;
         Forget(pa_.stream_update_timing_info(stream_, nullptr, nullptr));

@@ -99,7 +99,7 @@ std::optional<std::int64_t> SoundFeed::Rewrite(std::int64_t from, std::vector<fl
   if (!changed) return std::nullopt;
   std::optional<std::int64_t> at = FrameOf(*changed);
   if (!at) return std::nullopt;  // past what is filled: a later Fill renders it
-  *at = std::max(*at, from);
+  // *at is never before `from`: only the stretches from there on are kept.
   // From there to the end as one stretch: where the timeline was moved on
   // in a silence that a new tone now fills, it runs on unbroken instead,
   // from the stretch before (a tone that begins in what was passed over
