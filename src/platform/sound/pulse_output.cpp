@@ -51,6 +51,10 @@ constexpr std::int64_t kHeldMemoryUs = 4'000'000;
 constexpr std::int64_t kStartWaitMs = 500;
 // Meanwhile the server is asked for its figures this often.
 constexpr std::int64_t kStartAskMs = 5;
+// A slow output takes this long after a resume to say the stream plays (a
+// tunnel: 50 ms), and where it is in its blocks is known only then: its
+// tones' latency allows for the wait.
+constexpr std::uint32_t kSlowStartMs = 80;
 
 class PulsePlayer {
  public:
@@ -256,7 +260,8 @@ void PulsePlayer::Observe() {
 
 void PulsePlayer::FollowOutput() {
   Observe();
-  feed_.Follow(std::chrono::microseconds(OutputFrames() * 1000 / kFramesPerMs + (kMarginMs + kReactMs) * 1000));
+  const std::uint32_t wait = Slow() ? kSlowStartMs : 0;
+  feed_.Follow(std::chrono::microseconds(OutputFrames() * 1000 / kFramesPerMs + (kMarginMs + kReactMs + wait) * 1000));
 }
 
 // At an absolute place in the stream, so a rewrite lands exactly where it
@@ -295,9 +300,7 @@ void PulsePlayer::Place() {
   if (!(fresh && timing->playing)) {
     const std::int64_t waited = now - resumed_->realtimeUs;
     if (waited < kPlaceWaitMs * 1000) return;
-    // A slow output's latency leaves no time for that wait; what it held
-    // of late places its stream well enough.
-    if (fresh && !Slow() && waited < kStartWaitMs * 1000) {
+    if (fresh && waited < kStartWaitMs * 1000) {
       if (now - figuresAsked_ >= kStartAskMs * 1000) {
         figuresAsked_ = now;
         Forget(pa_.stream_update_timing_info(stream_, nullptr, nullptr));
