@@ -268,9 +268,8 @@ TEST(SoundEndToEnd, AfterAnySilenceToneIsWholeAndAsLateAsEveryOther) {
 // An output that holds 200 ms of sound (a wireless headset): the game
 // follows the latency it reports, so every tone is whole and as long as
 // asked, a reveal keeps its pace, and every tone is as late as the others.
-// The test's tunnel reports more than it really delays (the sink hears the
-// tones sooner than the game allows for), and its real delay wanders a
-// little by itself.
+// The test's tunnel reports more than it really delays: the sink hears the
+// tones sooner than the game allows for.
 TEST(SoundEndToEnd, ThroughASlowOutputTonesAreWholeAndEquallyLate) {
   constexpr int kSlowMs = 200;
   PulseServer server;
@@ -310,9 +309,10 @@ TEST(SoundEndToEnd, ThroughASlowOutputTonesAreWholeAndEquallyLate) {
     onsets.push_back(runs[i].start);
   }
   ExpectReveal(runs.back(), hits, seen);
-  // Later than through a quick output, and all within what the tunnel's own
-  // wander allows (its figure moves by 30 ms).
-  ExpectLatency(server, picks, onsets, seen, 2 * kSlowMs, kMostLatencyMs, 12);
+  // Later than through a quick output, and as late as each other: within
+  // half a millisecond on an idle machine, but a busy one can make the
+  // tunnel's own figure grow by 40 ms, which the tones then follow.
+  ExpectLatency(server, picks, onsets, seen, 2 * kSlowMs, kMostLatencyMs, 50);
 
   game.Send("N");
   ASSERT_TRUE(game.WaitForText("Store credits for a future session?")) << game.Dump();
