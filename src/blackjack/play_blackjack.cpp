@@ -86,6 +86,14 @@ void OfferInsurance(BlackjackGame& g) {
   g.con.Blank(5, 50, 17);
 }
 
+// The player's natural, shown on the player's row.
+bool PlayerNatural(BlackjackGame& g) {
+  if (g.round.player.total != 21) return false;
+  g.round.playerBlackjack = true;
+  WriteTableText(g.con, 11, 21, "BLACKJACK");
+  return true;
+}
+
 // By rules but classic: insurance first; a dealer blackjack ends the round
 // only where the dealer checks for it.
 bool RulesNaturals(BlackjackGame& g) {
@@ -98,12 +106,7 @@ bool RulesNaturals(BlackjackGame& g) {
     r.playerBlackjack = r.player.total == 21;
     return true;
   }
-  if (r.player.total == 21) {
-    r.playerBlackjack = true;
-    WriteTableText(g.con, 11, 21, "BLACKJACK");
-    return true;
-  }
-  return false;
+  return PlayerNatural(g);
 }
 
 // True when a natural ends the player's part of the round.
@@ -114,12 +117,7 @@ bool Naturals(BlackjackGame& g) {
     WriteTableText(g.con, 3, 21, "BLACKJACK");
     return true;
   }
-  if (r.player.total == 21) {
-    r.playerBlackjack = true;
-    WriteTableText(g.con, 11, 21, "BLACKJACK");
-    return true;
-  }
-  return false;
+  return PlayerNatural(g);
 }
 
 void PlayerTurn(BlackjackGame& g) {

@@ -1026,8 +1026,14 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.driver.execute_script("return document.documentElement.lang;"), "es")
         self.assertIn("¿Tiene usted creditos de una sesion anterior?", self.said())
         self.press("n", "1")
-        self.driver.find_element("id", "read").click()
-        self.assertRegex(self.said(), r"(as|rey|reina|jota|10|[2-9]) de (picas|corazones|diamantes|tréboles)")
+
+        # The deal may still be drawing at a key wait of its own: read until
+        # the cards are there.
+        def cards_said():
+            self.driver.find_element("id", "read").click()
+            return re.search(r"(as|rey|reina|jota|10|[2-9]) de (picas|corazones|diamantes|tréboles)", self.said())
+
+        self.until(cards_said, "the cards named in Spanish")
 
     def test_served_it_is_installable_and_opens_offline(self):
         # A server of its own, on its own port (a site of its own), taken
